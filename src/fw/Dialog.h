@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "fw/Window.h"
+
+namespace fw {
+
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// A modal dialog over the main window, painted in the application's dialog colours. OK
+// (button 1, Enter) calls OnOK, Esc, button 2 and the close box call OnCancel.
+class Dialog : public Window {
+public:
+    explicit Dialog(const res::DialogTemplate& layout) : Window(layout) {}
+
+    // Runs the dialog until EndDialog; returns its result (kIdOk, kIdCancel).
+    int DoModal();
+    bool IsOpen() const { return open_; }
+
+    // What the user does, for tests and scripted answers.
+    void PressOk() { OnOK(); }
+    void PressCancel() { OnCancel(); }
+
+protected:
+    // Framework's initialisation: shows the members once. The focus then goes to the first tab
+    // stop unless this returns false.
+    virtual bool OnInitDialog();
+    // Takes the members and closes with kIdOk.
+    virtual void OnOK();
+    // Closes with kIdCancel.
+    virtual void OnCancel();
+
+    void EndDialog(int result);
+    // Left and top edge in pixels of the screen; the template position is relative to the owner.
+    void MoveTo(int left, int top);
+    void CenterOnScreen();
+    // A message box owned by this dialog.
+    void MessageBox(const std::string& text);
+
+private:
+    bool open_ = false;
+    int result_ = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/MessageIcon.h"
+
+namespace fw {
+
+class Window;
+
+// A modal message box with one OK button, captioned with the application title unless a
+// caption is given, owned by `owner` (the main window when null).
+void MessageBox(Window* owner, const std::string& text, MessageIcon icon = MessageIcon::None,
+                const std::string& caption = "");
+
+// The platform's default beep.
+void Beep();
+
+// Dispatches at most one waiting window message; returns at once when none waits. Cheap enough
+// to call once per line read.
+void PumpOneMessage();
+
+}  // namespace fw

@@ -1,0 +1,18 @@
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "platform/ProgramPaths.h"
+#include "ui/CMorvaneApp.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ProgramPaths paths = ProgramPaths::FromEnvironment();
+    if (cli::WantsCommandLine(args)) {
+        return cli::Main(args, paths, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+    }
+    return CMorvaneApp::RunProcess(argc, argv, paths);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The platform's ANSI text helpers. Only the single-byte letters a to z and A to Z have a
+// case; every other byte, double-byte characters included, is left alone.
+
+std::string AnsiUpper(std::string_view text);
+char AnsiUpperChar(char c);
+
+// Byte-wise comparison ignoring the case of a-z: <0, 0 or >0.
+int CompareNoCase(std::string_view a, std::string_view b);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Strict weak order for sorted lists that ignore case (ties broken by bytes, so the order of
+// names differing only in case is stable).
+struct LessNoCase {
+    bool operator()(std::string_view a, std::string_view b) const;
+};

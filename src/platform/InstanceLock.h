@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Tells whether another copy of the program runs: an exclusive lock on a file in the user's
+// runtime folder, held for the life of this object and released by the kernel if we crash.
+class InstanceLock {
+public:
+    // $XDG_RUNTIME_DIR, else the temporary folder, + "/<name>.lock".
+    static std::string DefaultPath(const std::string& name);
+
+    explicit InstanceLock(const std::string& lockPath);
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    // False when another process holds the lock.
+    bool Acquired() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+// The program's own texts, in UTF-8, exactly as the user sees them (half-width katakana kept
+// half-width).
+namespace strings {
+
+inline constexpr const char* kAppTitle = "Morvane for Windows";
+inline constexpr const char* kDocumentName = "Morvan";
+inline constexpr const char* kDocumentTypeName = "MORVAN ﾄﾞｷｭﾒﾝﾄ";
+inline constexpr const char* kAllFilesFilter = "すべてのﾌｧｲﾙ (*.*)";
+inline constexpr const char* kSaveAsTitle = "名前を付けて保存";
+inline constexpr const char* kRecentFilePlaceholder = "以前開いたファイル";
+inline constexpr const char* kVersionText = "Morvane for Win16 ver.1.01";
+
+// The run and output naming.
+inline constexpr const char* kListFailed = "失敗しました(/_;)";
+inline constexpr const char* kNoFiles = "処理するファイルがなかった(;_;)...";
+inline constexpr const char* kRunFinished = "作業終了しました。";
+inline constexpr const char* kInternalError = "アプリケーション内部エラー。";
+inline constexpr const char* kOutputNotCreated = "出力先ファイルの作成に失敗しました。";
+
+// The selection form.
+inline constexpr const char* kStatusCorner = "処理状況表示コーナー";
+inline constexpr const char* kFilesSelected = "%d 個のファイルが選択されています。";
+
+// The existing-output dialog.
+inline constexpr const char* kForbiddenExtension = "Incredible!! DO NOT USE THIS EXTENSION!!";
+inline constexpr const char* kNoAnswer = "Error!!";
+
+// The options dialog.
+inline constexpr const char* kNothingToAdd = "追加するものが入力されていませんけど・・・";
+inline constexpr const char* kAlreadyListed = "既に登録されているみたいです";
+inline constexpr const char* kNothingToDelete = "削除するものが選択されていませんけど・・・";
+
+// The shell and the framework's reports (%1 is the file's path).
+inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";
+inline constexpr const char* kNoEmptyDocument = "空のドキュメント生成に失敗しました。";
+inline constexpr const char* kFileNotFound =
+    "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定してください。";
+inline constexpr const char* kSaveAccessDenied =
+    "他のマシンがオープンしたか又は書き込み禁止のため、%1 へ書き込むことができません。";
+inline constexpr const char* kOpenAccessDenied = "他のマシンがオープンしたため、%1 から読み込むことができません。";
+inline constexpr const char* kDiskFull = "デスティネーション ディスクはいっぱいです。";
+inline constexpr const char* kSaveIoError = "%1 へ書き込み中に予期しないエラーが発生しました。";
+inline constexpr const char* kOpenIoError = "%1 から読み込み中に予期しないエラーが発生しました。";
+inline constexpr const char* kSaveFailed = "ドキュメントの保存に失敗しました。";
+inline constexpr const char* kOpenFailed = "ドキュメントのオープンに失敗しました。";
+
+}  // namespace strings
