@@ -36,10 +36,12 @@ inline constexpr const char* kNothingToDelete = "削除するものが選択さ�
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";
 inline constexpr const char* kNoEmptyDocument = "空のドキュメント生成に失敗しました。";
 inline constexpr const char* kFileNotFound =
-    "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定してください。";
+    "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定してください"
+    "。";
 inline constexpr const char* kSaveAccessDenied =
     "他のマシンがオープンしたか又は書き込み禁止のため、%1 へ書き込むことができません。";
-inline constexpr const char* kOpenAccessDenied = "他のマシンがオープンしたため、%1 から読み込むことができません。";
+inline constexpr const char* kOpenAccessDenied =
+    "他のマシンがオープンしたため、%1 から読み込むことができません。";
 inline constexpr const char* kDiskFull = "デスティネーション ディスクはいっぱいです。";
 inline constexpr const char* kSaveIoError = "%1 へ書き込み中に予期しないエラーが発生しました。";
 inline constexpr const char* kOpenIoError = "%1 から読み込み中に予期しないエラーが発生しました。";

@@ -8,7 +8,16 @@
 // opening parenthesis, 0x1E, the Latin letter, 0x1F, the kana letter and a closing parenthesis.
 namespace res {
 
-enum class ControlKind { PushButton, DefPushButton, Edit, AutoCheckBox, Static, GroupBox, Icon, ListBox };
+enum class ControlKind {
+    PushButton,
+    DefPushButton,
+    Edit,
+    AutoCheckBox,
+    Static,
+    GroupBox,
+    Icon,
+    ListBox
+};
 
 // Style bits; the meaning depends on the kind.
 enum Style : unsigned {
@@ -49,7 +58,7 @@ struct DialogTemplate {
 struct MenuItem {
     enum class Kind { Command, Separator, Popup } kind;
     int command = 0;
-    std::string caption;  // caption, then "\t" and the shortcut text if any
+    std::string caption;          // caption, then "\t" and the shortcut text if any
     std::vector<MenuItem> items;  // for Popup
 };
 

@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "morvane-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
 
@@ -22,7 +23,9 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ignored);
 }
 
-std::string TempDir::operator/(const std::string& relative) const { return path_ + "/" + relative; }
+std::string TempDir::operator/(const std::string& relative) const {
+    return path_ + "/" + relative;
+}
 
 std::string TempDir::Write(const std::string& relative, const std::string& bytes) const {
     const std::string path = *this / relative;
@@ -39,8 +42,11 @@ std::string TempDir::MakeDir(const std::string& relative) const {
 
 std::string ReadBytes(const std::string& hostPath) {
     std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return "<missing>";
+    if (!in)
+        return "<missing>";
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool Exists(const std::string& hostPath) { return fs::exists(hostPath); }
+bool Exists(const std::string& hostPath) {
+    return fs::exists(hostPath);
+}
