@@ -1,49 +1,76 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/DriveMap.h"
 
+class FolderCache;
+
 // A DOS view of the host file system: drive letters, backslashes and names that compare
 // without regard to case. DOS paths look like C:\HOME\ALICE\READ.TXT.
 //
 // Resolution goes one component at a time: an entry of exactly that name wins, else the first
-// entry (in byte order) that equals it ignoring ASCII case; a last component that matches
-// nothing keeps the name as given. Folder contents are cached and re-read when the folder's
-// modification time changes, so resolving many names in one large folder does not scan it
-// over and over.
+// entry (in byte order) that equals it ignoring ASCII case; a component that matches nothing
+// keeps the name as given, and so do the components after it. Empty components (doubled or
+// trailing backslashes) and "." are skipped; ".." goes back one component but never above the
+// drive's folder. Folder contents are cached and re-read when the folder's modification time
+// changes, so resolving many names in one large folder does not scan it over and over.
+//
+// Names that a DOS path cannot spell are kept out: a path with a slash or a NUL byte in a
+// component resolves to nothing (a slash would reach past the drive's folder), and host
+// entries whose names hold a backslash are never listed.
 class DosNamespace {
-public:
+  public:
     explicit DosNamespace(DriveMap drives);
 
     const DriveMap& Drives() const { return drives_; }
 
-    // The host path that a DOS path names; empty when its drive is not mapped or the path is
-    // not absolute (no "X:\").
+    // The host path that a DOS path names; empty when its drive is not mapped, the path is not
+    // absolute (no "X:\") or a component holds a slash or a NUL byte.
     std::string ToHost(const std::string& dosPath) const;
-    // The DOS path of a host path, spelled as the host spells it ("C:\home\alice").
+    // The DOS path of a host path, spelled as the host spells it ("C:\home\alice"); a relative
+    // path counts from the working folder. Empty when no drive holds it.
     std::string ToDos(const std::string& hostPath) const;
     // The process's working folder seen through the drive map, e.g. "C:\home\alice"
-    // (no trailing backslash except for a root "C:\").
+    // (no trailing backslash except for a root "C:\"). The first drive's root when the working
+    // folder is gone or outside every drive.
     std::string CurrentFolder() const;
 
     // The three listings of a list box's directory-listing request, each sorted ignoring case.
+    // A spec is a folder and a last component ("C:\DOCS\*.*", "C:\TEMP*.*"); a folder that does
+    // not exist lists nothing. Hidden names start with a dot; symbolic links count as what
+    // they point to.
     // Drives: "[-c-]" per mapped drive.
     std::vector<std::string> ListDrives() const;
     // Folders of the folder part of `dosSpec` ("C:\DOCS\*.*"): "[name]" for every non-hidden
-    // subfolder whose name matches the spec's last component, and "[..]" except at a root.
+    // subfolder whose name matches the spec's last component, and "[..]" except at a drive's
+    // root (its mapped host folder).
     std::vector<std::string> ListFolders(const std::string& dosSpec) const;
     // Read-write and read-only files (not hidden, not system) matching the last component.
+    // A last component without wildcards names one file, found as ToHost finds it: the
+    // listing then holds that file's host name or nothing, which makes it an existence test.
     std::vector<std::string> ListFiles(const std::string& dosSpec) const;
 
-private:
+  private:
+    struct Spec {
+        std::string hostFolder;
+        bool atDriveRoot;
+        std::string pattern;
+    };
+    // The existing host folder and the last component of a listing spec.
+    std::optional<Spec> SplitSpec(const std::string& dosSpec) const;
+    // The entry of `folder` that `name` resolves to, if any.
+    std::optional<std::string> Find(const std::string& hostFolder, const std::string& name) const;
+
     DriveMap drives_;
-    struct Cache;
-    std::shared_ptr<Cache> cache_;
+    std::shared_ptr<FolderCache> cache_;
 };
 
-// Matches a DOS wildcard pattern ("*", "?") against a name, ignoring ASCII case; "*.*" matches
-// every name.
+// Matches a DOS wildcard pattern ("*", "?") against a name, ignoring ASCII case. As in DOS, a
+// final ".*" also matches a name without a dot ("*.*" matches every name, "README.*" matches
+// README) and a final "." also matches the end of a name without a dot ("*." matches README,
+// not READ.ME).
 bool WildcardMatch(const std::string& pattern, const std::string& name);

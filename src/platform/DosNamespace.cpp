@@ -1,0 +1,222 @@
+#include "platform/DosNamespace.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/AnsiText.h"
+#include "platform/FolderCache.h"
+
+namespace {
+
+std::string JoinHost(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Names a listing may show: not hidden, and spelled so that folder + name leads back to them.
+bool Listable(std::string_view name) {
+    return !name.empty() && name[0] != '.' && name.find('\\') == std::string_view::npos;
+}
+
+bool HasWildcard(std::string_view pattern) {
+    return pattern.find_first_of("*?") != std::string_view::npos;
+}
+
+bool Spellable(std::string_view component) {
+    return component.find('/') == std::string_view::npos &&
+           component.find('\0') == std::string_view::npos;
+}
+
+bool GlobMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t starAt = std::string_view::npos;
+    std::size_t starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            starName = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || AnsiUpperChar(pattern[p]) == AnsiUpperChar(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+    if (GlobMatch(pattern, name))
+        return true;
+    if (name.find('.') != std::string::npos)
+        return false;
+    const std::string_view whole = pattern;
+    if (whole.ends_with(".*"))
+        return GlobMatch(whole.substr(0, whole.size() - 2), name);
+    if (whole.ends_with('.'))
+        return GlobMatch(whole.substr(0, whole.size() - 1), name);
+    return false;
+}
+
+DosNamespace::DosNamespace(DriveMap drives)
+    : drives_(std::move(drives)), cache_(std::make_shared<FolderCache>()) {}
+
+std::optional<std::string> DosNamespace::Find(const std::string& hostFolder,
+                                              const std::string& name) const {
+    struct stat st {};
+    if (lstat(JoinHost(hostFolder, name).c_str(), &st) == 0)
+        return name;
+    return cache_->FindNoCase(hostFolder, name);
+}
+
+std::string DosNamespace::ToHost(const std::string& dosPath) const {
+    if (dosPath.size() < 3 || dosPath[1] != ':' || dosPath[2] != '\\')
+        return {};
+    const auto root = drives_.HostFolder(dosPath[0]);
+    if (!root)
+        return {};
+
+    struct Step {
+        std::string hostName;
+        bool found;
+    };
+    std::vector<Step> steps;
+    std::string folder = *root;
+    std::size_t start = 3;
+    while (start <= dosPath.size()) {
+        std::size_t end = dosPath.find('\\', start);
+        if (end == std::string::npos)
+            end = dosPath.size();
+        const std::string component = dosPath.substr(start, end - start);
+        start = end + 1;
+        if (!Spellable(component))
+            return {};
+        if (component.empty() || component == ".")
+            continue;
+        if (component == "..") {
+            if (!steps.empty()) {
+                steps.pop_back();
+                folder = *root;
+                for (const auto& step : steps)
+                    folder = JoinHost(folder, step.hostName);
+            }
+            continue;
+        }
+        // Below a component that matched nothing there is nothing to match.
+        std::optional<std::string> match;
+        if (steps.empty() || steps.back().found)
+            match = Find(folder, component);
+        steps.push_back({match.value_or(component), match.has_value()});
+        folder = JoinHost(folder, steps.back().hostName);
+    }
+    return folder;
+}
+
+std::string DosNamespace::ToDos(const std::string& hostPath) const {
+    std::string absolute = hostPath;
+    if (absolute.empty() || absolute[0] != '/') {
+        std::error_code error;
+        const std::string working = std::filesystem::current_path(error).string();
+        if (error)
+            return {};
+        absolute = working + "/" + hostPath;
+    }
+    const auto located = drives_.Locate(absolute);
+    if (!located)
+        return {};
+    std::string dos = std::string(1, located->first) + ":\\" + located->second;
+    std::replace(dos.begin() + 3, dos.end(), '/', '\\');
+    return dos;
+}
+
+std::string DosNamespace::CurrentFolder() const {
+    std::error_code error;
+    const std::string working = std::filesystem::current_path(error).string();
+    const std::string dos = error ? std::string() : ToDos(working);
+    if (!dos.empty())
+        return dos;
+    return std::string(1, drives_.Letters().front()) + ":\\";
+}
+
+std::vector<std::string> DosNamespace::ListDrives() const {
+    std::vector<std::string> drives;
+    for (char letter : drives_.Letters()) {
+        drives.push_back(std::string("[-") + static_cast<char>(letter - 'A' + 'a') + "-]");
+    }
+    return drives;
+}
+
+std::optional<DosNamespace::Spec> DosNamespace::SplitSpec(const std::string& dosSpec) const {
+    const std::size_t lastSlash = dosSpec.rfind('\\');
+    if (lastSlash == std::string::npos || lastSlash < 2)
+        return std::nullopt;
+    const std::string folderPart = dosSpec.substr(0, lastSlash + 1);
+    std::string pattern = dosSpec.substr(lastSlash + 1);
+    if (!Spellable(pattern))
+        return std::nullopt;
+    std::string hostFolder = ToHost(folderPart);
+    if (hostFolder.empty())
+        return std::nullopt;
+    struct stat st {};
+    if (stat(hostFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    const bool atRoot = hostFolder == drives_.HostFolder(dosSpec[0]);
+    return Spec{std::move(hostFolder), atRoot, std::move(pattern)};
+}
+
+std::vector<std::string> DosNamespace::ListFolders(const std::string& dosSpec) const {
+    const auto spec = SplitSpec(dosSpec);
+    if (!spec)
+        return {};
+    std::vector<std::string> folders;
+    if (!spec->atDriveRoot)
+        folders.push_back("[..]");
+    if (const auto entries = cache_->Entries(spec->hostFolder)) {
+        for (const auto& entry : *entries) {
+            if (entry.kind == EntryKind::Folder && Listable(entry.name) &&
+                WildcardMatch(spec->pattern, entry.name)) {
+                folders.push_back("[" + entry.name + "]");
+            }
+        }
+    }
+    std::sort(folders.begin(), folders.end(), LessNoCase());
+    return folders;
+}
+
+std::vector<std::string> DosNamespace::ListFiles(const std::string& dosSpec) const {
+    const auto spec = SplitSpec(dosSpec);
+    if (!spec)
+        return {};
+    std::vector<std::string> files;
+    if (!HasWildcard(spec->pattern)) {
+        if (!Listable(spec->pattern))
+            return {};
+        const auto name = Find(spec->hostFolder, spec->pattern);
+        struct stat st {};
+        if (name && stat(JoinHost(spec->hostFolder, *name).c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode)) {
+            files.push_back(*name);
+        }
+        return files;
+    }
+    if (const auto entries = cache_->Entries(spec->hostFolder)) {
+        for (const auto& entry : *entries) {
+            if (entry.kind == EntryKind::File && Listable(entry.name) &&
+                WildcardMatch(spec->pattern, entry.name)) {
+                files.push_back(entry.name);
+            }
+        }
+    }
+    return files;
+}
