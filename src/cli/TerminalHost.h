@@ -1,0 +1,50 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/RunHost.h"
+#include "naming/NamingHost.h"
+
+class DosNamespace;
+class SettingsStore;
+class TerminalQuestion;
+
+// The batch run and the output naming on a terminal: status texts to `out` with the paths as
+// the host spells them, message texts to `err`. The existing-output question is asked only
+// when there is a terminal to answer it (`question` not null); otherwise the name is numbered
+// and `err` says so. Nothing ever waits for a key that nobody will press.
+class TerminalHost final : public RunHost, public NamingHost {
+  public:
+    TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
+                 const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
+                 std::ostream& err);
+
+    void TakeControls() override {}
+    void ShowControls() override {}
+    std::string Folder() const override { return folder_; }
+    std::string Pattern() const override { return pattern_; }
+    void SetStatus(const std::string& text) override;
+    ExceptionWordSet& Words() override { return words_; }
+    void ShowMessage(const std::string& text, MessageIcon icon) override;
+    void Beep() override;
+    std::string ResolveOutputPath(const std::string& name) override;
+    void PumpOneMessage() override {}
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+
+  private:
+    // A DOS path as the host spells it; the DOS text itself when no drive holds it.
+    std::string Shown(const std::string& dosPath) const;
+
+    std::string folder_;
+    std::string pattern_;
+    SettingsStore& store_;
+    const DosNamespace& dos_;
+    TerminalQuestion* question_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ExceptionWordSet words_;
+    std::string lastName_;
+    std::string lastOutput_;
+};

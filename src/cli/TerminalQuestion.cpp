@@ -1,0 +1,121 @@
+#include "cli/TerminalQuestion.h"
+
+#include <istream>
+#include <ostream>
+
+#include "naming/ExistingOutputRules.h"
+#include "platform/AnsiText.h"
+#include "res/Strings.h"
+
+namespace {
+
+char KeyOf(ExistingOutputChoice choice) {
+    switch (choice) {
+        case ExistingOutputChoice::FindFreeNumber:
+            return 'n';
+        case ExistingOutputChoice::Overwrite:
+            return 'o';
+        case ExistingOutputChoice::ChangeExtension:
+            break;
+    }
+    return 'c';
+}
+
+std::optional<ExistingOutputChoice> ChoiceOf(const std::string& text) {
+    const std::string key = AnsiUpper(text);
+    if (key == "N" || key == "NUMBER")
+        return ExistingOutputChoice::FindFreeNumber;
+    if (key == "O" || key == "OVERWRITE")
+        return ExistingOutputChoice::Overwrite;
+    if (key == "C" || key == "CHANGE")
+        return ExistingOutputChoice::ChangeExtension;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TerminalQuestion::TerminalQuestion(std::istream& answers, std::ostream& prompts,
+                                   SettingsStore& store)
+    : answers_(answers), prompts_(prompts), store_(store) {}
+
+std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& shownPath) {
+    prompts_ << "morvane: " << shownPath << " already exists.\n";
+    ExistingOutputAnswer answer;
+    const std::optional<ExistingOutputChoice> choice = AskChoice();
+    if (!choice)
+        return std::nullopt;
+    answer.choice = *choice;
+    if (answer.choice == ExistingOutputChoice::ChangeExtension) {
+        std::optional<std::string> extension = AskExtension();
+        if (!extension)
+            return std::nullopt;
+        answer.extension = std::move(*extension);
+    }
+    bool dontAsk = false;
+    if (ExistingOutputRules::DontAskAllowed(answer.choice)) {
+        const std::optional<bool> confirmed = AskDontAsk();
+        if (!confirmed)
+            return std::nullopt;
+        dontAsk = *confirmed;
+    }
+    ExistingOutputRules::StoreAnswer(store_, answer.choice, dontAsk);
+    return answer;
+}
+
+std::optional<std::string> TerminalQuestion::ReadLine(const std::string& prompt) {
+    prompts_ << prompt << std::flush;
+    std::string line;
+    if (!std::getline(answers_, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice() {
+    const ExistingOutputChoice opening =
+        ExistingOutputRules::OpeningChoice(ExistingOutputRules::StoredMode(store_));
+    prompts_ << "  n  number the extension (.000 to .999)\n"
+                "  o  overwrite the file\n"
+                "  c  change the extension\n";
+    for (;;) {
+        const std::optional<std::string> line =
+            ReadLine(std::string("Answer [") + KeyOf(opening) + "]: ");
+        if (!line)
+            return std::nullopt;
+        if (line->empty())
+            return opening;
+        if (const std::optional<ExistingOutputChoice> choice = ChoiceOf(*line))
+            return choice;
+        prompts_ << "Please answer n, o or c.\n";
+    }
+}
+
+std::optional<std::string> TerminalQuestion::AskExtension() {
+    const std::string proposed = ExistingOutputRules::ProposedExtension(store_);
+    for (;;) {
+        std::optional<std::string> line = ReadLine("Extension [" + proposed + "]: ");
+        if (!line)
+            return std::nullopt;
+        if (line->empty())
+            return proposed;
+        if (!ExistingOutputRules::IsForbiddenExtension(*line))
+            return line;
+        prompts_ << '\a' << "morvane: " << strings::kForbiddenExtension << '\n';
+    }
+}
+
+std::optional<bool> TerminalQuestion::AskDontAsk() {
+    for (;;) {
+        const std::optional<std::string> line =
+            ReadLine("Answer so from now on, without asking? [y/N]: ");
+        if (!line)
+            return std::nullopt;
+        const std::string key = AnsiUpper(*line);
+        if (key.empty() || key == "N" || key == "NO")
+            return false;
+        if (key == "Y" || key == "YES")
+            return true;
+        prompts_ << "Please answer y or n.\n";
+    }
+}

@@ -1,0 +1,97 @@
+#include "conversion/BatchRun.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/FileConversion.h"
+#include "conversion/LineFilter.h"
+#include "conversion/RunHost.h"
+#include "platform/AnsiText.h"
+#include "platform/DosNamespace.h"
+#include "platform/SameFile.h"
+#include "platform/TextFile.h"
+#include "res/Strings.h"
+
+namespace {
+
+enum class FileOutcome { Converted, Skipped, Stopped };
+
+// One file of the run: name, output, status, then the conversion itself. Read and write errors
+// propagate to the run's boundary.
+FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespace& dos,
+                       LineFilter& filter, char* buffer) {
+    const std::string name = AnsiUpper(entry);
+    const std::string outputPath = host.ResolveOutputPath(name);
+    host.SetStatus(RunStatusText(name, outputPath));
+
+    const std::string inputHostPath = dos.ToHost(host.Folder() + name);
+    TextReader input;
+    if (inputHostPath.empty() || !input.Open(inputHostPath))
+        return FileOutcome::Skipped;
+
+    // The resolver never names the input; should such a name arrive all the same, the input is
+    // not emptied: converting stops as for an output that cannot be created.
+    const std::string outputHostPath = outputPath.empty() ? std::string() : dos.ToHost(outputPath);
+    if (outputHostPath.empty() || SameHostFile(inputHostPath, outputHostPath))
+        return FileOutcome::Stopped;
+    TextWriter output;
+    if (!output.Open(outputHostPath))
+        return FileOutcome::Stopped;
+
+    ConvertFile(input, output, filter, buffer, host);
+    input.Close();
+    output.Close();
+    return FileOutcome::Converted;
+}
+
+}  // namespace
+
+std::string RunStatusText(const std::string& name, const std::string& outputPath) {
+    return "[ " + name + " ]==>[ " + outputPath + " ]";
+}
+
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath) {
+    RunSummary summary;
+    host.TakeControls();
+    const std::string specification = host.Folder() + host.Pattern();
+    try {
+        host.Words().LoadExceptionWords(wordListHostPath);
+
+        // A listing that cannot be set up (no such folder, no drive) lists nothing.
+        std::vector<std::string> files = dos.ListFiles(specification);
+        std::stable_sort(files.begin(), files.end(), LessNoCase{});
+        summary.listed = static_cast<int>(files.size());
+        if (files.empty()) {
+            host.Beep();
+            host.ShowMessage(strings::kNoFiles, MessageIcon::None);
+        }
+
+        const ConversionOptions options = ConversionOptions::Read(store);
+        LineFilter filter(options, host.Words());
+        std::array<char, LineFilter::kBufferSize> buffer{};
+        for (const std::string& entry : files) {
+            const FileOutcome outcome = ConvertOne(entry, host, dos, filter, buffer.data());
+            if (outcome == FileOutcome::Converted) {
+                ++summary.converted;
+            } else if (outcome == FileOutcome::Skipped) {
+                ++summary.skipped;
+            } else {
+                summary.stopped = true;
+                break;
+            }
+        }
+    } catch (const std::system_error&) {
+        host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
+        summary.failed = true;
+        return summary;
+    }
+
+    host.SetStatus(strings::kRunFinished);
+    host.ShowControls();
+    host.Words().Clear();
+    return summary;
+}

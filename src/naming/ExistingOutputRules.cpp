@@ -1,0 +1,43 @@
+#include "naming/ExistingOutputRules.h"
+
+#include "platform/AnsiText.h"
+#include "settings/SettingsStore.h"
+
+int ExistingOutputRules::StoredMode(const SettingsStore& store) {
+    return store.ReadInt("FileName", "Mode", 0);
+}
+
+std::string ExistingOutputRules::ProposedExtension(const SettingsStore& store) {
+    return store.ReadString("Default", "Ext", ".txt");
+}
+
+ExistingOutputChoice ExistingOutputRules::OpeningChoice(int storedMode) {
+    switch (storedMode) {
+        case 0:
+            return ExistingOutputChoice::FindFreeNumber;
+        case 2:
+            return ExistingOutputChoice::Overwrite;
+        default:
+            return ExistingOutputChoice::ChangeExtension;
+    }
+}
+
+bool ExistingOutputRules::IsForbiddenExtension(std::string_view text) {
+    return EqualsNoCase(text, "html");
+}
+
+bool ExistingOutputRules::DontAskAllowed(ExistingOutputChoice choice) {
+    return choice != ExistingOutputChoice::ChangeExtension;
+}
+
+std::optional<int> ExistingOutputRules::ModeToStore(ExistingOutputChoice choice, bool dontAsk) {
+    if (!dontAsk || !DontAskAllowed(choice))
+        return std::nullopt;
+    return static_cast<int>(choice);
+}
+
+void ExistingOutputRules::StoreAnswer(SettingsStore& store, ExistingOutputChoice choice,
+                                      bool dontAsk) {
+    if (const std::optional<int> mode = ModeToStore(choice, dontAsk))
+        store.WriteInt("FileName", "Mode", *mode);
+}

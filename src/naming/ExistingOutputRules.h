@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "naming/NamingHost.h"
+
+class SettingsStore;
+
+// The rules of the existing-output question, shared by the window's dialog and the terminal:
+// which answer it opens with, which extension it refuses, and what "do not ask again" stores.
+class ExistingOutputRules {
+  public:
+    // The stored naming mode, read as the question reads it (FileName/Mode, default 0).
+    static int StoredMode(const SettingsStore& store);
+    // The extension the question proposes: Default/Ext, with ".txt" when it is missing.
+    static std::string ProposedExtension(const SettingsStore& store);
+
+    // The answer the question opens with: 0 numbers, 2 overwrites, every other mode (Ask
+    // included) changes the extension.
+    static ExistingOutputChoice OpeningChoice(int storedMode);
+
+    // Only the whole text "html", in any case, is refused: ".html" and "htm" pass.
+    static bool IsForbiddenExtension(std::string_view text);
+
+    // "Do not ask again" goes with numbering and overwriting only: a changed extension is an
+    // answer for one file, never a naming mode.
+    static bool DontAskAllowed(ExistingOutputChoice choice);
+    // The naming mode that confirming the answer stores, if any.
+    static std::optional<int> ModeToStore(ExistingOutputChoice choice, bool dontAsk);
+    // Confirms the answer: writes FileName/Mode when ModeToStore says so.
+    static void StoreAnswer(SettingsStore& store, ExistingOutputChoice choice, bool dontAsk);
+};
