@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // Text-mode files: on disk a line ends in CR LF and a Ctrl-Z byte ends the file; in memory a
@@ -9,7 +10,10 @@
 // file throws std::system_error naming the file.
 
 class TextReader {
-public:
+  public:
+    // Bytes asked of the file per read.
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
     TextReader() = default;
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -22,6 +26,7 @@ public:
     // Reads one line into `buffer`, asking for at most `n` bytes: takes bytes until it has
     // taken a line end (kept) or n - 1 bytes, whichever comes first, and NUL-terminates.
     // Returns the number of bytes taken; 0 means nothing was left and reading is over.
+    // A NUL byte inside the line is taken like any other (the count includes it).
     std::size_t ReadLine(char* buffer, std::size_t n);
 
     // Whether the end (of the bytes, or a Ctrl-Z) has been reached.
@@ -29,20 +34,24 @@ public:
 
     void Close();
 
-private:
+  private:
+    // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
+    // all further reads, so nothing after it is ever read.
     bool Fill();
 
     int fd_ = -1;
     std::string path_;
-    char* data_ = nullptr;
+    std::unique_ptr<char[]> data_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    bool sawCtrlZ_ = false;
     bool ended_ = false;
-    bool pendingCr_ = false;
 };
 
 class TextWriter {
-public:
+  public:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
     TextWriter() = default;
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -57,14 +66,17 @@ public:
     void Write(const char* bytes, std::size_t size);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
 
-    // Flushes and closes; throws std::system_error if the data could not be written.
+    // Flushes and closes; throws std::system_error if the data could not be written. The file
+    // is closed either way.
     void Close();
 
-private:
+  private:
+    void Append(const char* bytes, std::size_t size);
     void Flush();
+    void CloseQuietly() noexcept;
 
     int fd_ = -1;
     std::string path_;
-    char* data_ = nullptr;
+    std::unique_ptr<char[]> data_;
     std::size_t len_ = 0;
 };

@@ -1,0 +1,274 @@
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Every line that ReadLine hands out with the limit `n`, until it returns 0.
+Lines ReadAll(const std::string& path, std::size_t n) {
+    TextReader reader;
+    EXPECT_TRUE(reader.Open(path));
+    std::vector<char> buffer(n + 1, '#');
+    Lines lines;
+    while (const std::size_t got = reader.ReadLine(buffer.data(), n)) {
+        EXPECT_LT(got, n);
+        EXPECT_EQ(buffer[got], '\0');
+        lines.emplace_back(buffer.data(), got);
+    }
+    EXPECT_TRUE(reader.AtEnd());
+    return lines;
+}
+
+// The text-mode conventions one byte at a time, as a yardstick for the buffered reader.
+Lines ReferenceLines(const std::string& bytes, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != 0x1A; ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        text += bytes[i];
+    }
+    Lines lines;
+    std::string line;
+    for (char c : text) {
+        line += c;
+        if (c == '\n' || line.size() == n - 1)
+            lines.push_back(std::exchange(line, {}));
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::size_t n;
+    Lines expected;
+
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextReaderCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextReaderCases, ReadsLinesInTextMode) {
+    TempDir dir;
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(ReadAll(dir.Write("in.txt", c.bytes), c.n), c.expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Conventions, TextReaderCases,
+    testing::Values(ReadCase{"CrLfBecomesLf", "ab\r\ncd\r\n", 100, {"ab\n", "cd\n"}},
+                    ReadCase{"LfStaysLf", "ab\ncd\n", 100, {"ab\n", "cd\n"}},
+                    ReadCase{"LoneCrIsAByte", "a\rb\r\n", 100, {"a\rb\n"}},
+                    ReadCase{"CrCrLf", "a\r\r\n", 100, {"a\r\n"}},
+                    ReadCase{"LfCr", "a\n\rb", 100, {"a\n", "\rb"}},
+                    ReadCase{"CrAtEndOfFile", "ab\r", 100, {"ab\r"}},
+                    ReadCase{"CtrlZEndsTheFile",
+                             "ab\r\ncd\x1A"
+                             "ef\r\n",
+                             100,
+                             {"ab\n", "cd"}},
+                    ReadCase{"CtrlZFirst",
+                             "\x1A"
+                             "abc\n",
+                             100,
+                             {}},
+                    ReadCase{"CrBeforeCtrlZ", "ab\r\x1A\n", 100, {"ab\r"}},
+                    ReadCase{"LastLineWithoutEnd", "ab\ncd", 100, {"ab\n", "cd"}},
+                    ReadCase{"EmptyFile", "", 100, {}},
+                    ReadCase{"EmptyLines", "\r\n\n\r\n", 100, {"\n", "\n", "\n"}},
+                    ReadCase{"NulInsideALine", "a\0b\r\nc"s, 100, {"a\0b\n"s, "c"}},
+                    ReadCase{"LongLineInPieces", "abcdefg\n", 4, {"abc", "def", "g\n"}},
+                    ReadCase{"ExactlyNMinusOneThenLf", "abc\nd", 4, {"abc", "\n", "d"}},
+                    ReadCase{"ExactlyNMinusOneThenCrLf", "abc\r\nd", 4, {"abc", "\n", "d"}},
+                    ReadCase{"CrLfStraddlesTheLimit", "ab\r\nx", 4, {"ab\n", "x"}},
+                    ReadCase{"LoneCrAtTheLimit", "ab\rcd", 4, {"ab\r", "cd"}},
+                    ReadCase{"LimitOfTwo", "ab\r\n", 2, {"a", "b", "\n"}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// The reader sees the file through a buffer of kBufferSize bytes; a CR that is the last byte
+// of one buffer must still pair with an LF that starts the next.
+struct BoundaryCase {
+    const char* name;
+    std::string bytes;
+
+    friend void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextReaderBufferBoundary : public testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(TextReaderBufferBoundary, MatchesByteWiseReading) {
+    TempDir dir;
+    const std::string path = dir.Write("in.txt", GetParam().bytes);
+    for (std::size_t n :
+         {std::size_t{5120}, TextReader::kBufferSize, 3 * TextReader::kBufferSize}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ReadAll(path, n), ReferenceLines(GetParam().bytes, n));
+    }
+}
+
+const std::size_t kB = TextReader::kBufferSize;
+
+INSTANTIATE_TEST_SUITE_P(
+    Refill, TextReaderBufferBoundary,
+    testing::Values(BoundaryCase{"CrLfSplitByRefill", std::string(kB - 1, 'a') + "\r\nnext\r\n"},
+                    BoundaryCase{"LoneCrLastInBuffer", std::string(kB - 1, 'a') + "\rx\r\n"},
+                    BoundaryCase{"CrLastInFileAtBoundary", std::string(kB - 1, 'a') + "\r"},
+                    BoundaryCase{"CtrlZInSecondBuffer", std::string(kB + 7, 'a') + "\r\nb\x1A"
+                                                                                   "c\r\n"},
+                    BoundaryCase{"ShortLinesOverManyBuffers",
+                                 [] {
+                                     std::string s;
+                                     while (s.size() < 3 * kB)
+                                         s += "line with a hyphen-\r\nand\rmore\n";
+                                     return s;
+                                 }()}),
+    [](const testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+
+TEST(TextReader, KeepsAnsweringZeroAfterTheEnd) {
+    TempDir dir;
+    TextReader reader;
+    ASSERT_TRUE(reader.Open(dir.Write("in.txt", "x\n")));
+    char buffer[16];
+    EXPECT_EQ(reader.ReadLine(buffer, sizeof buffer), 2u);
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(buffer, sizeof buffer), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(buffer, sizeof buffer), 0u);
+}
+
+TEST(TextReader, OpenOfAMissingFileFails) {
+    TempDir dir;
+    TextReader reader;
+    errno = 0;
+    EXPECT_FALSE(reader.Open(dir / "missing.txt"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(reader.IsOpen());
+}
+
+TEST(TextReader, ReadErrorThrowsNamingTheFile) {
+    TempDir dir;
+    TextReader reader;
+    // A folder opens for reading but every read of it fails.
+    ASSERT_TRUE(reader.Open(dir.Path()));
+    char buffer[16];
+    try {
+        reader.ReadLine(buffer, sizeof buffer);
+        FAIL() << "no error raised";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory);
+        EXPECT_NE(std::string(e.what()).find(dir.Path()), std::string::npos) << e.what();
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::vector<std::string> writes;
+    std::string expected;
+
+    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextWriterCases : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(TextWriterCases, WritesCrLfAndNothingMore) {
+    TempDir dir;
+    const std::string path = dir / "out.txt";
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    for (const std::string& bytes : GetParam().writes)
+        writer.Write(bytes);
+    writer.Close();
+    EXPECT_EQ(ReadBytes(path), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conventions, TextWriterCases,
+    testing::Values(WriteCase{"LfBecomesCrLf", {"a\nb\n"}, "a\r\nb\r\n"},
+                    WriteCase{"NoLineEndAppended", {"no end"}, "no end"},
+                    WriteCase{"OnlyLineEnds", {"\n\n"}, "\r\n\r\n"},
+                    WriteCase{"CrIsCopied", {"a\r\n", "\r"}, "a\r\r\n\r"},
+                    WriteCase{"NothingWritten", {}, ""},
+                    WriteCase{"NulIsCopied", {"a\0b\n"s}, "a\0b\r\n"s},
+                    WriteCase{"PiecesJoin", {"ab", "c\n", "", "d"}, "abc\r\nd"},
+                    WriteCase{"CrLfAcrossTheBuffer",
+                              {std::string(TextWriter::kBufferSize - 1, 'x') + "\ny\n"},
+                              std::string(TextWriter::kBufferSize - 1, 'x') + "\r\ny\r\n"},
+                    WriteCase{"RunLongerThanTheBuffer",
+                              {std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\n"},
+                              std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\r\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST(TextWriter, OpenEmptiesAnExistingFile) {
+    TempDir dir;
+    const std::string path = dir.Write("out.txt", "old contents\r\n");
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.Write("new\n");
+    writer.Close();
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+}
+
+TEST(TextWriter, OpenInAMissingFolderFails) {
+    TempDir dir;
+    TextWriter writer;
+    errno = 0;
+    EXPECT_FALSE(writer.Open(dir / "no/such/out.txt"));
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(TextWriter, FullDiskIsRaisedByClose) {
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open("/dev/full"));
+    writer.Write("a short line\n");
+    try {
+        writer.Close();
+        FAIL() << "no error raised";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+        EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(writer.IsOpen());
+}
+
+TEST(TextWriter, FullDiskIsRaisedByALargeWrite) {
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open("/dev/full"));
+    EXPECT_THROW(writer.Write(std::string(2 * TextWriter::kBufferSize, 'x')), std::system_error);
+}
+
+TEST(TextWriter, DestructorSwallowsTheFinalError) {
+    EXPECT_NO_THROW({
+        TextWriter writer;
+        ASSERT_TRUE(writer.Open("/dev/full"));
+        writer.Write("lost\n");
+    });
+}
+
+TEST(TextFile, WrittenLinesReadBack) {
+    TempDir dir;
+    const std::string path = dir / "round.txt";
+    const Lines lines = {"first\n", "with\ra lone CR\n", "\n", "last without end"};
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    for (const std::string& line : lines)
+        writer.Write(line);
+    writer.Close();
+    EXPECT_EQ(ReadAll(path, 5120), lines);
+}
+
+}  // namespace
