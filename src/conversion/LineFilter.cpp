@@ -1,0 +1,134 @@
+#include "conversion/LineFilter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "conversion/ExceptionWordSet.h"
+
+namespace {
+
+constexpr char kLineEnd = '\n';
+constexpr char kSpace = ' ';
+constexpr char kHyphen = '-';
+
+// Tab, line feed, vertical tab, form feed, carriage return and space: the ASCII blanks. No byte
+// of 0x80 or above is one, so neither byte of a double-byte character is ever taken for a blank.
+constexpr bool IsBlank(char c) {
+    return c == kSpace || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+constexpr bool IsLowercase(char c) {
+    return static_cast<unsigned char>(c - 'a') <= 'z' - 'a';
+}
+
+std::size_t SkipBlanks(const char* line) {
+    std::size_t n = 0;
+    while (IsBlank(line[n])) {
+        ++n;
+    }
+    return n;
+}
+
+// The first space of the text becomes the line end that closes the joined line.
+void BreakAtFirstSpace(char* text, std::size_t length) {
+    if (auto* space = static_cast<char*>(std::memchr(text, kSpace, length))) {
+        *space = kLineEnd;
+    }
+}
+
+}  // namespace
+
+LineFilter::LineFilter(const ConversionOptions& options, const ExceptionWordSet& words)
+    : options_(options), words_(words) {
+    options_.columnLimit = std::max<std::int16_t>(options_.columnLimit, 0);
+}
+
+std::size_t LineFilter::TrimTrailingBlanks(char* line, std::size_t length) {
+    while (length > 1 && IsBlank(line[length - 1])) {
+        line[--length] = '\0';
+    }
+    return length;
+}
+
+std::size_t LineFilter::CollapseSpaceRuns(char* begin, std::size_t length) {
+    // Nothing moves until the first run of two spaces.
+    std::size_t i = 1;
+    while (i < length && !(begin[i] == kSpace && begin[i - 1] == kSpace)) {
+        ++i;
+    }
+    if (i >= length) {
+        return length;
+    }
+    const char* const end = begin + length;
+    char* out = begin + i;
+    char previous = kSpace;
+    for (const char* in = out; in != end; ++in) {
+        const char c = *in;
+        if (c != kSpace || previous != kSpace) {
+            *out++ = c;
+        }
+        previous = c;
+    }
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string_view LineFilter::FilterLine(char* line) {
+    std::size_t length = TrimTrailingBlanks(line, std::strlen(line));
+
+    std::size_t firstNonBlank = 0;
+    std::size_t textStart = 0;
+    switch (options_.leadingBlankMode) {
+        case LeadingBlankMode::None:
+            break;
+        case LeadingBlankMode::DeleteAll:
+            firstNonBlank = textStart = SkipBlanks(line);
+            break;
+        case LeadingBlankMode::DeleteUpToColumn: {
+            firstNonBlank = textStart = SkipBlanks(line);
+            const auto limit = static_cast<std::size_t>(options_.columnLimit);
+            if (!IsLowercase(line[firstNonBlank]) && firstNonBlank > limit) {
+                textStart = firstNonBlank - limit;
+            }
+            break;
+        }
+    }
+
+    if (options_.collapseSpaceRuns && firstNonBlank < length) {
+        length = firstNonBlank + CollapseSpaceRuns(line + firstNonBlank, length - firstNonBlank);
+        line[length] = '\0';
+    }
+
+    char* const text = line + textStart;
+    std::size_t textLength = length > textStart ? length - textStart : 0;
+    if (const void* lineEnd = std::memchr(text, kLineEnd, textLength)) {
+        textLength = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - text);
+    }
+
+    const bool hyphenated = textLength > 0 && text[textLength - 1] == kHyphen &&
+                            (textLength == 1 || text[textLength - 2] != kHyphen);
+    if (hyphenated) {
+        if (words_.IsEmpty() || !words_.Contains(LastWord(text, textLength))) {
+            --textLength;
+        }
+        if (joinPending_) {
+            BreakAtFirstSpace(text, textLength);
+        }
+        joinPending_ = true;
+        return {text, textLength};
+    }
+
+    if (joinPending_) {
+        BreakAtFirstSpace(text, textLength);
+        joinPending_ = false;
+    }
+    text[textLength] = kLineEnd;
+    return {text, textLength + 1};
+}
+
+std::string_view LineFilter::LastWord(const char* text, std::size_t length) {
+    std::size_t start = length;
+    while (start > 0 && !IsBlank(text[start - 1])) {
+        --start;
+    }
+    return {text + start, length - start};
+}
