@@ -31,6 +31,8 @@ inline constexpr const char* kNoAnswer = "Error!!";
 inline constexpr const char* kNothingToAdd = "追加するものが入力されていませんけど・・・";
 inline constexpr const char* kAlreadyListed = "既に登録されているみたいです";
 inline constexpr const char* kNothingToDelete = "削除するものが選択されていませんけど・・・";
+// Followed by a line break and the list file's path.
+inline constexpr const char* kWordListNotSaved = "単語リストの保存に失敗しました。";
 
 // The shell and the framework's reports (%1 is the file's path).
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";
