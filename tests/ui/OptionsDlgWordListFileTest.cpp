@@ -1,0 +1,175 @@
+#include "ui/WordListFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::string>;
+
+// Names in the folder besides the list: a failed or finished save leaves no temporary file.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Entries expected;
+
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WordListLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(WordListLoad, GivesOneEntryPerLineOrPiece) {
+    TempDir dir;
+    const std::string path = dir.Write("MORVANE.lst", GetParam().bytes);
+    EXPECT_EQ(WordListFile::Load(path), GetParam().expected);
+}
+
+const std::string k300(300, 'x');
+const std::string kSjisSocio = "\x83\x5c\x81\x5b\x83\x56\x83\x49-";  // ソーシオ- in Shift-JIS
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WordListLoad,
+    testing::Values(
+        LoadCase{"CrLfLines", "beta-\r\nZeta-\r\nalpha-\r\n", {"beta-", "Zeta-", "alpha-"}},
+        LoadCase{"EmptyLineGivesEmptyEntry", "a-\r\n\r\nb-\r\n", {"a-", "", "b-"}},
+        LoadCase{"LastLineWithoutLineEnd", "a-\r\nb-", {"a-", "b-"}},
+        LoadCase{"BareLfEndsALine", "a-\nb-\n", {"a-", "b-"}},
+        LoadCase{"LoneCrIsAByte", "a\r-\r\n", {"a\r-"}},
+        LoadCase{"BlanksKept", " socio- \r\n", {" socio- "}},
+        LoadCase{"LongLineInPieces", k300 + "\r\n", {k300.substr(0, 254), k300.substr(254)}},
+        LoadCase{"CtrlZEndsTheList",
+                 "a-\r\n\x1a"
+                 "b-\r\n",
+                 {"a-"}},
+        LoadCase{"ShiftJisBytesKept", kSjisSocio + "\r\n", {kSjisSocio}},
+        LoadCase{"EmptyFile", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WordListFile, MissingFileLoadsEmpty) {
+    TempDir dir;
+    EXPECT_TRUE(WordListFile::Load(dir / "MORVANE.lst").empty());
+    EXPECT_TRUE(WordListFile::Load(dir / "nofolder/MORVANE.lst").empty());
+}
+
+TEST(WordListFile, FolderInPlaceOfTheFileIsAnError) {
+    TempDir dir;
+    EXPECT_THROW(WordListFile::Load(dir.MakeDir("MORVANE.lst")), std::system_error);
+}
+
+TEST(WordListFile, SaveWritesEachEntryWithCrLf) {
+    TempDir dir;
+    const std::string path = dir.Write("MORVANE.lst", "old-\r\nwords-\r\n");
+    WordListFile::Save(path, {"alpha-", "", " b c ", kSjisSocio});
+    EXPECT_EQ(ReadBytes(path), "alpha-\r\n\r\n b c \r\n" + kSjisSocio + "\r\n");
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"MORVANE.lst"});
+}
+
+TEST(WordListFile, EmptyListSavesAnEmptyFile) {
+    TempDir dir;
+    const std::string path = dir / "MORVANE.lst";
+    WordListFile::Save(path, {});
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST(WordListFile, SaveKeepsThePermissionsOfTheOldList) {
+    TempDir dir;
+    const std::string path = dir.Write("MORVANE.lst", "a-\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WordListFile::Save(path, {"b-"});
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(WordListFile, SaveThroughALinkKeepsTheLink) {
+    TempDir dir;
+    const std::string target = dir.Write("lists/words.lst", "a-\r\n");
+    const std::string link = dir / "MORVANE.lst";
+    fs::create_symlink("lists/words.lst", link);
+    WordListFile::Save(link, {"b-"});
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), "b-\r\n");
+}
+
+TEST(WordListFile, FolderInPlaceOfTheFileIsNotReplaced) {
+    TempDir dir;
+    const std::string path = dir.MakeDir("MORVANE.lst");
+    EXPECT_THROW(WordListFile::Save(path, {"a-"}), std::system_error);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"MORVANE.lst"});
+}
+
+// A file-size limit stands in for a full disk: the write fails after the file was opened.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+TEST(WordListFile, FailedWriteLeavesTheOldListWhole) {
+    TempDir dir;
+    const std::string old = "old-\r\nwords-\r\n";
+    const std::string path = dir.Write("MORVANE.lst", old);
+    {
+        FileSizeLimit limit(8);
+        EXPECT_THROW(WordListFile::Save(path, Entries(100, "a-long-word-")), std::system_error);
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"MORVANE.lst"});
+}
+
+TEST(WordListFile, ReadOnlyListIsLeftAlone) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    TempDir dir;
+    const std::string path = dir.Write("MORVANE.lst", "a-\r\n");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_THROW(WordListFile::Save(path, {"b-"}), std::system_error);
+    EXPECT_EQ(ReadBytes(path), "a-\r\n");
+}
+
+TEST(WordListFile, ReadOnlyFolderIsAnError) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    TempDir dir;
+    const std::string folder = dir.MakeDir("bin");
+    const std::string path = dir.Write("bin/MORVANE.lst", "a-\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(WordListFile::Save(path, {"b-"}), std::system_error);
+    EXPECT_EQ(ReadBytes(path), "a-\r\n");
+}
+
+}  // namespace
