@@ -4,12 +4,14 @@
 #include <string_view>
 
 // The platform's ANSI text helpers. Only the single-byte letters a to z and A to Z have a
-// case; every other byte, double-byte characters included, is left alone.
+// case; every other byte, double-byte characters included, is left alone. The work is byte by
+// byte: host names are UTF-8, whose multi-byte characters hold no byte below 0x80.
 
 std::string AnsiUpper(std::string_view text);
 char AnsiUpperChar(char c);
 
-// Byte-wise comparison ignoring the case of a-z: <0, 0 or >0.
+// Byte-wise comparison ignoring the case of a-z: <0, 0 or >0. Letters compare as their
+// capitals and bytes as unsigned values, so "_" (0x5F) sorts after every letter.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
