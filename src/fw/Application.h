@@ -26,7 +26,7 @@ struct DocTemplate {
 // settings store, the recent-file list and the single document with its frame and form. Also
 // handles the commands that belong to the framework: Exit, the help index and the recent files.
 class Application : public CommandTarget {
-  public:
+public:
     static constexpr int kIdAppExit = 57665;
     static constexpr int kIdHelpIndex = 57666;
     static constexpr int kIdFileMru1 = 57616;
@@ -58,14 +58,14 @@ class Application : public CommandTarget {
     // Opens a recent document in place of the current one.
     bool OpenDocumentFile(const std::string& hostPath);
 
-  protected:
+protected:
     void SetDialogColours();
     void LoadStdProfileSettings();
     void AddDocTemplate(DocTemplate docTemplate);
     // Creates document, frame and form, sends the initial update and shows the window.
     bool OnFileNew();
 
-  private:
+private:
     ProgramPaths paths_;
     std::string title_;
     SettingsStore settings_;

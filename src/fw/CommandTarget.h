@@ -26,7 +26,7 @@ using NotifyMap = std::vector<NotifyEntry<T>>;
 // Anything that can handle notifications and commands: windows, dialogs, the document and the
 // application. Commands travel form -> document -> frame -> application until one handles it.
 class CommandTarget {
-  public:
+public:
     virtual ~CommandTarget() = default;
 
     // Runs the handler for (id, event); false when this target has none.
@@ -47,7 +47,7 @@ class CommandTarget {
 // and derive from fw::Mapped<CMyDlg, fw::Dialog>.
 template <class Derived, class Base>
 class Mapped : public Base {
-  public:
+public:
     using Base::Base;
 
     bool OnNotify(int id, Notify event) override {

@@ -12,7 +12,7 @@ enum class Enable { No, Yes };
 // A control of a window, reached by its id. Texts are UTF-8 (list entries may also be other
 // bytes, such as Shift-JIS words, which are shown decoded and handed back unchanged).
 class Control {
-  public:
+public:
     virtual ~Control() = default;
     int Id() const { return id_; }
 
@@ -25,22 +25,22 @@ class Control {
 
     QWidget* Widget() const { return widget_; }  // for fw and tests only
 
-  protected:
+protected:
     Control(int id, QWidget* widget) : id_(id), widget_(widget) {}
 
-  private:
+private:
     int id_;
     QWidget* widget_;
 };
 
 class Button : public Control {
-  public:
+public:
     Button(int id, QWidget* widget) : Control(id, widget) {}
     void Click();  // as the user would
 };
 
 class CheckBox : public Control {
-  public:
+public:
     CheckBox(int id, QWidget* widget) : Control(id, widget) {}
     int GetCheck() const;  // 1 checked, 0 not
     void SetCheck(int state);
@@ -48,12 +48,12 @@ class CheckBox : public Control {
 };
 
 class Edit : public Control {
-  public:
+public:
     Edit(int id, QWidget* widget) : Control(id, widget) {}
 };
 
 class Static : public Control {
-  public:
+public:
     Static(int id, QWidget* widget) : Control(id, widget) {}
 };
 
@@ -61,7 +61,7 @@ class Static : public Control {
 enum class Listing { Drives, Folders, Files };
 
 class ListBox : public Control {
-  public:
+public:
     ListBox(int id, QWidget* widget) : Control(id, widget) {}
 
     int GetCount() const;

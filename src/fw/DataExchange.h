@@ -12,7 +12,7 @@ enum class Exchange { Take, Show };
 // One data exchange between a window's controls and its members. Controls are bound by id and
 // kind on the first exchange; a wrong id or kind throws std::logic_error there, once.
 class DataExchange {
-  public:
+public:
     DataExchange(Window& window, Exchange direction) : window_(window), direction_(direction) {}
 
     Exchange Direction() const { return direction_; }
@@ -25,7 +25,7 @@ class DataExchange {
     // sets it to 0.
     void Check(int id, int& value);
 
-  private:
+private:
     Window& window_;
     Exchange direction_;
 };

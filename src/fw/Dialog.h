@@ -12,7 +12,7 @@ inline constexpr int kIdCancel = 2;
 // A modal dialog over the main window, painted in the application's dialog colours. OK
 // (button 1, Enter) calls OnOK, Esc, button 2 and the close box call OnCancel.
 class Dialog : public Window {
-  public:
+public:
     explicit Dialog(const res::DialogTemplate& layout) : Window(layout) {}
 
     // Runs the dialog until EndDialog; returns its result (kIdOk, kIdCancel).
@@ -23,7 +23,7 @@ class Dialog : public Window {
     void PressOk() { OnOK(); }
     void PressCancel() { OnCancel(); }
 
-  protected:
+protected:
     // Framework's initialisation: shows the members once. The focus then goes to the first tab
     // stop unless this returns false.
     virtual bool OnInitDialog();
@@ -39,7 +39,7 @@ class Dialog : public Window {
     // A message box owned by this dialog.
     void MessageBox(const std::string& text);
 
-  private:
+private:
     bool open_ = false;
     int result_ = 0;
 };

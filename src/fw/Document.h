@@ -11,7 +11,7 @@ enum class Direction { Store, Load };
 // The framework's document: a path, a title and the standard Save, Save As and open steps.
 // Saving writes what Serialize stores; the errors are reported with the framework's texts.
 class Document : public CommandTarget {
-  public:
+public:
     static constexpr int kIdFileSave = 57603;
     static constexpr int kIdFileSaveAs = 57604;
 
@@ -27,10 +27,10 @@ class Document : public CommandTarget {
     bool OnNotify(int id, Notify event) override;
     bool HasHandler(int id, Notify event) const override;
 
-  protected:
+protected:
     virtual void Serialize(Direction direction) { (void)direction; }
 
-  private:
+private:
     void OnFileSave();
     void OnFileSaveAs();
 

@@ -10,7 +10,7 @@ class FrameWindow;
 // A form shown as the main window's client area, in the system's standard colours. Its
 // template's default button is pressed by Enter in any of its controls.
 class FormView : public Window {
-  public:
+public:
     explicit FormView(const res::DialogTemplate& layout) : Window(layout) {}
 
     // Sent at start-up and after each document is opened.
@@ -20,11 +20,11 @@ class FormView : public Window {
     FrameWindow& Frame() const { return *frame_; }
     Document& GetDocument() const { return *document_; }
 
-  protected:
+protected:
     // Resizes the frame, without moving it, so that its client area holds the form exactly.
     void ResizeParentToFit();
 
-  private:
+private:
     FrameWindow* frame_ = nullptr;
     Document* document_ = nullptr;
 };

@@ -25,7 +25,7 @@ struct FrameResources {
 // the shortcuts go form -> document -> frame -> application; a pull-down item below 0xF000 is
 // enabled exactly when some target on that route has a handler for it.
 class FrameWindow : public CommandTarget {
-  public:
+public:
     FrameWindow();
     ~FrameWindow() override;
 
@@ -46,7 +46,7 @@ class FrameWindow : public CommandTarget {
     QMainWindow* Widget() const;  // for fw and tests only
     bool SaveScreenshot(const std::string& pngPath) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -38,7 +38,7 @@ struct Hooks {
 
 // Installs fresh hooks for the life of the object.
 class ScopedHooks {
-  public:
+public:
     ScopedHooks();
     ~ScopedHooks();
     ScopedHooks(const ScopedHooks&) = delete;
@@ -46,7 +46,7 @@ class ScopedHooks {
     Hooks& operator*() { return hooks_; }
     Hooks* operator->() { return &hooks_; }
 
-  private:
+private:
     Hooks hooks_;
 };
 

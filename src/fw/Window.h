@@ -20,7 +20,7 @@ enum class Exchange;
 // in dialog units of the template's font, and reached by id. Notifications from its controls go
 // to OnNotify, except while a data exchange runs, when they are dropped.
 class Window : public CommandTarget {
-  public:
+public:
     explicit Window(const res::DialogTemplate& layout);
     ~Window() override;
     Window(const Window&) = delete;
@@ -46,12 +46,12 @@ class Window : public CommandTarget {
     // Draws the window (with its frame where it has one) into a PNG file.
     bool SaveScreenshot(const std::string& pngPath) const;
 
-  protected:
+protected:
     virtual void DoDataExchange(DataExchange& dx) { (void)dx; }
     // Builds the widgets; called by the concrete window kinds before they are shown.
     void Create(QWidget* parent);
 
-  private:
+private:
     friend class WindowEvents;
     void Dispatch(int id, Notify event);
 
