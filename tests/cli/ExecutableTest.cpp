@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "res/Strings.h"
+#include "support/TempDir.h"
+
+// A few runs of the real program, as a user would type them; no terminal on standard input.
+namespace {
+
+class Executable : public testing::Test {
+protected:
+    Executable() : scans_(temp_.MakeDir("scans")), windir_(temp_.MakeDir("win")) {}
+
+    // The word list beside the program is not ours: every run names its own.
+    int Run(const std::string& args) {
+        const std::string command = "MORVANE_WINDIR='" + windir_ + "' '" MORVANE_EXECUTABLE "' " +
+                                    args + " --words='" + temp_ / "words.lst" + "'" + " <" +
+                                    "/dev/null >'" + temp_ / "out" + "' 2>'" + temp_ / "err" + "'";
+        const int status = std::system(command.c_str());
+        out_ = ReadBytes(temp_ / "out");
+        err_ = ReadBytes(temp_ / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Scans(const std::string& relative) const { return scans_ + "/" + relative; }
+
+    TempDir temp_;
+    std::string scans_;
+    std::string windir_;
+    std::string out_;
+    std::string err_;
+};
+
+TEST_F(Executable, Version) {
+    EXPECT_EQ(Run("--version"), 0);
+    EXPECT_TRUE(out_.starts_with("morvane 1.0.1\n")) << out_;
+}
+
+TEST_F(Executable, UsageErrorExitsTwo) {
+    EXPECT_EQ(Run("--convert --no-such-option"), 2);
+    EXPECT_NE(err_.find("--help"), std::string::npos) << err_;
+}
+
+TEST_F(Executable, ConvertsARealFolderByteForByte) {
+    temp_.Write("scans/page1.txt",
+                "  The exper-\r\niment was re-\r\npeated twice.\r\n\r\nA socio-\r\neconomic "
+                "view--\r\nnot more.\r\n");
+    temp_.Write("scans/Page2.TXT",
+                "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphen-\r\nated \x95\xb6\x8f\xcd\r\n\x1atrailer");
+    temp_.Write("win/morvane.INI", "[Default]\r\nDelAll=1\r\n");
+    temp_.Write("words.lst", "socio-\r\n");
+    EXPECT_EQ(Run("--convert '" + scans_ + "' '*.txt'"), 0) << err_;
+    EXPECT_EQ(ReadBytes(Scans("PAGE1.000")),
+              "The experiment\r\nwas repeated\r\ntwice.\r\n\r\nA socio-economic\r\nview--\r\n"
+              "not more.\r\n");
+    EXPECT_EQ(ReadBytes(Scans("PAGE2.000")),
+              "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphenated\r\n\x95\xb6\x8f\xcd\r\n");
+    EXPECT_EQ(out_, "[ PAGE1.TXT ]==>[ " + Scans("PAGE1.000") + " ]\n[ PAGE2.TXT ]==>[ " +
+                        Scans("PAGE2.000") + " ]\n" + strings::kRunFinished + "\n");
+    EXPECT_EQ(err_, "");
+}
+
+TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
+    const std::string text = "hy-\r\nphen\r\n";
+    temp_.Write("scans/a.txt", text);
+    temp_.Write("scans/b.txt", text);
+    temp_.Write("win/morvane.INI", "[Filename]\nMode=2\n");
+    EXPECT_EQ(Run("--convert '" + scans_ + "'"), 0) << err_;
+    temp_.Write("win/morvane.INI", "[Filename]\nMode=1\n");
+    EXPECT_EQ(Run("--convert '" + scans_ + "' '?.txt'"), 0) << err_;
+    EXPECT_EQ(ReadBytes(Scans("a.txt")), text);
+    EXPECT_EQ(ReadBytes(Scans("b.txt")), text);
+    EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n");
+    EXPECT_EQ(ReadBytes(Scans("A.001")), "hyphen\r\n");
+    EXPECT_NE(err_.find("already exists"), std::string::npos) << err_;
+}
+
+TEST_F(Executable, NoMatchingFileExitsOne) {
+    EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
+    EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "conversion/BatchRunFixture.h"
+#include "res/Strings.h"
+
+namespace {
+
+class BatchRunWriteError : public BatchRunFixture {
+protected:
+    static std::string OcrText(std::size_t size) {
+        std::string text;
+        while (text.size() < size)
+            text += "The quick brown fox jumps over the hyphen-\r\nated lazy dog again.\r\n";
+        return text;
+    }
+};
+
+// /dev/full takes the output: every write fails with "no space left".
+TEST_F(BatchRunWriteError, FullDeviceAbandonsTheRunWithTheInternalErrorReport) {
+    if (!Exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    host_.words.Add("kept-");
+    DriveMap drives = Drives();
+    drives.Set('E', "/dev");
+    const DosNamespace dos(drives);
+    const std::string text = OcrText(200'000);
+    Input("full", text);
+    Settings("[Default]\nExt=\n[Regist]\nOutDir=e:\\\n");
+
+    const RunSummary summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
+
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text, strings::kInternalError);
+    EXPECT_EQ(host_.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(host_.statuses, std::vector<std::string>{"[ FULL ]==>[ E:\\FULL ]"});
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(summary.converted, 0);
+    EXPECT_EQ(ReadBytes(Data("full")), text);
+    EXPECT_TRUE(host_.words.Contains("kept-"));
+    EXPECT_EQ(host_.shows, 0);
+}
+
+// A file size limit in a child process: the output beside the input cannot grow past it.
+TEST_F(BatchRunWriteError, FileSizeLimitAbandonsTheRunAndLeavesTheInputWhole) {
+    constexpr rlim_t kLimit = 64 * 1024;
+    const std::string text = OcrText(1'000'000);
+    Input("big.txt", text);
+    Input("next.txt", "later\r\n");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(10);
+        const RunSummary summary = Run();
+        if (!summary.failed)
+            _exit(11);
+        if (host_.messages.size() != 1 || host_.messages[0].text != strings::kInternalError ||
+            host_.messages[0].icon != MessageIcon::Stop)
+            _exit(12);
+        if (host_.statuses != std::vector<std::string>{"[ BIG.TXT ]==>[ D:\\BIG.000 ]"})
+            _exit(13);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 not failed, 12 message, 13 status";
+    EXPECT_EQ(ReadBytes(Data("big.txt")), text);
+    EXPECT_LE(ReadBytes(Data("BIG.000")).size(), kLimit);
+    EXPECT_FALSE(Exists(Data("NEXT.000")));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/RunHost.h"
+#include "naming/NamingHost.h"
+#include "naming/OutputNameResolver.h"
+
+class DosNamespace;
+class SettingsStore;
+
+// A run and naming host for tests: records what a user would have seen, in order, and answers
+// the existing-output question from a script. Output names come from the real resolver unless
+// a test replaces it.
+class RecordingHost final : public RunHost, public NamingHost {
+public:
+    struct Message {
+        std::string text;
+        MessageIcon icon;
+    };
+
+    RecordingHost(std::string dosFolder, std::string pattern, const SettingsStore& store,
+                  const DosNamespace& dos)
+        : folder(std::move(dosFolder)), pattern(std::move(pattern)), store_(store), dos_(dos) {}
+
+    std::string folder;
+    std::string pattern;
+    ExceptionWordSet words;
+    std::deque<ExistingOutputAnswer> answers;
+    // Called with each status text as it is set, before the run goes on.
+    std::function<void(const std::string&)> onStatus;
+    // Replaces the resolver when set.
+    std::function<std::string(const std::string&)> resolve;
+
+    std::vector<std::string> statuses;
+    std::vector<Message> messages;
+    std::vector<std::string> asked;
+    std::vector<std::string> events;  // "beep", "message <text>", "ask <path>" in order
+    int beeps = 0;
+    int pumps = 0;
+    int takes = 0;
+    int shows = 0;
+
+    void TakeControls() override { ++takes; }
+    void ShowControls() override { ++shows; }
+    std::string Folder() const override { return folder; }
+    std::string Pattern() const override { return pattern; }
+    void SetStatus(const std::string& text) override {
+        statuses.push_back(text);
+        if (onStatus)
+            onStatus(text);
+    }
+    ExceptionWordSet& Words() override { return words; }
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        messages.push_back({text, icon});
+        events.push_back("message " + text);
+    }
+    void Beep() override {
+        ++beeps;
+        events.push_back("beep");
+    }
+    void PumpOneMessage() override { ++pumps; }
+    std::string ResolveOutputPath(const std::string& name) override {
+        return resolve ? resolve(name) : ::ResolveOutputPath(name, *this, store_, dos_);
+    }
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override {
+        asked.push_back(takenPath);
+        events.push_back("ask " + takenPath);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question about " << takenPath;
+            return {};
+        }
+        ExistingOutputAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+private:
+    const SettingsStore& store_;
+    const DosNamespace& dos_;
+};
