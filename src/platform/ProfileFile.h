@@ -9,8 +9,13 @@
 // match ignoring ASCII case, a string read returns at most 259 bytes, integers are 16-bit, and
 // a write replaces one value and leaves every other line of the file as it was. The file is
 // re-read on every call; nothing is cached.
+//
+// Reading accepts any bytes. Names and values are trimmed of surrounding blanks (space, tab,
+// CR, VT, FF, Ctrl-Z), quotes are kept, lines starting with ";" are comments, lines without "="
+// are skipped, and a UTF-8 byte order mark at the start is ignored. When a section or a key
+// appears twice, the first one counts, for reading and writing alike.
 class ProfileFile {
-public:
+  public:
     static constexpr std::size_t kMaxValue = 259;
 
     explicit ProfileFile(std::string hostPath) : path_(std::move(hostPath)) {}
@@ -26,13 +31,17 @@ public:
     std::int16_t ReadInt(const std::string& section, const std::string& key,
                          std::int16_t fallback) const;
 
-    // Every key and value of a section, in file order (empty when missing).
+    // Every key and value of a section, in file order (empty when missing); values are whole.
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
 
     // Stores one value, creating file, section and key as needed. The file is replaced
     // atomically; false when it could not be written (the old file is then left whole).
+    // A new key goes after the last line of its section, a new section at the end; the file's
+    // own line end is used (CR LF in a new file). Names or values holding a line break or a
+    // NUL, an empty key, a key with "=" and a section name with "]" are refused (false), as
+    // they would not read back as written.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-private:
+  private:
     std::string path_;
 };

@@ -1,0 +1,118 @@
+#include "platform/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// The file a path names, through a symbolic link if it is one.
+std::string ResolveLink(const std::string& hostPath) {
+    struct stat st;
+    if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return hostPath;
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(hostPath.c_str(), nullptr),
+                                                     &std::free);
+    return real ? std::string(real.get()) : hostPath;
+}
+
+// Creates the folders of a path that ends in a slash, each private to the user.
+void MakeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+    }
+}
+
+// Creates a fresh file in `folder` (empty, or ending in a slash) for writing; -1 when none
+// can be made.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& tempPath) {
+    static std::atomic<unsigned> counter = 0;
+    bool madeFolders = false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder + "." + name + "." + std::to_string(::getpid()) + "." +
+                   std::to_string(counter++) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno == ENOENT && !madeFolders) {
+            MakeFolders(folder);
+            madeFolders = true;
+        } else if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool ReplaceWholeFile(const std::string& hostPath, std::string_view bytes) {
+    const std::string target = ResolveLink(hostPath);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+
+    std::string tempPath;
+    const int fd = CreateTemporary(folder, target.substr(folder.size()), tempPath);
+    if (fd < 0)
+        return false;
+    struct stat old;
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+
+    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    // The rename itself is durable once the folder is synced; a failure here loses nothing.
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
