@@ -11,16 +11,16 @@
 // is what OK writes, the word list file and the settings, which the next Start reads. While it
 // is open the words live only in the list box.
 class COptionsDlg : public fw::Mapped<COptionsDlg, fw::Dialog> {
-  public:
+public:
     COptionsDlg();
     ~COptionsDlg() override;
 
-  protected:
+protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
 
-  private:
+private:
     friend class fw::Mapped<COptionsDlg, fw::Dialog>;
     static const fw::NotifyMap<COptionsDlg> kNotifications;
 

@@ -6,7 +6,7 @@
 // The exception word list file as the options dialog edits it: one entry per line, in text
 // mode. Entries are bytes and go back to the file exactly as they came.
 class WordListFile {
-  public:
+public:
     // Read size per entry: a line of more than 254 bytes arrives as several entries.
     static constexpr std::size_t kReadSize = 255;
 

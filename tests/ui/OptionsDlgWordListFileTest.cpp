@@ -121,7 +121,7 @@ TEST(WordListFile, FolderInPlaceOfTheFileIsNotReplaced) {
 
 // A file-size limit stands in for a full disk: the write fails after the file was opened.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -134,7 +134,7 @@ class FileSizeLimit {
         std::signal(SIGXFSZ, oldHandler_);
     }
 
-  private:
+private:
     rlimit saved_{};
     void (*oldHandler_)(int);
 };
