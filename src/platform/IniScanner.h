@@ -24,7 +24,7 @@ struct IniLine {
 // Ctrl-Z that old editors leave at the end. A UTF-8 byte order mark before the first line is
 // skipped. Any bytes are accepted.
 class IniScanner {
-  public:
+public:
     explicit IniScanner(std::string_view text);
 
     // The next line; false after the last.
@@ -32,7 +32,7 @@ class IniScanner {
 
     static std::string_view Trim(std::string_view text);
 
-  private:
+private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -14,9 +14,11 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-    // False when another process holds the lock.
-    bool Acquired() const { return fd_ >= 0; }
+    // False when another process holds the lock. A lock file that cannot be made at all
+    // (folder missing or not ours) counts as acquired, so the program still starts.
+    bool Acquired() const { return acquired_; }
 
 private:
     int fd_ = -1;
+    bool acquired_ = false;
 };

@@ -15,7 +15,7 @@
 // are skipped, and a UTF-8 byte order mark at the start is ignored. When a section or a key
 // appears twice, the first one counts, for reading and writing alike.
 class ProfileFile {
-  public:
+public:
     static constexpr std::size_t kMaxValue = 259;
 
     explicit ProfileFile(std::string hostPath) : path_(std::move(hostPath)) {}
@@ -42,6 +42,6 @@ class ProfileFile {
     // they would not read back as written.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-  private:
+private:
     std::string path_;
 };

@@ -10,7 +10,7 @@
 // file throws std::system_error naming the file.
 
 class TextReader {
-  public:
+public:
     // Bytes asked of the file per read.
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
@@ -34,7 +34,7 @@ class TextReader {
 
     void Close();
 
-  private:
+private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
     // all further reads, so nothing after it is ever read.
     bool Fill();
@@ -49,7 +49,7 @@ class TextReader {
 };
 
 class TextWriter {
-  public:
+public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
     TextWriter() = default;
@@ -70,7 +70,7 @@ class TextWriter {
     // is closed either way.
     void Close();
 
-  private:
+private:
     void Append(const char* bytes, std::size_t size);
     void Flush();
     void CloseQuietly() noexcept;

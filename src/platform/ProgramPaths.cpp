@@ -1,0 +1,70 @@
+#include "platform/ProgramPaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (!home.empty())
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+std::string WindowsFolder() {
+    if (std::string folder = Environment("MORVANE_WINDIR"); !folder.empty())
+        return folder;
+    // A relative $XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
+    if (std::string folder = Environment("XDG_CONFIG_HOME"); folder.starts_with('/'))
+        return folder;
+    return HomeFolder() + "/.config";
+}
+
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The program's folder with its trailing slash; empty for a bare name.
+std::string Folder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+ProgramPaths ProgramPaths::FromEnvironment() {
+    ProgramPaths paths;
+    std::error_code error;
+    paths.programFile = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    paths.windowsDir = WindowsFolder();
+    return paths;
+}
+
+std::string ProgramPaths::Stem() const {
+    const std::string name = FileName(programFile);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string ProgramPaths::SettingsFile() const {
+    return windowsDir + "/" + Stem() + ".INI";
+}
+
+std::string ProgramPaths::WordListFile() const {
+    return Folder(programFile) + Stem() + ".lst";
+}
+
+std::string ProgramPaths::HelpFile() const {
+    return Folder(programFile) + Stem() + ".HLP";
+}
