@@ -17,8 +17,8 @@ public:
     // Writes entries up to the first empty one; PreviewPages only when not 0.
     void Save(SettingsStore& store) const;
 
-    // Puts a path at the top: an equal entry among the first three moves up, else every entry
-    // moves down and the fourth is dropped.
+    // Puts a path at the top: an equal entry among the first three (compared exactly) moves
+    // up, else every entry moves down and the fourth is dropped. An empty path is ignored.
     void Add(const std::string& path);
     // Moves an existing entry to the top (opening a recent document).
     void MoveToTop(int index);
