@@ -136,10 +136,11 @@ TEST_F(CommandLine, HelpDescribesUsageOptionsAndExitStatuses) {
         EXPECT_EQ(Main({option}), 0);
         const std::string help = out_.str();
         EXPECT_TRUE(help.starts_with("Usage: morvane")) << help;
-        for (const char* word : {"--convert", "--ini FILE", "--words FILE", "FOLDER", "PATTERN",
-                                 "--version", "Exit status", paths_.SettingsFile().c_str()}) {
+        const std::vector<std::string> words = {
+            "--convert", "--ini FILE", "--words FILE", "FOLDER",
+            "PATTERN",   "--version",  "Exit status",  paths_.SettingsFile()};
+        for (const std::string& word : words)
             EXPECT_NE(help.find(word), std::string::npos) << word;
-        }
         EXPECT_EQ(err_.str(), "");
     }
 }
@@ -152,8 +153,9 @@ TEST_F(CommandLine, HelpWinsOverConvert) {
 
 TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {
     EXPECT_EQ(Main({"--version"}), 0);
-    EXPECT_TRUE(out_.str().starts_with("morvane 1.0.1\n")) << out_.str();
-    EXPECT_EQ(std::count(out_.str().begin(), out_.str().end(), '\n'), 2);
+    const std::string version = out_.str();
+    EXPECT_TRUE(version.starts_with("morvane 1.0.1\n")) << version;
+    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 2) << version;
 }
 
 TEST_F(CommandLine, SettingsAndWordListOptions) {
@@ -194,7 +196,7 @@ TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
     Scan("foo.txt", "x\r\n");
     EXPECT_EQ(Convert(false, "o\n"), 0);
     EXPECT_TRUE(Exists(Scans("FOO.000")));
-    EXPECT_NE(err_.str().find(Scans("FOO.TXT") + " already exists"), std::string::npos)
+    EXPECT_NE(err_.str().find(Scans("foo.txt") + " already exists"), std::string::npos)
         << err_.str();
     EXPECT_NE(err_.str().find("numbered"), std::string::npos);
     EXPECT_EQ(in_.tellg(), 0) << "the answers were read";

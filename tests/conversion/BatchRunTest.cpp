@@ -236,8 +236,9 @@ TEST_F(BatchRun, ReadsTheFolderAndNamingForEveryFileButOptionsOnce) {
     Input("a.txt", "  one\r\n");
     Input("b.txt", "  two\r\n");
     Input("other/b.txt", "  other\r\n");
-    host_.onStatus = [this](const std::string& status) {
-        if (status.starts_with("[ A.TXT ]")) {
+    // While the first file is converted, the user moves to another folder and changes options.
+    host_.onPump = [this] {
+        if (host_.pumps == 1) {
             host_.folder = "D:\\OTHER\\";
             Settings("[Default]\nDelAll=1\nExt=.OUT\n");
         }

@@ -36,6 +36,8 @@ public:
     std::deque<ExistingOutputAnswer> answers;
     // Called with each status text as it is set, before the run goes on.
     std::function<void(const std::string&)> onStatus;
+    // Called with each pump, before the run goes on.
+    std::function<void()> onPump;
     // Replaces the resolver when set.
     std::function<std::string(const std::string&)> resolve;
 
@@ -66,7 +68,11 @@ public:
         ++beeps;
         events.push_back("beep");
     }
-    void PumpOneMessage() override { ++pumps; }
+    void PumpOneMessage() override {
+        ++pumps;
+        if (onPump)
+            onPump();
+    }
     std::string ResolveOutputPath(const std::string& name) override {
         return resolve ? resolve(name) : ::ResolveOutputPath(name, *this, store_, dos_);
     }

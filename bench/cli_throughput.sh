@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# `morvane --convert` on a folder holding 1 GiB of OCR-like text, against `cat` of the same
+# files into the same file system. Goal: at least half of cat's throughput.
+#
+#   bench/cli_throughput.sh            (after: cmake --preset bench && cmake --build --preset bench)
+#
+# Environment: MORVANE (the program), MAKE_OCR_TEXT (the text generator), TOTAL_MIB (1024),
+# FILES (16), REPEAT (3; the best time of each counts), TMPDIR (where the folder is made).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
+make_ocr=$(realpath "${MAKE_OCR_TEXT:-build/bench/bench/make_ocr_text}")
+total_mib=${TOTAL_MIB:-1024}
+files=${FILES:-16}
+repeat=${REPEAT:-3}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-throughput-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/scans" "$work/cat" "$work/win"
+
+per_file=$((total_mib * 1024 * 1024 / files))
+"$make_ocr" "$per_file" "$work/scans/part00.txt"
+for i in $(seq 1 $((files - 1))); do
+    cp "$work/scans/part00.txt" "$(printf '%s/scans/part%02d.txt' "$work" "$i")"
+done
+bytes=$(cat "$work"/scans/*.txt | wc -c)
+cat "$work"/scans/*.txt >/dev/null  # both runs start from a warm page cache
+
+now() { date +%s.%N; }
+best() { printf '%s\n' "$@" | sort -g | head -n 1; }
+
+cat_times=()
+morvane_times=()
+for _ in $(seq "$repeat"); do
+    rm -f "$work"/cat/* "$work"/scans/*.000
+    sync
+    start=$(now)
+    for f in "$work"/scans/*.txt; do cat "$f" >"$work/cat/${f##*/}"; done
+    cat_times+=("$(echo "$(now) - $start" | bc)")
+
+    rm -f "$work"/cat/*
+    sync
+    start=$(now)
+    MORVANE_WINDIR="$work/win" "$morvane" --convert --words "$work/none.lst" "$work/scans" \
+        '*.txt' >/dev/null
+    morvane_times+=("$(echo "$(now) - $start" | bc)")
+done
+
+t_cat=$(best "${cat_times[@]}")
+t_morvane=$(best "${morvane_times[@]}")
+mib=$(echo "scale=1; $bytes / 1048576" | bc)
+echo "input: $files files, $mib MiB of OCR-like text"
+printf 'cat:     %6.2f s  %7.1f MiB/s\n' "$t_cat" "$(echo "$mib / $t_cat" | bc -l)"
+printf 'morvane: %6.2f s  %7.1f MiB/s\n' "$t_morvane" "$(echo "$mib / $t_morvane" | bc -l)"
+ratio=$(echo "$t_cat / $t_morvane" | bc -l)
+printf 'morvane / cat throughput: %.2f (goal >= 0.50)\n' "$ratio"
+[ "$(echo "$ratio >= 0.5" | bc)" = 1 ]
