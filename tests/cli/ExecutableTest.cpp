@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "res/Strings.h"
@@ -25,6 +26,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Scans(const std::string& relative) const { return scans_ + "/" + relative; }
+    // The settings file is named after the program: morvane.INI.
+    void Settings(const std::string& iniText) const {
+        temp_.Write("win/" + std::filesystem::path(MORVANE_EXECUTABLE).stem().string() + ".INI",
+                    iniText);
+    }
 
     TempDir temp_;
     std::string scans_;
@@ -49,7 +55,7 @@ TEST_F(Executable, ConvertsARealFolderByteForByte) {
                 "view--\r\nnot more.\r\n");
     temp_.Write("scans/Page2.TXT",
                 "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphen-\r\nated \x95\xb6\x8f\xcd\r\n\x1atrailer");
-    temp_.Write("win/morvane.INI", "[Default]\r\nDelAll=1\r\n");
+    Settings("[Default]\r\nDelAll=1\r\n");
     temp_.Write("words.lst", "socio-\r\n");
     EXPECT_EQ(Run("--convert '" + scans_ + "' '*.txt'"), 0) << err_;
     EXPECT_EQ(ReadBytes(Scans("PAGE1.000")),
@@ -66,9 +72,9 @@ TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
     const std::string text = "hy-\r\nphen\r\n";
     temp_.Write("scans/a.txt", text);
     temp_.Write("scans/b.txt", text);
-    temp_.Write("win/morvane.INI", "[Filename]\nMode=2\n");
+    Settings("[Filename]\nMode=2\n");
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 0) << err_;
-    temp_.Write("win/morvane.INI", "[Filename]\nMode=1\n");
+    Settings("[Filename]\nMode=1\n");
     EXPECT_EQ(Run("--convert '" + scans_ + "' '?.txt'"), 0) << err_;
     EXPECT_EQ(ReadBytes(Scans("a.txt")), text);
     EXPECT_EQ(ReadBytes(Scans("b.txt")), text);
