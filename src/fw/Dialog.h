@@ -18,10 +18,16 @@ public:
     // Runs the dialog until EndDialog; returns its result (kIdOk, kIdCancel).
     int DoModal();
     bool IsOpen() const { return open_; }
+    // The innermost dialog that is open now, or null.
+    static Dialog* TopModal();
 
     // What the user does, for tests and scripted answers.
     void PressOk() { OnOK(); }
     void PressCancel() { OnCancel(); }
+
+    // Button 1 runs OnOK and button 2 OnCancel unless the class's own table binds them.
+    bool OnNotify(int id, Notify event) override;
+    bool HasHandler(int id, Notify event) const override;
 
 protected:
     // Framework's initialisation: shows the members once. The focus then goes to the first tab
@@ -40,6 +46,9 @@ protected:
     void MessageBox(const std::string& text);
 
 private:
+    void MoveToTemplatePosition();
+    void FocusFirstTabStop();
+
     bool open_ = false;
     int result_ = 0;
 };

@@ -18,14 +18,23 @@ public:
     const std::string& PathName() const { return path_; }
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The document's file from now on: titles the document after it and puts it at the top of
+    // the recent-file list.
+    void SetPathName(const std::string& hostPath);
 
     virtual bool OnNewDocument() { return true; }
     // Opens the file for reading and loads it; reports and returns false on failure.
     bool OnOpenDocument(const std::string& hostPath);
+    // Saves to `hostPath`, or asks for a name first when it is empty. `replace`: the saved file
+    // becomes the document's path.
     bool DoSave(const std::string& hostPath, bool replace);
 
     bool OnNotify(int id, Notify event) override;
     bool HasHandler(int id, Notify event) const override;
+
+    // The name the save dialog proposes for a document without a path: the title cut to at
+    // most 8 characters and before the first space, "#", "%", ";", "/" or backslash.
+    static std::string ProposedName(const std::string& title);
 
 protected:
     virtual void Serialize(Direction direction) { (void)direction; }
@@ -33,6 +42,8 @@ protected:
 private:
     void OnFileSave();
     void OnFileSaveAs();
+    // Creates or empties the file and stores the document in it; reports a failure.
+    bool OnSaveDocument(const std::string& hostPath);
 
     std::string path_;
     std::string title_;

@@ -13,9 +13,11 @@ class FormView : public Window {
 public:
     explicit FormView(const res::DialogTemplate& layout) : Window(layout) {}
 
-    // Sent at start-up and after each document is opened.
-    virtual void OnInitialUpdate() { UpdateData(Exchange::Show); }
+    // Sent at start-up and after each document is opened. The framework's step shows the
+    // members in the controls.
+    virtual void OnInitialUpdate();
 
+    // Builds the form in the frame's client area and ties it to its document.
     void Attach(FrameWindow& frame, Document& document);
     FrameWindow& Frame() const { return *frame_; }
     Document& GetDocument() const { return *document_; }

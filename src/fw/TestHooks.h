@@ -29,14 +29,15 @@ struct Hooks {
     // PressCancel) or it is cancelled, and recorded as unanswered.
     std::function<void(Dialog&)> onModal;
     int unansweredModals = 0;
-    // The next save dialog's answer: a host path, or nothing for Cancel.
+    // The next save dialog's answer: a host path, or nothing for Cancel. Used up by the dialog.
     std::optional<std::string> saveFileName;
     std::vector<std::string> saveDialogProposals;
+    // Help files asked for; the viewer still opens (it does not block) unless helpFails.
     std::vector<std::string> helpRequests;
     bool helpFails = false;
 };
 
-// Installs fresh hooks for the life of the object.
+// Installs fresh hooks for the life of the object (the previous ones come back after it).
 class ScopedHooks {
 public:
     ScopedHooks();
@@ -48,6 +49,7 @@ public:
 
 private:
     Hooks hooks_;
+    Hooks* previous_;
 };
 
 // The installed hooks, or null when a person is there.

@@ -1,0 +1,117 @@
+#include "fw/ControlFactory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "fw/DialogUnits.h"
+#include "fw/QtText.h"
+
+namespace fw {
+namespace {
+
+constexpr int kIconPixels = 32;
+
+bool Has(const res::ControlTemplate& item, unsigned style) {
+    return (item.style & style) != 0;
+}
+
+Qt::FocusPolicy FocusPolicy(const res::ControlTemplate& item) {
+    return Has(item, res::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+QLabel* StaticText(const res::ControlTemplate& item, QWidget* parent) {
+    // Plain text: "&" is an ordinary character in a static text.
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(DisplayText(item.text));
+    label->setAlignment((Has(item, res::kCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    label->setWordWrap(Has(item, res::kWrap));
+    return label;
+}
+
+QLabel* Icon(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QApplication::windowIcon().pixmap(kIconPixels, kIconPixels));
+    return label;
+}
+
+}  // namespace
+
+QWidget* ControlFactory::Place(QWidget* widget, const res::ControlTemplate& item) const {
+    widget->setObjectName(QStringLiteral("control%1").arg(item.id));
+    widget->setGeometry(units_.ToPixels(item.x, item.y, item.cx, item.cy));
+    return widget;
+}
+
+std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item) const {
+    const int id = item.id;
+    const NotifyFn notify = notify_;
+    switch (item.kind) {
+        case res::ControlKind::PushButton:
+        case res::ControlKind::DefPushButton: {
+            auto* button = new QPushButton(ToQt(item.text), &parent_);
+            // The window decides what Enter presses.
+            button->setAutoDefault(false);
+            button->setDefault(item.kind == res::ControlKind::DefPushButton);
+            button->setFocusPolicy(FocusPolicy(item));
+            QObject::connect(button, &QPushButton::clicked,
+                             [notify, id] { notify(id, Notify::Clicked); });
+            return std::make_unique<Button>(id, Place(button, item));
+        }
+        case res::ControlKind::AutoCheckBox: {
+            auto* box = new QCheckBox(ToQt(item.text), &parent_);
+            box->setFocusPolicy(FocusPolicy(item));
+            QObject::connect(box, &QCheckBox::clicked,
+                             [notify, id] { notify(id, Notify::Clicked); });
+            return std::make_unique<CheckBox>(id, Place(box, item));
+        }
+        case res::ControlKind::Edit: {
+            auto* edit = new QLineEdit(&parent_);
+            edit->setFrame(Has(item, res::kBorder));
+            edit->setFocusPolicy(FocusPolicy(item));
+            // Only the user's changes notify; texts the program sets do not.
+            QObject::connect(edit, &QLineEdit::textEdited,
+                             [notify, id] { notify(id, Notify::Changed); });
+            return std::make_unique<Edit>(id, Place(edit, item));
+        }
+        case res::ControlKind::Static:
+            return std::make_unique<Static>(id, Place(StaticText(item, &parent_), item));
+        case res::ControlKind::GroupBox: {
+            auto* group = new QGroupBox(ToQt(item.text), &parent_);
+            group->setFocusPolicy(Qt::NoFocus);
+            return std::make_unique<Static>(id, Place(group, item));
+        }
+        case res::ControlKind::Icon: {
+            QWidget* icon = Place(Icon(&parent_), item);
+            // An icon control takes the size of its icon, not the template's.
+            icon->resize(kIconPixels, kIconPixels);
+            return std::make_unique<Static>(id, icon);
+        }
+        case res::ControlKind::ListBox: {
+            auto* list = new QListWidget(&parent_);
+            list->setProperty(kSortedProperty, Has(item, res::kSorted));
+            list->setFrameShape(Has(item, res::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+            list->setVerticalScrollBarPolicy(Has(item, res::kVScroll) ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setUniformItemSizes(true);
+            list->setFocusPolicy(FocusPolicy(item));
+            if (Has(item, res::kNotify)) {
+                QObject::connect(list, &QListWidget::itemDoubleClicked,
+                                 [notify, id] { notify(id, Notify::DoubleClicked); });
+            }
+            return std::make_unique<ListBox>(id, Place(list, item));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace fw

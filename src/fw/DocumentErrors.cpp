@@ -1,0 +1,63 @@
+#include "fw/DocumentErrors.h"
+
+#include <cerrno>
+
+#include "res/Strings.h"
+
+namespace fw {
+namespace {
+
+std::string WithPath(std::string text, const std::string& hostPath) {
+    const std::string::size_type at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, hostPath);
+    return text;
+}
+
+enum class Cause { NotFound, AccessDenied, DiskFull, OtherIo };
+
+Cause CauseOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return Cause::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+        case EBUSY:
+            return Cause::AccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return Cause::DiskFull;
+        default:
+            return Cause::OtherIo;
+    }
+}
+
+}  // namespace
+
+std::string FileErrorText(FileOperation operation, int error, const std::string& hostPath) {
+    const bool saving = operation == FileOperation::Save;
+    switch (CauseOf(error)) {
+        case Cause::NotFound:
+            return WithPath(strings::kFileNotFound, hostPath);
+        case Cause::AccessDenied:
+            return WithPath(saving ? strings::kSaveAccessDenied : strings::kOpenAccessDenied,
+                            hostPath);
+        case Cause::DiskFull:
+            return strings::kDiskFull;
+        case Cause::OtherIo:
+            break;
+    }
+    return WithPath(saving ? strings::kSaveIoError : strings::kOpenIoError, hostPath);
+}
+
+std::string UnexpectedErrorText(FileOperation operation) {
+    return operation == FileOperation::Save ? strings::kSaveFailed : strings::kOpenFailed;
+}
+
+}  // namespace fw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+class QWidget;
+
+namespace fw {
+
+// A window drawn as a person sees it: its contents under a plain caption bar with its title
+// (the offscreen platform draws no window frames). Child windows are drawn without one.
+QImage WindowImage(QWidget& window);
+bool SaveWindowImage(QWidget& window, const std::string& pngPath);
+
+}  // namespace fw
