@@ -1,0 +1,43 @@
+#include "ui/CMorvaneApp.h"
+
+#include <memory>
+
+#include "res/Resources.h"
+#include "res/Strings.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMorvaneDoc.h"
+#include "ui/CMorvaneView.h"
+
+const fw::NotifyMap<CMorvaneApp> CMorvaneApp::kNotifications = {
+    {res::kIdAppAbout, fw::Notify::Command, &CMorvaneApp::OnAppAbout},
+};
+
+CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings::kAppTitle) {}
+
+int CMorvaneApp::RunProcess(int argc, char** argv, const ProgramPaths& paths) {
+    return fw::Application::RunProcess(argc, argv,
+                                       [&paths] { return std::make_unique<CMorvaneApp>(paths); });
+}
+
+bool CMorvaneApp::InitInstance() {
+    // A second copy ends at once, without a window or a word.
+    if (HasPreviousInstance())
+        return false;
+    SetDialogColours();
+    LoadStdProfileSettings();
+    AddDocTemplate({
+        {strings::kAppTitle, res::MainMenu(), res::MainAccelerators(), res::kIconPath},
+        strings::kDocumentName,
+        [] { return std::make_unique<CMorvaneDoc>(); },
+        [] { return std::make_unique<CMainFrame>(); },
+        [] { return std::make_unique<CMorvaneView>(); },
+    });
+    // The command line is ignored.
+    return OnFileNew();
+}
+
+void CMorvaneApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
