@@ -105,18 +105,11 @@ std::size_t TextReader::ReadLine(char* buffer, std::size_t n) {
 }
 
 TextWriter::~TextWriter() {
-    if (fd_ < 0)
-        return;
-    try {
-        Flush();
-    } catch (const std::system_error&) {
-        // The destructor reports nothing; Close() is the way to learn about this.
-    }
-    CloseQuietly();
+    CloseWithoutReport();
 }
 
 bool TextWriter::Open(const std::string& hostPath) {
-    CloseQuietly();
+    CloseWithoutReport();
     const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
@@ -189,7 +182,7 @@ void TextWriter::Close() {
     try {
         Flush();
     } catch (const std::system_error&) {
-        CloseQuietly();
+        Discard();
         throw;
     }
     const int fd = std::exchange(fd_, -1);
@@ -197,7 +190,18 @@ void TextWriter::Close() {
         ThrowIoError(errno, "closing", path_);
 }
 
-void TextWriter::CloseQuietly() noexcept {
+void TextWriter::CloseWithoutReport() noexcept {
+    if (fd_ < 0)
+        return;
+    try {
+        Flush();
+    } catch (const std::system_error&) {
+        // Reported only by Close(); here the bytes are simply lost.
+    }
+    Discard();
+}
+
+void TextWriter::Discard() noexcept {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;

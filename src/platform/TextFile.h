@@ -59,6 +59,7 @@ public:
     ~TextWriter();
 
     // Opens a host path for writing, creating it or emptying it; false (errno set) on failure.
+    // A file still open is first closed as the destructor closes it.
     bool Open(const std::string& hostPath);
     bool IsOpen() const { return fd_ >= 0; }
 
@@ -73,7 +74,10 @@ public:
 private:
     void Append(const char* bytes, std::size_t size);
     void Flush();
-    void CloseQuietly() noexcept;
+    // Flushes and closes, ignoring errors (destructor, reopening).
+    void CloseWithoutReport() noexcept;
+    // Closes, dropping what is still buffered.
+    void Discard() noexcept;
 
     int fd_ = -1;
     std::string path_;

@@ -223,6 +223,18 @@ TEST(TextWriter, OpenEmptiesAnExistingFile) {
     EXPECT_EQ(ReadBytes(path), "new\r\n");
 }
 
+TEST(TextWriter, OpeningAgainFinishesTheFirstFile) {
+    TempDir dir;
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open(dir / "first.txt"));
+    writer.Write("one\n");
+    ASSERT_TRUE(writer.Open(dir / "second.txt"));
+    writer.Write("two\n");
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "first.txt"), "one\r\n");
+    EXPECT_EQ(ReadBytes(dir / "second.txt"), "two\r\n");
+}
+
 TEST(TextWriter, OpenInAMissingFolderFails) {
     TempDir dir;
     TextWriter writer;
