@@ -1,12 +1,218 @@
 #include "ui/CMorvaneView.h"
 
+#include "conversion/BatchRun.h"
+#include "fw/Application.h"
+#include "fw/DataExchange.h"
+#include "fw/MessageBox.h"
+#include "naming/OutputNameResolver.h"
+#include "platform/AnsiText.h"
+#include "platform/DosNamespace.h"
 #include "res/Resources.h"
+#include "res/Strings.h"
+#include "ui/CExistingOutputDlg.h"
+#include "ui/COptionsDlg.h"
 
-const fw::NotifyMap<CMorvaneView> CMorvaneView::kNotifications = {};
+namespace {
+
+constexpr int kIdFolderEdit = 102;
+constexpr int kIdFolderList = 103;
+constexpr int kIdDriveList = 104;
+constexpr int kIdFileList = 105;
+constexpr int kIdStart = 106;
+constexpr int kIdFileNameEdit = 107;
+constexpr int kIdStatus = 108;
+
+constexpr const char* kAllNames = "*.*";
+
+// "%d 個のファイルが選択されています。" with the count in decimal.
+std::string FilesSelectedText(int count) {
+    std::string text = strings::kFilesSelected;
+    text.replace(text.find("%d"), 2, std::to_string(count));
+    return text;
+}
+
+ExistingOutputChoice ChoiceOf(int answer) {
+    switch (answer) {
+        case static_cast<int>(ExistingOutputChoice::ChangeExtension):
+            return ExistingOutputChoice::ChangeExtension;
+        case static_cast<int>(ExistingOutputChoice::Overwrite):
+            return ExistingOutputChoice::Overwrite;
+        default:
+            return ExistingOutputChoice::FindFreeNumber;
+    }
+}
+
+}  // namespace
+
+const fw::NotifyMap<CMorvaneView> CMorvaneView::kNotifications = {
+    {kIdFolderList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFolderList},
+    {kIdDriveList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkDriveList},
+    {kIdFileNameEdit, fw::Notify::Changed, &CMorvaneView::OnChangeFileName},
+    {kIdStart, fw::Notify::Clicked, &CMorvaneView::OnStart},
+    {kIdFileList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFileList},
+    {res::kIdOptionsCommand, fw::Notify::Command, &CMorvaneView::OnOptions},
+};
 
 CMorvaneView::CMorvaneView() : Mapped(res::FormTemplate()) {}
 
+void CMorvaneView::DoDataExchange(fw::DataExchange& dx) {
+    dx.Control(kIdStatus, m_status);
+    dx.Control(kIdFileList, m_fileList);
+    dx.Control(kIdFileNameEdit, m_fileNameEdit);
+    dx.Control(kIdDriveList, m_driveList);
+    dx.Control(kIdFolderList, m_folderList);
+    dx.Control(kIdFolderEdit, m_folderEdit);
+    dx.Text(kIdFolderEdit, m_strFolder);
+    dx.Text(kIdFileNameEdit, m_strPattern);
+}
+
 void CMorvaneView::OnInitialUpdate() {
-    fw::FormView::OnInitialUpdate();
+    UpdateData(fw::Exchange::Show);
     ResizeParentToFit();
+    if (m_strFolder.empty()) {
+        // The host's folder may be longer than DOS allowed: it is kept whole.
+        m_strFolder = Dos().CurrentFolder();
+        if (m_strFolder.empty() || m_strFolder.back() != '\\')
+            m_strFolder += '\\';
+    }
+    m_driveList->ResetContent();
+    m_driveList->Dir(Dos(), fw::Listing::Drives, kAllNames);
+    RefillFolderList();
+    RefillFileList();
+    UpdateData(fw::Exchange::Show);
+}
+
+// Backslashes and "]" are searched byte by byte: in UTF-8 no byte of a multibyte character
+// equals either of them, so the searches cannot stop inside a character.
+void CMorvaneView::OnDblclkFolderList() {
+    const int selected = m_folderList->GetCurSel();
+    if (selected < 0)
+        return;
+    const std::string entry = AnsiUpper(m_folderList->GetText(selected));
+    if (entry == "[..]") {
+        const std::size_t last = m_strFolder.rfind('\\');
+        if (last != std::string::npos && last > 0) {
+            const std::size_t parent = m_strFolder.rfind('\\', last - 1);
+            if (parent != std::string::npos)
+                m_strFolder.erase(parent + 1);
+        }
+    } else {
+        const std::size_t close = entry.find(']');
+        if (close != std::string::npos && close > 0)
+            m_strFolder += entry.substr(1, close - 1) + '\\';
+    }
+    m_strFolder = AnsiUpper(m_strFolder);
+    RefillFolderList();
+    RefillFileList();
+    UpdateData(fw::Exchange::Show);
+}
+
+void CMorvaneView::OnDblclkDriveList() {
+    const int selected = m_driveList->GetCurSel();
+    if (selected < 0)
+        return;
+    const std::string entry = AnsiUpper(m_driveList->GetText(selected));
+    if (entry.size() < 3)
+        return;
+    const char letter = entry[2];
+    if (m_strFolder.empty() || m_strFolder[0] != letter)
+        m_strFolder = std::string(1, letter) + ":\\";
+    RefillFolderList();
+    RefillFileList();
+    UpdateData(fw::Exchange::Show);
+}
+
+void CMorvaneView::OnChangeFileName() {
+    UpdateData(fw::Exchange::Take);
+    RefillFileList();
+    UpdateData(fw::Exchange::Show);
+}
+
+void CMorvaneView::OnDblclkFileList() {
+    const int selected = m_fileList->GetCurSel();
+    if (selected < 0)
+        return;
+    m_strPattern = m_fileList->GetText(selected);
+    RefillFileList();
+    m_status->SetText(FilesSelectedText(m_fileList->GetCount()));
+    UpdateData(fw::Exchange::Show);
+}
+
+// The run pumps messages, so Start can be pressed again and the main window closed while it
+// works: a second Start is refused with a beep, and the closing waits until the run is over.
+void CMorvaneView::OnStart() {
+    if (running_) {
+        fw::Beep();
+        return;
+    }
+    fw::Application& app = *fw::Application::Instance();
+    const RunScope scope(*this, app);
+    RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListFile());
+}
+
+void CMorvaneView::OnOptions() {
+    COptionsDlg dlg;
+    dlg.DoModal();
+}
+
+void CMorvaneView::RefillFolderList() {
+    m_folderList->ResetContent();
+    m_folderList->Dir(Dos(), fw::Listing::Folders, m_strFolder + kAllNames);
+}
+
+void CMorvaneView::RefillFileList() {
+    m_fileList->ResetContent();
+    m_fileList->Dir(Dos(), fw::Listing::Files, m_strFolder + m_strPattern);
+}
+
+void CMorvaneView::TakeControls() {
+    UpdateData(fw::Exchange::Take);
+}
+void CMorvaneView::ShowControls() {
+    UpdateData(fw::Exchange::Show);
+}
+void CMorvaneView::SetStatus(const std::string& text) {
+    m_status->SetText(text);
+}
+
+void CMorvaneView::ShowMessage(const std::string& text, MessageIcon icon) {
+    fw::MessageBox(this, text, icon);
+}
+
+void CMorvaneView::Beep() {
+    fw::Beep();
+}
+void CMorvaneView::PumpOneMessage() {
+    fw::PumpOneMessage();
+}
+
+std::string CMorvaneView::ResolveOutputPath(const std::string& name) {
+    return ::ResolveOutputPath(name, *this, Settings(), Dos());
+}
+
+ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath) {
+    CExistingOutputDlg dlg(Settings());
+    dlg.m_strPath = takenPath;
+    dlg.DoModal();
+    return {ChoiceOf(dlg.m_nChoice), dlg.m_strExt};
+}
+
+SettingsStore& CMorvaneView::Settings() const {
+    return fw::Application::Instance()->Settings();
+}
+
+const DosNamespace& CMorvaneView::Dos() const {
+    return fw::Application::Instance()->Dos();
+}
+
+CMorvaneView::RunScope::RunScope(CMorvaneView& view, fw::Application& app)
+    : view_(view), app_(app) {
+    view_.running_ = true;
+    app_.SetBusy(true);
+}
+
+// A close asked for during the run happens here, after the run has let go of the form.
+CMorvaneView::RunScope::~RunScope() {
+    view_.running_ = false;
+    app_.SetBusy(false);
 }

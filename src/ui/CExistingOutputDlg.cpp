@@ -1,0 +1,132 @@
+#include "ui/CExistingOutputDlg.h"
+
+#include "fw/DataExchange.h"
+#include "fw/MessageBox.h"
+#include "fw/PathText.h"
+#include "naming/ExistingOutputRules.h"
+#include "res/Resources.h"
+#include "res/Strings.h"
+
+namespace {
+
+constexpr int kIdDontAsk = 130;
+constexpr int kIdPath = 126;
+constexpr int kIdExt = 114;
+constexpr int kIdOverwrite = 112;
+constexpr int kIdChangeExt = 129;
+constexpr int kIdFindFree = 111;
+
+constexpr ExistingOutputChoice kAnswers[] = {ExistingOutputChoice::FindFreeNumber,
+                                             ExistingOutputChoice::Overwrite,
+                                             ExistingOutputChoice::ChangeExtension};
+
+}  // namespace
+
+const fw::NotifyMap<CExistingOutputDlg> CExistingOutputDlg::kNotifications = {
+    {kIdFindFree, fw::Notify::Clicked, &CExistingOutputDlg::OnFindFreeBox},
+    {kIdOverwrite, fw::Notify::Clicked, &CExistingOutputDlg::OnOverwriteBox},
+    {kIdChangeExt, fw::Notify::Clicked, &CExistingOutputDlg::OnChangeExtBox},
+    {kIdDontAsk, fw::Notify::Clicked, &CExistingOutputDlg::OnDontAskBox},
+    {kIdExt, fw::Notify::Changed, &CExistingOutputDlg::OnChangeExt},
+};
+
+CExistingOutputDlg::CExistingOutputDlg(SettingsStore& settings)
+    : Mapped(res::ExistingOutputTemplate()), settings_(settings) {}
+
+void CExistingOutputDlg::DoDataExchange(fw::DataExchange& dx) {
+    dx.Control(kIdDontAsk, m_dontAskBox);
+    dx.Control(kIdPath, m_pathText);
+    dx.Control(kIdExt, m_extEdit);
+    dx.Control(kIdOverwrite, m_overwriteBox);
+    dx.Control(kIdChangeExt, m_changeExtBox);
+    dx.Control(kIdFindFree, m_findFreeBox);
+    dx.Check(kIdFindFree, m_bFindFree);
+    dx.Text(kIdExt, m_strExt);
+    dx.Check(kIdChangeExt, m_bChangeExt);
+    dx.Check(kIdDontAsk, m_bDontAsk);
+    dx.Check(kIdOverwrite, m_bOverwrite);
+}
+
+bool CExistingOutputDlg::OnInitDialog() {
+    Mapped::OnInitDialog();
+    UpdateData(fw::Exchange::Show);
+    fw::SetPathText(*m_pathText, m_strPath);
+    m_nChoice = ExistingOutputRules::StoredMode(settings_);
+    m_strExt = ExistingOutputRules::ProposedExtension(settings_);
+    UpdateData(fw::Exchange::Show);
+    AnswerBox(ExistingOutputRules::OpeningChoice(m_nChoice)).SetCheck(1);
+    return true;
+}
+
+void CExistingOutputDlg::OnFindFreeBox() {
+    OnAnswerBox(ExistingOutputChoice::FindFreeNumber);
+}
+void CExistingOutputDlg::OnOverwriteBox() {
+    OnAnswerBox(ExistingOutputChoice::Overwrite);
+}
+void CExistingOutputDlg::OnChangeExtBox() {
+    OnAnswerBox(ExistingOutputChoice::ChangeExtension);
+}
+
+void CExistingOutputDlg::OnAnswerBox(ExistingOutputChoice answer) {
+    fw::CheckBox& clicked = AnswerBox(answer);
+    if (clicked.GetCheck() == 1) {
+        for (ExistingOutputChoice other : kAnswers) {
+            if (other != answer)
+                AnswerBox(other).SetCheck(0);
+        }
+        if (!ExistingOutputRules::DontAskAllowed(answer))
+            m_dontAskBox->SetCheck(0);
+    } else if (!CheckedAnswer()) {
+        clicked.SetCheck(1);
+    }
+}
+
+void CExistingOutputDlg::OnDontAskBox() {
+    const std::optional<ExistingOutputChoice> answer = CheckedAnswer();
+    if (m_dontAskBox->GetCheck() == 1 && answer && !ExistingOutputRules::DontAskAllowed(*answer))
+        m_dontAskBox->SetCheck(0);
+}
+
+void CExistingOutputDlg::OnChangeExt() {
+    UpdateData(fw::Exchange::Take);
+    if (!ExistingOutputRules::IsForbiddenExtension(m_strExt))
+        return;
+    fw::Beep();
+    MessageBox(strings::kForbiddenExtension);
+    m_strExt.clear();
+    UpdateData(fw::Exchange::Show);
+}
+
+void CExistingOutputDlg::OnOK() {
+    const std::optional<ExistingOutputChoice> answer = CheckedAnswer();
+    if (!answer) {
+        fw::Beep();
+        MessageBox(strings::kNoAnswer);
+        return;
+    }
+    m_nChoice = static_cast<int>(*answer);
+    ExistingOutputRules::StoreAnswer(settings_, *answer, m_dontAskBox->GetCheck() == 1);
+    UpdateData(fw::Exchange::Take);
+    Mapped::OnOK();
+}
+
+fw::CheckBox& CExistingOutputDlg::AnswerBox(ExistingOutputChoice answer) const {
+    switch (answer) {
+        case ExistingOutputChoice::FindFreeNumber:
+            return *m_findFreeBox;
+        case ExistingOutputChoice::Overwrite:
+            return *m_overwriteBox;
+        case ExistingOutputChoice::ChangeExtension:
+            break;
+    }
+    return *m_changeExtBox;
+}
+
+std::optional<ExistingOutputChoice> CExistingOutputDlg::CheckedAnswer() const {
+    for (ExistingOutputChoice answer : kAnswers) {
+        if (AnswerBox(answer).GetCheck() == 1)
+            return answer;
+    }
+    return std::nullopt;
+}
