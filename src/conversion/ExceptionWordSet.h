@@ -7,7 +7,7 @@
 // Words that keep their hyphen when split at a line end, as byte strings: "socio-" matches
 // only "socio-" (case and blanks count). Filled from the word list file at every Start.
 class ExceptionWordSet {
-  public:
+public:
     // Read size for the list file: a line of more than 254 bytes gives several entries.
     static constexpr std::size_t kReadSize = 255;
 
@@ -21,7 +21,7 @@ class ExceptionWordSet {
     std::size_t Size() const { return words_.size(); }
     void Clear() { words_.clear(); }
 
-  private:
+private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {

@@ -6,10 +6,10 @@ class TextWriter;
 
 // Called once per line read; lets the window handle one waiting message.
 class LinePump {
-  public:
+public:
     virtual void PumpOneMessage() = 0;
 
-  protected:
+protected:
     ~LinePump() = default;
 };
 

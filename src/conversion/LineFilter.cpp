@@ -51,29 +51,29 @@ std::size_t LineFilter::TrimTrailingBlanks(char* line, std::size_t length) {
 }
 
 std::size_t LineFilter::CollapseSpaceRuns(char* begin, std::size_t length) {
-    // Nothing moves until the first run of two spaces.
-    std::size_t i = 1;
-    while (i < length && !(begin[i] == kSpace && begin[i - 1] == kSpace)) {
-        ++i;
-    }
-    if (i >= length) {
-        return length;
-    }
-    const char* const end = begin + length;
-    char* out = begin + i;
-    char previous = kSpace;
-    for (const char* in = out; in != end; ++in) {
-        const char c = *in;
-        if (c != kSpace || previous != kSpace) {
-            *out++ = c;
-        }
-        previous = c;
+    // Branch-free, as spaces come every few bytes: every byte is stored, and the output moves
+    // on unless the byte is a space after a space.
+    char* out = begin;
+    bool afterSpace = false;
+    for (const char* in = begin; in != begin + length; ++in) {
+        const bool space = *in == kSpace;
+        *out = *in;
+        out += !(space && afterSpace);
+        afterSpace = space;
     }
     return static_cast<std::size_t>(out - begin);
 }
 
 std::string_view LineFilter::FilterLine(char* line) {
-    std::size_t length = TrimTrailingBlanks(line, std::strlen(line));
+    // One pass finds both the terminator and the line end, which a read only puts last.
+    const char* stop = strchrnul(line, kLineEnd);
+    std::size_t length = static_cast<std::size_t>(stop - line);
+    bool innerLineEnd = false;
+    if (*stop == kLineEnd) {
+        innerLineEnd = stop[1] != '\0';
+        length += 1 + (innerLineEnd ? std::strlen(stop + 1) : 0);
+    }
+    length = TrimTrailingBlanks(line, length);
 
     std::size_t firstNonBlank = 0;
     std::size_t textStart = 0;
@@ -95,13 +95,16 @@ std::string_view LineFilter::FilterLine(char* line) {
 
     if (options_.collapseSpaceRuns && firstNonBlank < length) {
         length = firstNonBlank + CollapseSpaceRuns(line + firstNonBlank, length - firstNonBlank);
-        line[length] = '\0';
     }
 
     char* const text = line + textStart;
     std::size_t textLength = length > textStart ? length - textStart : 0;
-    if (const void* lineEnd = std::memchr(text, kLineEnd, textLength)) {
-        textLength = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - text);
+    if (innerLineEnd) {
+        if (const void* lineEnd = std::memchr(text, kLineEnd, textLength)) {
+            textLength = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - text);
+        }
+    } else if (textLength == 1 && text[0] == kLineEnd) {
+        textLength = 0;  // the line end of an empty line, which trimming keeps
     }
 
     const bool hyphenated = textLength > 0 && text[textLength - 1] == kHyphen &&

@@ -12,7 +12,7 @@ class ExceptionWordSet;
 // words, and applies the leading-blank and space-run clean-ups. Works in place in the caller's
 // line buffer and allocates nothing.
 class LineFilter {
-  public:
+public:
     // The run's one line buffer, and the read size that leaves room for an added line end.
     static constexpr std::size_t kBufferSize = 5200;
     static constexpr std::size_t kReadSize = 5120;
@@ -37,7 +37,7 @@ class LineFilter {
     // Collapses each run of spaces in [begin, begin + length) into one; returns the new length.
     static std::size_t CollapseSpaceRuns(char* begin, std::size_t length);
 
-  private:
+private:
     // The key of a hyphenated text: its bytes after the last blank, final hyphen included.
     static std::string_view LastWord(const char* text, std::size_t length);
 

@@ -16,7 +16,7 @@
 namespace {
 
 class CountingPump : public LinePump {
-  public:
+public:
     void PumpOneMessage() override { ++calls; }
     int calls = 0;
 };
@@ -34,7 +34,7 @@ std::string WithCrLf(const std::string& text) {
 
 // One run's filter and line buffer over any number of files in one folder.
 class FileConversionTest : public testing::Test {
-  protected:
+protected:
     std::string Convert(const std::string& inputBytes,
                         const ConversionOptions& options = ConversionOptions{}) {
         filter_.emplace(options, words_);

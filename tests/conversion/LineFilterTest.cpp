@@ -13,7 +13,7 @@ namespace {
 
 // The run's one line buffer, as the run uses it: every line is copied in, NUL-terminated.
 class LineFilterRun {
-  public:
+public:
     LineFilterRun(const ConversionOptions& options, const std::vector<std::string>& words)
         : filter_(options, words_) {
         for (const auto& word : words) {
@@ -33,7 +33,7 @@ class LineFilterRun {
 
     LineFilter& filter() { return filter_; }
 
-  private:
+private:
     ExceptionWordSet words_;
     LineFilter filter_;
     std::array<char, LineFilter::kBufferSize> buffer_{};
@@ -86,6 +86,14 @@ TEST(LineFilter, LongestLineWritesNothingPastItsTerminator) {
     EXPECT_EQ(out, std::string(length, 'a') + "\n");
     EXPECT_TRUE(
         std::all_of(buffer.begin() + length + 1, buffer.end(), [](char c) { return c == '#'; }));
+}
+
+// Reads never give a line end before the last byte; given one, the text still ends there,
+// after trimming has looked only at the end of the whole line.
+TEST(LineFilter, InnerLineEndCutsTheText) {
+    LineFilterRun run(KeepBlanks(), {});
+    EXPECT_EQ(run.Filter("ab  \ncd-  \n"), "ab  \n");
+    EXPECT_FALSE(run.filter().JoinPending());
 }
 
 struct TrimCase {

@@ -1,0 +1,78 @@
+// Converts one file the way the run does, without a window: the line filter between a text
+// reader and a text writer, with a pump that does nothing. For timing against plain copies.
+//   convert_file [--delete-all | --column N] [--collapse] [--words LIST] INPUT OUTPUT
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/FileConversion.h"
+#include "conversion/LineFilter.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+class IdlePump : public LinePump {
+public:
+    void PumpOneMessage() override {}
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: convert_file [--delete-all | --column N] [--collapse] [--words LIST] "
+                 "INPUT OUTPUT\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ConversionOptions options;
+    ExceptionWordSet words;
+    std::vector<std::string> paths;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--delete-all") {
+                options.leadingBlankMode = LeadingBlankMode::DeleteAll;
+            } else if (arg == "--column" && i + 1 < argc) {
+                options.leadingBlankMode = LeadingBlankMode::DeleteUpToColumn;
+                options.columnLimit = static_cast<std::int16_t>(std::atoi(argv[++i]));
+            } else if (arg == "--collapse") {
+                options.collapseSpaceRuns = true;
+            } else if (arg == "--words" && i + 1 < argc) {
+                words.LoadExceptionWords(argv[++i]);
+            } else if (arg.starts_with("--")) {
+                return Usage();
+            } else {
+                paths.push_back(arg);
+            }
+        }
+        if (paths.size() != 2) {
+            return Usage();
+        }
+        TextReader input;
+        TextWriter output;
+        if (!input.Open(paths[0])) {
+            std::perror(paths[0].c_str());
+            return 1;
+        }
+        if (!output.Open(paths[1])) {
+            std::perror(paths[1].c_str());
+            return 1;
+        }
+        LineFilter filter(options, words);
+        static char buffer[LineFilter::kBufferSize];
+        IdlePump pump;
+        ConvertFile(input, output, filter, buffer, pump);
+        output.Close();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "convert_file: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
