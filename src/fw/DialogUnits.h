@@ -11,6 +11,7 @@ namespace fw {
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
+    DialogUnits(int baseWidth, int baseHeight) : baseWidth_(baseWidth), baseHeight_(baseHeight) {}
 
     int BaseWidth() const { return baseWidth_; }
     int BaseHeight() const { return baseHeight_; }

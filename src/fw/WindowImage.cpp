@@ -15,6 +15,10 @@ constexpr int kCaptionHeight = 22;
 
 }  // namespace
 
+QPoint WindowImageOffset(const QWidget& window) {
+    return window.isWindow() ? QPoint(kBorder, kBorder + kCaptionHeight) : QPoint(0, 0);
+}
+
 QImage WindowImage(QWidget& window) {
     const QImage contents = window.grab().toImage();
     if (!window.isWindow())
@@ -28,7 +32,7 @@ QImage WindowImage(QWidget& window) {
     painter.setPen(Qt::white);
     painter.setFont(SystemFont());
     painter.drawText(caption, Qt::AlignCenter, window.windowTitle());
-    painter.drawImage(kBorder, kBorder + kCaptionHeight, contents);
+    painter.drawImage(WindowImageOffset(window), contents);
     return image;
 }
 
