@@ -70,8 +70,14 @@ int ListBox::AddString(const std::string& entry) {
 
 void ListBox::DeleteString(int index) {
     QListWidget* list = List(Widget());
-    if (index >= 0 && index < list->count())
-        delete list->takeItem(index);
+    if (index < 0 || index >= list->count())
+        return;
+    // The platform's list keeps the selection where it was; it does not move it to a neighbour.
+    const int selected = GetCurSel();
+    delete list->takeItem(index);
+    list->clearSelection();
+    if (selected >= 0 && selected != index)
+        SetCurSel(selected > index ? selected - 1 : selected);
 }
 
 void ListBox::ResetContent() {
