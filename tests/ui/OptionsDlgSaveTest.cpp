@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "res/Strings.h"
+#include "ui/OptionsDlgFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Words = std::vector<std::string>;
+
+const std::string kSjisSocio = "\x83\x5c\x81\x5b\x83\x56\x83\x49-";  // ソーシオ- in Shift-JIS
+
+std::string Lines(const Words& words) {
+    std::string bytes;
+    for (const std::string& word : words)
+        bytes += word + "\r\n";
+    return bytes;
+}
+
+TEST_F(OptionsDlgTest, OkSavesTheWordsInTheListsOrder) {
+    WriteList("beta-\r\nZeta-\r\nalpha-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{"alpha-", "beta-", "Zeta-"}));
+        dialog.PressOk();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_EQ(ListBytes(), "alpha-\r\nbeta-\r\nZeta-\r\n");
+    EXPECT_TRUE(Hooks().messages.empty());
+}
+
+TEST_F(OptionsDlgTest, LongLineComesInPiecesAndIsSavedAsTwoLines) {
+    const std::string line(254, 'a');
+    const std::string rest(46, 'b');
+    WriteList(line + rest + "\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{line, rest}));
+        dialog.PressOk();
+    });
+    EXPECT_EQ(ListBytes(), line + "\r\n" + rest + "\r\n");
+}
+
+TEST_F(OptionsDlgTest, UntouchedShiftJisEntryGoesBackByteForByte) {
+    WriteList(kSjisSocio + "\r\nsocio-\r\n");
+    Words shown;
+    WithOptions([&](fw::Dialog& dialog) {
+        Type(118, "co-");
+        Click(119);
+        shown = ListWords(dialog);
+        dialog.PressOk();
+    });
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kSjisSocio), shown.end());
+    EXPECT_EQ(ListBytes(), Lines(shown));
+}
+
+TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
+    const std::string list = "zeta-\r\n\r\nalpha-\r\n" + kSjisSocio +
+                             "\x1a"
+                             "tail";
+    WriteList(list);
+    Settings().WriteInt("Filename", "Mode", 2);
+    const std::string settings = ReadBytes(Paths().SettingsFile());
+    WithOptions([&](fw::Dialog& dialog) {
+        Type(118, "new-");
+        Click(119);
+        dialog.Item<fw::ListBox>(117).SetCurSel(0);
+        Click(120);
+        Click(111);
+        Click(121);
+        Retype(dialog, 114, "doc");
+        Click(2);
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_EQ(ListBytes(), list);
+    EXPECT_EQ(ReadBytes(Paths().SettingsFile()), settings);
+}
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+struct TypedCase {
+    const char* name;
+    std::vector<int> clicks;
+    std::vector<std::pair<int, std::string>> texts;  // edit box, its new text
+    Values stored;                                   // key of Default, or Mode, and its value
+
+    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OptionsDlgTypedTest : public OptionsDlgTest, public testing::WithParamInterface<TypedCase> {};
+
+// What every key holds after OK on an untouched dialog without settings.
+const Values kUntouched = {{"DelAll", "0"},   {"DelColumn", "0"}, {"Column", "4"},
+                           {"DelSpac3", "0"}, {"Ext", ".txt"},    {"Mode", "0"}};
+
+TEST_P(OptionsDlgTypedTest, OkStoresEverySettingAsTyped) {
+    WithOptions([&](fw::Dialog& dialog) {
+        for (const int id : GetParam().clicks)
+            Click(id);
+        for (const auto& [id, text] : GetParam().texts)
+            Retype(dialog, id, text);
+        dialog.PressOk();
+    });
+    for (auto [key, value] : kUntouched) {
+        for (const auto& [changedKey, changedValue] : GetParam().stored) {
+            if (changedKey == key)
+                value = changedValue;
+        }
+        EXPECT_EQ(Stored(key == "Mode" ? "Filename" : "Default", key), value) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OptionsDlgTypedTest,
+    testing::Values(
+        TypedCase{"Untouched", {}, {}, {}}, TypedCase{"DelSpac3", {125}, {}, {{"DelSpac3", "1"}}},
+        TypedCase{"DelAll", {121}, {}, {{"DelAll", "1"}}},
+        TypedCase{
+            "DelColumnWithColumn12", {123}, {{122, "12"}}, {{"DelColumn", "1"}, {"Column", "12"}}},
+        TypedCase{"EmptyColumn", {}, {{122, ""}}, {{"Column", ""}}},
+        TypedCase{"ColumnNotANumber", {}, {{122, "1x"}}, {{"Column", "1x"}}},
+        TypedCase{"ExtWithoutDot", {}, {{114, "doc"}}, {{"Ext", "doc"}}},
+        TypedCase{"ExtHtml", {}, {{114, "html"}}, {{"Ext", "html"}}},
+        TypedCase{"Overwrite", {112}, {}, {{"Mode", "2"}}},
+        TypedCase{"Ask", {113}, {}, {{"Mode", "1"}}}, TypedCase{"AskThenBack", {113, 111}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
+    WithOptions([&](fw::Dialog& dialog) {
+        Click(123);
+        Retype(dialog, 122, "12");
+        dialog.PressOk();
+    });
+    EXPECT_EQ(Settings().ReadInt("Default", "Column", 4), 12);
+}
+
+// A file-size limit stands in for a full disk: the list is written, but not to its end.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+// The list could not be saved: the user is told, the dialog stays open with every word, the
+// settings are written all the same and the old file is still whole.
+class OptionsDlgNotSavedTest : public OptionsDlgTest {
+protected:
+    void ExpectNotSaved(fw::Dialog& dialog, const Words& words) {
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        const fw::test::ShownMessage& shown = Hooks().messages[0];
+        EXPECT_EQ(shown.text, std::string(strings::kWordListNotSaved) + "\n" + ListPath());
+        EXPECT_EQ(shown.caption, strings::kAppTitle);
+        EXPECT_EQ(shown.icon, MessageIcon::None);
+        EXPECT_EQ(shown.ownerTemplate, res::kIdOptions);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(ListWords(dialog), words);
+        EXPECT_EQ(Stored("Default", "DelSpac3"), "1");
+    }
+    static bool IsRoot() { return geteuid() == 0; }
+};
+
+TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
+    Words many;
+    for (int i = 0; i < 100; ++i)
+        many.push_back("word" + std::to_string(1000 + i) + "-");
+    WriteList(Lines(many));
+    Words expected = many;
+    expected.push_back("zz-");
+    WithOptions([&](fw::Dialog& dialog) {
+        Type(118, "zz-");
+        Click(119);
+        Click(125);
+        {
+            FileSizeLimit limit(Lines(many).size() / 2);
+            dialog.PressOk();
+        }
+        ExpectNotSaved(dialog, expected);
+        EXPECT_EQ(ListBytes(), Lines(many));
+
+        Hooks().messages.clear();
+        dialog.PressOk();
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_TRUE(Hooks().messages.empty());
+    });
+    EXPECT_EQ(ListBytes(), Lines(expected));
+    EXPECT_EQ(fs::directory_iterator(Temp() / "bin")->path().filename(), "morvane.lst")
+        << "a temporary file was left beside the list";
+}
+
+TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
+    if (IsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    WriteList("a-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        Type(118, "b-");
+        Click(119);
+        Click(125);
+        fs::permissions(Temp() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+        dialog.PressOk();
+        ExpectNotSaved(dialog, {"a-", "b-"});
+        fs::permissions(Temp() / "bin", fs::perms::owner_all);
+        dialog.PressCancel();
+    });
+    EXPECT_EQ(ListBytes(), "a-\r\n");
+}
+
+TEST_F(OptionsDlgNotSavedTest, ReadOnlyListIsNotReplaced) {
+    if (IsRoot())
+        GTEST_SKIP() << "root writes read-only files";
+    WriteList("a-\r\n");
+    fs::permissions(ListPath(), fs::perms::owner_read);
+    WithOptions([&](fw::Dialog& dialog) {
+        Type(118, "b-");
+        Click(119);
+        Click(125);
+        dialog.PressOk();
+        ExpectNotSaved(dialog, {"a-", "b-"});
+        dialog.PressCancel();
+    });
+    EXPECT_EQ(ListBytes(), "a-\r\n");
+}
+
+// A list that is there but cannot be read opens empty, silently; OK must not put the empty
+// list in its place.
+TEST_F(OptionsDlgNotSavedTest, FolderInPlaceOfTheListOpensEmptyAndIsNotReplaced) {
+    Temp().MakeDir("bin/morvane.lst");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_TRUE(Hooks().messages.empty());
+        EXPECT_EQ(ListWords(dialog), Words{});
+        Type(118, "b-");
+        Click(119);
+        Click(125);
+        dialog.PressOk();
+        ExpectNotSaved(dialog, {"b-"});
+        dialog.PressCancel();
+    });
+    EXPECT_TRUE(fs::is_directory(ListPath()));
+}
+
+TEST_F(OptionsDlgNotSavedTest, UnreadableListOpensEmptyAndIsNotReplaced) {
+    if (IsRoot())
+        GTEST_SKIP() << "root reads unreadable files";
+    WriteList("a-\r\n");
+    fs::permissions(ListPath(), fs::perms::owner_write);
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), Words{});
+        Click(125);
+        dialog.PressOk();
+        ExpectNotSaved(dialog, {});
+        dialog.PressCancel();
+    });
+    fs::permissions(ListPath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ListBytes(), "a-\r\n");
+}
+
+}  // namespace
