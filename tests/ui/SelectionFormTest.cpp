@@ -1,6 +1,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ struct DriveCase {
     std::string folder;
     Names folders;
     Names files;
+
+    friend void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionFormDrives : public SelectionForm, public testing::WithParamInterface<DriveCase> {};

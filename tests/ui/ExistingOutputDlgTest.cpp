@@ -1,0 +1,293 @@
+#include <QLabel>
+#include <QMainWindow>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FormTest.h"
+#include "fw/Controls.h"
+#include "fw/Dialog.h"
+#include "fw/FrameWindow.h"
+#include "res/Strings.h"
+#include "settings/SettingsStore.h"
+#include "ui/CExistingOutputDlg.h"
+#include "ui/CMorvaneApp.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+
+constexpr int kOk = 1;
+constexpr int kFindFree = 111;
+constexpr int kOverwrite = 112;
+constexpr int kExtBox = 114;
+constexpr int kPathText = 126;
+constexpr int kChangeExt = 129;
+constexpr int kDontAsk = 130;
+constexpr int kNoMode = -100;
+
+// The dialog opened on its own over the main window, as the resolver opens it.
+class ExistingOutputDlg : public FormTest {
+protected:
+    // The dialog's window belongs to the main window: it goes first.
+    void TearDown() override {
+        dialog_.reset();
+        FormTest::TearDown();
+    }
+
+    // Opens the dialog for `path`; `whileOpen` acts on it and must end it. Returns DoModal's
+    // result.
+    int Open(const std::function<void(CExistingOutputDlg&)>& whileOpen,
+             const std::string& path = "C:\\JOBS\\FOO.TXT") {
+        dialog_ = std::make_unique<CExistingOutputDlg>(App().Settings());
+        dialog_->m_strPath = path;
+        Hooks().onModal = [&](fw::Dialog&) { whileOpen(*dialog_); };
+        const int result = dialog_->DoModal();
+        EXPECT_EQ(Hooks().unansweredModals, 0);
+        return result;
+    }
+    CExistingOutputDlg& Dialog() { return *dialog_; }
+
+    void StoreMode(int mode) {
+        if (mode != kNoMode)
+            App().Settings().WriteInt("Filename", "Mode", mode);
+    }
+    int StoredMode() { return App().Settings().ReadInt("Filename", "Mode", kNoMode); }
+
+    // The check boxes that are checked now, in the order 111, 112, 129, 130.
+    Ids Checked() {
+        Ids checked;
+        for (int id : {kFindFree, kOverwrite, kChangeExt, kDontAsk}) {
+            if (Target().Item<fw::CheckBox>(id).GetCheck() == 1)
+                checked.push_back(id);
+        }
+        return checked;
+    }
+    std::string ExtText() { return Target().Item<fw::Edit>(kExtBox).GetText(); }
+    QLabel& PathLabel() {
+        return *static_cast<QLabel*>(Target().Item<fw::Static>(kPathText).Widget());
+    }
+
+private:
+    std::unique_ptr<CExistingOutputDlg> dialog_;
+};
+
+struct OpeningCase {
+    const char* name;
+    int storedMode;
+    Ids checked;
+
+    friend void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExistingOutputDlgOpening : public ExistingOutputDlg,
+                                 public testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(ExistingOutputDlgOpening, ChecksTheAnswerOfTheStoredMode) {
+    StoreMode(GetParam().storedMode);
+    Open([&](CExistingOutputDlg&) {
+        EXPECT_EQ(Checked(), GetParam().checked);
+        Click(kOk);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExistingOutputDlgOpening,
+    testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {kFindFree}},
+                    OpeningCase{"NumberMode", 0, {kFindFree}},
+                    OpeningCase{"AskModeChangesTheExtension", 1, {kChangeExt}},
+                    OpeningCase{"OverwriteMode", 2, {kOverwrite}},
+                    OpeningCase{"OtherModeChangesTheExtension", 7, {kChangeExt}}),
+    [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+
+TEST_F(ExistingOutputDlg, OpensWithThePathTheProposedExtensionAndTheFocusOnOk) {
+    StoreMode(1);
+    Open([&](CExistingOutputDlg& dialog) {
+        EXPECT_EQ(PathLabel().text().toStdString(), "C:\\JOBS\\FOO.TXT");
+        EXPECT_EQ(PathLabel().toolTip().toStdString(), "C:\\JOBS\\FOO.TXT");
+        EXPECT_EQ(ExtText(), ".txt");
+        EXPECT_TRUE(dialog.Item<fw::Button>(kOk).HasFocus());
+        const QPoint client = Frame().Widget()->centralWidget()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(dialog.Widget()->pos(), client);
+        Screenshot("existing_output_dialog");
+        Click(kOk);
+    });
+}
+
+TEST_F(ExistingOutputDlg, ProposesTheStoredExtension) {
+    App().Settings().WriteString("Default", "Ext", ".DOC");
+    Open([&](CExistingOutputDlg&) {
+        EXPECT_EQ(ExtText(), ".DOC");
+        Click(kOk);
+    });
+}
+
+TEST_F(ExistingOutputDlg, LongPathGivesWayInItsMiddle) {
+    std::string path = "C:\\";
+    for (int i = 0; i < 20; ++i)
+        path += "SCANNED-PAGES-" + std::to_string(i) + "\\";
+    path += "CHAPTER.TXT";
+    Open(
+        [&](CExistingOutputDlg&) {
+            const QLabel& label = PathLabel();
+            const std::string shown = label.text().toStdString();
+            EXPECT_EQ(shown.rfind("C:\\SCANNED-PAGES-0\\", 0), 0u) << shown;
+            EXPECT_NE(shown.find("…"), std::string::npos) << shown;
+            EXPECT_TRUE(shown.ends_with("\\CHAPTER.TXT")) << shown;
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+            EXPECT_EQ(label.toolTip().toStdString(), path);
+            Screenshot("existing_output_long_path");
+            Click(kOk);
+        },
+        path);
+}
+
+struct ClickCase {
+    const char* name;
+    int storedMode;
+    Ids clicks;
+    Ids checked;
+
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExistingOutputDlgClicks : public ExistingOutputDlg,
+                                public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ExistingOutputDlgClicks, AnswerBoxesActAsOneChoiceThatCannotBeEmptied) {
+    StoreMode(GetParam().storedMode);
+    Open([&](CExistingOutputDlg&) {
+        for (int id : GetParam().clicks)
+            Click(id);
+        EXPECT_EQ(Checked(), GetParam().checked);
+        Click(kOk);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ExistingOutputDlgClicks,
+    testing::Values(
+        ClickCase{"CheckedBoxStaysChecked", 0, {kFindFree}, {kFindFree}},
+        ClickCase{"AnotherBoxTakesTheChoice", 0, {kOverwrite}, {kOverwrite}},
+        ClickCase{"ChangeExtensionTakesTheChoice", 2, {kChangeExt}, {kChangeExt}},
+        ClickCase{"CheckedChangeExtensionStaysChecked", 1, {kChangeExt}, {kChangeExt}},
+        ClickCase{"DontAskRefusedWithChangeExtension", 1, {kDontAsk}, {kChangeExt}},
+        ClickCase{"DontAskGoesWithNumbering", 0, {kDontAsk}, {kFindFree, kDontAsk}},
+        ClickCase{"DontAskGoesWithOverwriting", 1, {kOverwrite, kDontAsk}, {kOverwrite, kDontAsk}},
+        ClickCase{"DontAskUnchecksAgain", 0, {kDontAsk, kDontAsk}, {kFindFree}},
+        ClickCase{"ChangeExtensionClearsDontAsk", 0, {kDontAsk, kChangeExt}, {kChangeExt}}),
+    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+
+struct GuardCase {
+    const char* name;
+    std::string typed;
+    bool refused;
+
+    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExistingOutputDlgGuard : public ExistingOutputDlg,
+                               public testing::WithParamInterface<GuardCase> {};
+
+TEST_P(ExistingOutputDlgGuard, RefusesOnlyTheWholeWordHtml) {
+    StoreMode(1);
+    Open([&](CExistingOutputDlg&) {
+        Click(kOverwrite);
+        Target().Item<fw::Edit>(kExtBox).SetText("");
+        Type(kExtBox, GetParam().typed);
+        EXPECT_EQ(ExtText(), GetParam().refused ? "" : GetParam().typed);
+        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        Click(kOk);
+    });
+    const int expected = GetParam().refused ? 1 : 0;
+    EXPECT_EQ(Hooks().beeps, expected);
+    ASSERT_EQ(static_cast<int>(Hooks().messages.size()), expected);
+    if (GetParam().refused) {
+        EXPECT_EQ(Hooks().messages[0].text, strings::kForbiddenExtension);
+        EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
+        EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
+        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, ExistingOutputDlgGuard,
+    testing::Values(GuardCase{"Lower", "html", true}, GuardCase{"Upper", "HTML", true},
+                    GuardCase{"Mixed", "Html", true}, GuardCase{"WithDot", ".html", false},
+                    GuardCase{"Shorter", "htm", false}, GuardCase{"Longer", "xhtml", false}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
+    StoreMode(0);
+    const int result = Open([&](CExistingOutputDlg& dialog) {
+        Click(kOverwrite);
+        PressKey(Qt::Key_Escape);
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Widget()->close();
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_TRUE(dialog.Widget()->isVisible());
+        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        EXPECT_EQ(ExtText(), ".txt");
+        Click(kOk);
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_EQ(result, fw::kIdOk);
+    EXPECT_EQ(Dialog().m_nChoice, 2);
+}
+
+TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
+    StoreMode(1);
+    Open([&](CExistingOutputDlg& dialog) {
+        Target().Item<fw::CheckBox>(kChangeExt).SetCheck(0);
+        Click(kOk);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(Hooks().beeps, 1);
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        EXPECT_EQ(Hooks().messages[0].text, strings::kNoAnswer);
+        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
+        EXPECT_EQ(dialog.m_nChoice, 1);
+        Click(kFindFree);
+        Click(kOk);
+    });
+    EXPECT_EQ(Dialog().m_nChoice, 0);
+    EXPECT_EQ(StoredMode(), 1);
+}
+
+struct AnswerCase {
+    const char* name;
+    Ids clicks;
+    int choice;
+    int storedAfter;
+
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExistingOutputDlgAnswer : public ExistingOutputDlg,
+                                public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
+    StoreMode(1);
+    Open([&](CExistingOutputDlg&) {
+        for (int id : GetParam().clicks)
+            Click(id);
+        Target().Item<fw::Edit>(kExtBox).SetText("");
+        Type(kExtBox, ".OUT");
+        Click(kOk);
+    });
+    EXPECT_EQ(Dialog().m_nChoice, GetParam().choice);
+    EXPECT_EQ(Dialog().m_strExt, ".OUT");
+    EXPECT_EQ(StoredMode(), GetParam().storedAfter);
+    EXPECT_EQ(App().Settings().ReadString("Default", "Ext", "<none>"), "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExistingOutputDlgAnswer,
+    testing::Values(AnswerCase{"NumberingForGood", {kFindFree, kDontAsk}, 0, 0},
+                    AnswerCase{"OverwritingForGood", {kOverwrite, kDontAsk}, 2, 2},
+                    AnswerCase{"NumberingOnce", {kFindFree}, 0, 1},
+                    AnswerCase{"OverwritingOnce", {kOverwrite}, 2, 1},
+                    AnswerCase{"ChangedExtension", {}, 1, 1}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+}  // namespace
