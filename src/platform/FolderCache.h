@@ -23,10 +23,14 @@ using FolderEntries = std::vector<FolderEntry>;
 
 // The entries of the last few host folders read, so that resolving many names in one large
 // folder reads it once. A folder is read again when its inode or modification time changes.
-// A folder read within a clock tick of its last change may change again without a new
-// modification time, so such a reading serves once and is then refreshed.
+// A folder whose time the kernel's clock has not yet passed can still change without a new
+// time, so such a reading is used once and the folder is read again at the next request.
+//
+// A run that writes its outputs beside its inputs changes the folder before every lookup.
+// There, a name with few letters is looked up by trying its spellings one by one, which costs
+// far less than reading a large folder again.
 class FolderCache {
-  public:
+public:
     explicit FolderCache(std::size_t capacity = 8);
 
     // The entries of a host folder; null when it is not a folder or cannot be read.
@@ -34,7 +38,7 @@ class FolderCache {
     // The first entry in byte order whose name equals `name` ignoring ASCII case.
     std::optional<std::string> FindNoCase(const std::string& hostFolder, std::string_view name);
 
-  private:
+private:
     struct Stamp {
         dev_t device;
         ino_t inode;
@@ -47,7 +51,13 @@ class FolderCache {
         bool settled;
         std::shared_ptr<const FolderEntries> entries;
     };
+    using Readings = std::list<Reading>;
+
+    // The reading of a folder, fresh or not; end() when there is none. Forgets the folder when
+    // it is no longer a folder.
+    Readings::iterator Look(const std::string& hostFolder, bool& fresh);
+    std::shared_ptr<const FolderEntries> Read(const std::string& hostFolder);
 
     std::size_t capacity_;
-    std::list<Reading> readings_;  // most recently used first
+    Readings readings_;  // most recently used first
 };

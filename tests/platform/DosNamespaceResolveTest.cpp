@@ -107,6 +107,21 @@ TEST_F(DosResolve, AFolderReplacedUnderItsNameIsReadAgain) {
     EXPECT_EQ(dos_.ToHost("C:\\MIXED\\inner"), dir_ / "Mixed/INNER");
 }
 
+TEST_F(DosResolve, TwinsCreatedInALargeFolderAfterItsReadingAreFoundInByteOrder) {
+    for (int i = 0; i < 64; ++i)
+        dir_.Write("big/file" + std::to_string(i), "");
+    EXPECT_EQ(dos_.ToHost("C:\\BIG\\AB"), dir_ / "big/AB");
+    dir_.Write("big/ab", "");
+    dir_.Write("big/aB", "");
+    EXPECT_EQ(dos_.ToHost("C:\\BIG\\AB"), dir_ / "big/aB");
+    dir_.Write("big/Ab", "");
+    EXPECT_EQ(dos_.ToHost("C:\\BIG\\AB"), dir_ / "big/Ab");
+    std::filesystem::remove(dir_ / "big/Ab");
+    std::filesystem::remove(dir_ / "big/aB");
+    EXPECT_EQ(dos_.ToHost("C:\\BIG\\AB"), dir_ / "big/ab");
+    EXPECT_EQ(dos_.ToHost("C:\\BIG\\CD"), dir_ / "big/CD");
+}
+
 TEST_F(DosResolve, ManyFoldersResolveRightWhileTheCacheTurnsOver) {
     for (int i = 0; i < 20; ++i)
         dir_.Write("many/Folder" + std::to_string(i) + "/Name.txt", "");
