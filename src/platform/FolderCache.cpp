@@ -61,12 +61,14 @@ std::shared_ptr<FolderEntries> ReadFolder(int folderFd) {
         return nullptr;
     }
     auto entries = std::make_shared<FolderEntries>();
-    errno = 0;
-    while (const dirent* entry = readdir(folder)) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder);
+        if (entry == nullptr)
+            break;
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        entries->push_back({std::string(name), KindOf(dirfd(folder), *entry)});
+        if (name != "." && name != "..")
+            entries->push_back({std::string(name), KindOf(dirfd(folder), *entry)});
     }
     // A folder that fails half-way through is not taken for a smaller one.
     const bool failed = errno != 0;
