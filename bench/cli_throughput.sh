@@ -8,7 +8,10 @@
 # FILES (16), REPEAT (3; the best time of each counts), TMPDIR (where the folder is made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
+# The real program when the bench build has it, else the same command line without the window.
+morvane=${MORVANE:-build/bench/src/morvane}
+[ -x "$morvane" ] || morvane=build/bench/bench/morvane_convert
+morvane=$(realpath "$morvane")
 make_ocr=$(realpath "${MAKE_OCR_TEXT:-build/bench/bench/make_ocr_text}")
 total_mib=${TOTAL_MIB:-1024}
 files=${FILES:-16}

@@ -8,7 +8,10 @@
 # REPEAT (3; the best time counts), TMPDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
+# The real program when the bench build has it, else the same command line without the window.
+morvane=${MORVANE:-build/bench/src/morvane}
+[ -x "$morvane" ] || morvane=build/bench/bench/morvane_convert
+morvane=$(realpath "$morvane")
 make_ocr=$(realpath "${MAKE_OCR_TEXT:-build/bench/bench/make_ocr_text}")
 small=${SMALL:-100}
 large=${LARGE:-10000}

@@ -27,7 +27,9 @@ FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespa
     const std::string outputPath = host.ResolveOutputPath(name);
     host.SetStatus(RunStatusText(name, outputPath));
 
-    const std::string inputHostPath = dos.ToHost(host.Folder() + name);
+    // The listed spelling finds its own file, also when the folder holds another name that
+    // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
+    const std::string inputHostPath = dos.ToHost(host.Folder() + entry);
     TextReader input;
     if (inputHostPath.empty() || !input.Open(inputHostPath))
         return FileOutcome::Skipped;

@@ -21,32 +21,31 @@ std::string NumberedExtension(int number) {
 
 // The candidates of one input name, and the tests that decide between them.
 class Candidates {
-  public:
+public:
     Candidates(NamingHost& host, const DosNamespace& dos, std::string folder, std::string base,
-               std::string inputHostPath)
+               std::string inputPath)
         : host_(host),
           dos_(dos),
           folder_(std::move(folder)),
           base_(std::move(base)),
-          inputHostPath_(std::move(inputHostPath)) {}
+          inputPath_(std::move(inputPath)) {}
 
     std::string WithExtension(const std::string& extension) const {
         return folder_ + base_ + extension;
     }
 
+    // A name that lists no file is never the input either: the input is a listed file, and
+    // the listing follows links.
     bool IsTaken(const std::string& candidate) const { return !dos_.ListFiles(candidate).empty(); }
     bool IsInput(const std::string& candidate) const {
-        return SameHostFile(inputHostPath_, dos_.ToHost(candidate));
-    }
-    bool IsFree(const std::string& candidate) const {
-        return !IsTaken(candidate) && !IsInput(candidate);
+        return SameHostFile(dos_.ToHost(inputPath_), dos_.ToHost(candidate));
     }
 
     // The first free numbered name, or empty after telling the user that there is none.
     std::string Numbered() const {
         for (int number = 0; number < kNumberCount; ++number) {
             std::string candidate = WithExtension(NumberedExtension(number));
-            if (IsFree(candidate))
+            if (!IsTaken(candidate))
                 return candidate;
         }
         host_.Beep();
@@ -59,12 +58,12 @@ class Candidates {
         return IsInput(taken) ? Numbered() : taken;
     }
 
-  private:
+private:
     NamingHost& host_;
     const DosNamespace& dos_;
     std::string folder_;
     std::string base_;
-    std::string inputHostPath_;
+    std::string inputPath_;
 };
 
 std::string Ask(const Candidates& candidates, NamingHost& host, std::string taken) {
@@ -99,11 +98,10 @@ std::string ResolveOutputPath(const std::string& name, NamingHost& host, const S
 
     const std::string inputFolder = host.Folder();
     std::string folder = outDir.empty() ? inputFolder : std::move(outDir);
-    const Candidates candidates(host, dos, std::move(folder), std::move(base),
-                                dos.ToHost(inputFolder + name));
+    const Candidates candidates(host, dos, std::move(folder), std::move(base), inputFolder + name);
 
     std::string first = candidates.WithExtension(extension);
-    if (candidates.IsFree(first))
+    if (!candidates.IsTaken(first))
         return first;
     switch (static_cast<NamingMode>(mode)) {
         case NamingMode::Ask:

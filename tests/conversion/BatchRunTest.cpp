@@ -75,6 +75,18 @@ TEST_F(BatchRun, UpperCasedNameFindsItsLowerCaseFile) {
     EXPECT_EQ(Output("READ.000"), "This is a hyphenated\r\nword in a line.\r\n");
 }
 
+TEST_F(BatchRun, NamesDifferingOnlyInCaseAreEachConvertedOnce) {
+    Input("read.txt", "lower\r\n");
+    Input("READ.TXT", "upper\r\n");
+    const RunSummary summary = Run();
+    EXPECT_EQ(host_.statuses,
+              (std::vector<std::string>{"[ READ.TXT ]==>[ D:\\READ.000 ]",
+                                        "[ READ.TXT ]==>[ D:\\READ.001 ]", strings::kRunFinished}));
+    EXPECT_EQ(Output("READ.000"), "upper\r\n");
+    EXPECT_EQ(Output("READ.001"), "lower\r\n");
+    EXPECT_EQ(summary.converted, 2);
+}
+
 struct BytesCase {
     const char* name;
     std::string input;
