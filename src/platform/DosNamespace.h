@@ -23,7 +23,7 @@ class FolderCache;
 // component resolves to nothing (a slash would reach past the drive's folder), and host
 // entries whose names hold a backslash are never listed.
 class DosNamespace {
-  public:
+public:
     explicit DosNamespace(DriveMap drives);
 
     const DriveMap& Drives() const { return drives_; }
@@ -54,7 +54,7 @@ class DosNamespace {
     // listing then holds that file's host name or nothing, which makes it an existence test.
     std::vector<std::string> ListFiles(const std::string& dosSpec) const;
 
-  private:
+private:
     struct Spec {
         std::string hostFolder;
         bool atDriveRoot;

@@ -9,7 +9,7 @@
 // Ties drive letters to host folders. C: is the host root unless the settings say otherwise.
 // Host paths are taken lexically: "//", "." and ".." are folded without asking the file system.
 class DriveMap {
-  public:
+public:
     // Only C: = "/".
     DriveMap();
     // C: = "/" plus the entries of a settings section such as `D=/media/usb` (letters in either
@@ -31,6 +31,6 @@ class DriveMap {
     // empty for a relative path.
     static std::string NormalHostPath(const std::string& hostPath);
 
-  private:
+private:
     std::map<char, std::string> drives_;
 };
