@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "platform/AnsiText.h"
 #include "platform/FolderCache.h"
@@ -210,6 +211,7 @@ std::vector<std::string> DosNamespace::ListFiles(const std::string& dosSpec) con
         }
         return files;
     }
+    // The cache keeps a folder's entries in listing order already.
     if (const auto entries = cache_->Entries(spec->hostFolder)) {
         for (const auto& entry : *entries) {
             if (entry.kind == EntryKind::File && Listable(entry.name) &&
