@@ -1,0 +1,319 @@
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FormTest.h"
+#include "cli/CommandLine.h"
+#include "fw/Application.h"
+#include "fw/Controls.h"
+#include "fw/Dialog.h"
+#include "fw/FrameWindow.h"
+#include "res/Strings.h"
+#include "settings/SettingsStore.h"
+#include "support/qt/UserInput.h"
+#include "ui/CMorvaneApp.h"
+#include "ui/CMorvaneView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOk = 1;
+constexpr int kFolderBox = 102;
+constexpr int kFolderList = 103;
+constexpr int kStart = 106;
+constexpr int kFileNameBox = 107;
+constexpr int kStatus = 108;
+constexpr int kFindFree = 111;
+constexpr int kOverwrite = 112;
+constexpr int kExtBox = 114;
+constexpr int kDontAsk = 130;
+
+constexpr const char* kPage = "This is a hyphen-\r\nated word in a line.\r\n";
+constexpr const char* kPageConverted = "This is a hyphenated\r\nword in a line.\r\n";
+constexpr const char* kOtherPage = "An OCR-\r\nscanned page.\r\n";
+constexpr const char* kOtherPageConverted = "An OCRscanned\r\npage.\r\n";
+constexpr const char* kOld = "old output\r\n";
+
+// Every file of a host folder with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    }
+    return files;
+}
+
+// Runs from the form started in C:\jobs\ (host c/jobs).
+class WindowRun : public FormTest {
+protected:
+    void BeforeStart() override {
+        Temp().MakeDir("c/jobs");
+        Prepare();
+        ChangeFolder(Temp() / "c/jobs");
+    }
+    // Files and settings of the test, before the program starts.
+    virtual void Prepare() {}
+
+    SettingsStore Settings() const { return SettingsStore(Paths().SettingsFile()); }
+    std::string Job(const std::string& name) const { return Bytes("c/jobs/" + name); }
+    bool JobExists(const std::string& name) const { return Exists(Temp() / ("c/jobs/" + name)); }
+    void Start() {
+        Click(kStart);
+        EXPECT_FALSE(View().IsRunning());
+    }
+};
+
+TEST_F(WindowRun, EnterInTheFileNameBoxStartsTheRun) {
+    Temp().Write("c/jobs/page.txt", kPage);
+    TypePattern("page.txt");
+    ASSERT_TRUE(View().Item<fw::Control>(kFileNameBox).HasFocus());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Job("PAGE.000"), kPageConverted);
+    EXPECT_EQ(Job("page.txt"), kPage);
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_TRUE(Hooks().messages.empty());
+}
+
+TEST_F(WindowRun, NoMatchingFileBeepsTellsAndFinishes) {
+    TypePattern("*.none");
+    Start();
+    EXPECT_EQ(Hooks().beeps, 1);
+    ASSERT_EQ(Hooks().messages.size(), 1u);
+    EXPECT_EQ(Hooks().messages[0].text, strings::kNoFiles);
+    EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
+    EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(Hooks().messages[0].ownerTemplate, 2);
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+}
+
+TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
+    Temp().Write("c/other/page.txt", kPage);
+    Temp().Write("c/other/skip.doc", kPage);
+    View().Item<fw::Edit>(kFolderBox).SetText("");
+    Type(kFolderBox, "C:\\OTHER\\");
+    View().Item<fw::Edit>(kFileNameBox).SetText("*.TXT");
+    Start();
+    EXPECT_EQ(Bytes("c/other/PAGE.000"), kPageConverted);
+    EXPECT_FALSE(Exists(Temp() / "c/other/SKIP.TXT"));
+    EXPECT_EQ(TextOf(kFolderBox), "C:\\OTHER\\");
+}
+
+// The same files and settings converted from the window and by `morvane --convert`.
+class WindowRunLikeTheCommandLine : public WindowRun {
+protected:
+    void Prepare() override {
+        const std::string longLine(6000, 'x');
+        const std::map<std::string, std::string> pages = {
+            {"page1.txt",
+             "   Indented text with  two   spaces and a socio-\r\neconomic study.\r\n"
+             "A second hyphen-\r\nated line\r\n  and a short indent.\r\n"},
+            {"Page2.TXT",
+             "Lone\rCR stays, one-\r\ntwo-\r\nthree four\r\n\x1a"
+             "after Ctrl-Z\r\n"},
+            {"page3.ocr", longLine + "\r\nlast line without end-"},
+            {"empty.txt", ""},
+        };
+        for (const auto& [name, bytes] : pages) {
+            Temp().Write("c/jobs/" + name, bytes);
+            Temp().Write("c/cli/" + name, bytes);
+        }
+        Temp().Write("bin/morvane.lst", "socio-\r\n");
+        SettingsStore settings = Settings();
+        settings.WriteInt("Default", "DelColumn", 1);
+        settings.WriteInt("Default", "Column", 4);
+        settings.WriteInt("Default", "DelSpac3", 1);
+    }
+};
+
+TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
+    const auto inputs = FolderContents(Temp() / "c/jobs");
+    Start();
+    ASSERT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, false);
+    EXPECT_EQ(status, 0) << err.str();
+
+    const auto fromWindow = FolderContents(Temp() / "c/jobs");
+    const auto fromCommandLine = FolderContents(Temp() / "c/cli");
+    EXPECT_EQ(fromWindow.size(), 2 * inputs.size());
+    EXPECT_EQ(fromWindow, fromCommandLine);
+    for (const auto& [name, bytes] : inputs)
+        EXPECT_EQ(fromWindow.at(name), bytes) << name;
+    EXPECT_EQ(fromWindow.at("PAGE1.000"),
+              "Indented text with two spaces and a socio-economic\r\nstudy.\r\n"
+              "A second hyphenated\r\nline\r\nand a short indent.\r\n");
+}
+
+// Mode Ask, and the output name of every input taken.
+class WindowRunAsking : public WindowRun {
+protected:
+    void Prepare() override {
+        Settings().WriteInt("Filename", "Mode", 1);
+        Temp().Write("c/jobs/a.ocr", kPage);
+        Temp().Write("c/jobs/b.ocr", kOtherPage);
+        Temp().Write("c/jobs/A.TXT", kOld);
+        Temp().Write("c/jobs/B.TXT", kOld);
+    }
+    void SetUp() override {
+        WindowRun::SetUp();
+        TypePattern("*.ocr");
+    }
+    // Answers each question with the clicks, counting the questions.
+    void Answer(std::vector<int> clicks, const std::string& extension = "") {
+        Hooks().onModal = [this, clicks, extension](fw::Dialog& dialog) {
+            ++questions_;
+            asked_.push_back(dialog.Item<fw::Static>(126).Widget()->toolTip().toStdString());
+            statuses_.push_back(TextOf(kStatus));
+            for (int id : clicks)
+                Click(id);
+            if (!extension.empty()) {
+                dialog.Item<fw::Edit>(kExtBox).SetText("");
+                Type(kExtBox, extension);
+            }
+            Click(kOk);
+        };
+    }
+    int StoredMode() { return Settings().ReadInt("Filename", "Mode", -1); }
+
+    int questions_ = 0;
+    std::vector<std::string> asked_;
+    std::vector<std::string> statuses_;
+};
+
+struct AskCase {
+    const char* name;
+    std::vector<int> clicks;
+    std::string extension;
+    std::string output;  // where a.ocr goes
+    std::string oldAfter;
+
+    friend void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowRunAnswers : public WindowRunAsking, public testing::WithParamInterface<AskCase> {};
+
+TEST_P(WindowRunAnswers, EachAnswerNamesTheOutput) {
+    const AskCase& c = GetParam();
+    TypePattern("a.ocr");
+    Answer(c.clicks, c.extension);
+    Start();
+    EXPECT_EQ(questions_, 1);
+    EXPECT_EQ(asked_, std::vector<std::string>{"C:\\jobs\\A.TXT"});
+    EXPECT_EQ(Job(c.output), kPageConverted);
+    EXPECT_EQ(Job("A.TXT"), c.oldAfter);
+    EXPECT_EQ(StoredMode(), 1);
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ask, WindowRunAnswers,
+    testing::Values(AskCase{"Numbering", {kFindFree}, "", "A.000", kOld},
+                    AskCase{"Overwriting", {kOverwrite}, "", "A.TXT", kPageConverted},
+                    AskCase{"ChangingTheExtension", {}, ".OUT", "A.OUT", kOld}),
+    [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
+
+TEST_F(WindowRunAsking, DontAskStoresTheModeForTheNextFileOfTheRun) {
+    Answer({kFindFree, kDontAsk});
+    Start();
+    EXPECT_EQ(questions_, 1);
+    EXPECT_EQ(StoredMode(), 0);
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_EQ(Job("B.000"), kOtherPageConverted);
+    EXPECT_EQ(Job("A.TXT"), kOld);
+    EXPECT_EQ(Job("B.TXT"), kOld);
+}
+
+TEST_F(WindowRunAsking, WithoutDontAskTheQuestionComesBackAndTheStatusTellsWhatWentWhere) {
+    Answer({kOverwrite});
+    Start();
+    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(asked_, (std::vector<std::string>{"C:\\jobs\\A.TXT", "C:\\jobs\\B.TXT"}));
+    EXPECT_EQ(statuses_, (std::vector<std::string>{strings::kStatusCorner,
+                                                   "[ A.OCR ]==>[ C:\\jobs\\A.TXT ]"}));
+    EXPECT_EQ(StoredMode(), 1);
+    EXPECT_EQ(Job("A.TXT"), kPageConverted);
+    EXPECT_EQ(Job("B.TXT"), kOtherPageConverted);
+}
+
+TEST_F(WindowRunAsking, SecondStartDuringTheRunIsRefused) {
+    Hooks().onModal = [this](fw::Dialog&) {
+        ++questions_;
+        EXPECT_TRUE(View().IsRunning());
+        View().Item<fw::Button>(kStart).Click();
+        user::Key(*View().Item<fw::Control>(kFileNameBox).Widget(), Qt::Key_Return);
+        Click(kFindFree);
+        Click(kOk);
+    };
+    Start();
+    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(Hooks().beeps, 4);
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_EQ(Job("B.000"), kOtherPageConverted);
+    EXPECT_FALSE(JobExists("A.001"));
+    EXPECT_FALSE(JobExists("B.001"));
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+}
+
+TEST_F(WindowRunAsking, ClosingTheMainWindowWaitsForTheEndOfTheRun) {
+    Hooks().onModal = [this](fw::Dialog&) {
+        ++questions_;
+        Frame().RouteCommand(fw::Application::kIdAppExit);
+        EXPECT_TRUE(Frame().Widget()->isVisible());
+        Click(kFindFree);
+        Click(kOk);
+    };
+    ASSERT_TRUE(Frame().Widget()->isVisible());
+    Start();
+    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_EQ(Job("B.000"), kOtherPageConverted);
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+}
+
+// Two inputs listed in C:\jobs\, and a subfolder holding files of the same names.
+class WindowRunChangingFolder : public WindowRun {
+protected:
+    void Prepare() override {
+        SettingsStore settings = Settings();
+        settings.WriteInt("Filename", "Mode", 1);
+        settings.WriteString("Default", "Ext", ".OUT");
+        Temp().Write("c/jobs/a.txt", "top a\r\n");
+        Temp().Write("c/jobs/b.txt", "top b\r\n");
+        Temp().Write("c/jobs/A.OUT", kOld);
+        Temp().Write("c/jobs/sub/a.txt", kPage);
+        Temp().Write("c/jobs/sub/b.txt", kOtherPage);
+    }
+};
+
+TEST_F(WindowRunChangingFolder, NewFolderServesTheFilesThatFollow) {
+    int questions = 0;
+    Hooks().onModal = [&](fw::Dialog&) {
+        ++questions;
+        DoubleClickOnForm(kFolderList, "[sub]");
+        EXPECT_EQ(TextOf(kFolderBox), "C:\\JOBS\\SUB\\");
+        Click(kOverwrite);
+        Click(kOk);
+    };
+    TypePattern("*.txt");
+    Start();
+    EXPECT_EQ(questions, 1);
+    // a.txt was named in the old folder, then read from the new one; b.txt went wholly there.
+    EXPECT_EQ(Job("A.OUT"), kPageConverted);
+    EXPECT_EQ(Job("sub/B.OUT"), kOtherPageConverted);
+    EXPECT_FALSE(JobExists("B.OUT"));
+    EXPECT_EQ(TextOf(kFolderBox), "C:\\JOBS\\SUB\\");
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+}
+
+}  // namespace
