@@ -121,10 +121,8 @@ void BM_RunIntoTheSameFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_RunIntoTheSameFolder)
     ->Arg(1000)
-    ->Arg(10000)
+    ->Arg(4000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
