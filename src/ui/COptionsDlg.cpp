@@ -167,7 +167,6 @@ void COptionsDlg::OnDelete() {
         return;
     }
     m_pWords->DeleteString(selected);
-    m_pWords->SetCurSel(-1);
 }
 
 void COptionsDlg::EnableColumn(fw::Enable enable) {
