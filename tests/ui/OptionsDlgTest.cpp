@@ -264,18 +264,42 @@ TEST_F(OptionsDlgTest, DeleteRemovesTheSelectedWordAndLeavesNoSelection) {
     });
 }
 
-TEST_F(OptionsDlgTest, EnterInTheWordBoxPressesOkWithoutAdding) {
+struct KeyCase {
+    const char* name;
+    int focus;
+    int key;
+    bool saved;
+
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OptionsDlgKeyTest : public OptionsDlgTest, public testing::WithParamInterface<KeyCase> {};
+
+// Enter presses OK wherever the focus is but on another push button, and the word typed into
+// the word box is not added; Esc cancels.
+TEST_P(OptionsDlgKeyTest, KeyClosesTheDialog) {
     WriteList("a-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
         Type(118, "new-");
         Click(125);
-        dialog.Item<fw::Edit>(118).SetFocus();
-        PressKey(Qt::Key_Return);
+        dialog.Item<fw::Control>(GetParam().focus).SetFocus();
+        PressKey(GetParam().key);
         EXPECT_FALSE(dialog.IsOpen());
     });
     EXPECT_EQ(Hooks().unansweredModals, 0);
+    EXPECT_TRUE(Hooks().messages.empty());
     EXPECT_EQ(ListBytes(), "a-\r\n");
-    EXPECT_EQ(Stored("Default", "DelSpac3"), "1");
+    EXPECT_EQ(Stored("Default", "DelSpac3"), GetParam().saved ? "1" : "<missing>");
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionsDlgKeyTest,
+                         testing::Values(KeyCase{"EnterInTheWordBox", 118, Qt::Key_Return, true},
+                                         KeyCase{"EnterInTheList", 117, Qt::Key_Return, true},
+                                         KeyCase{"EnterInTheExtensionBox", 114, Qt::Key_Return,
+                                                 true},
+                                         KeyCase{"EnterInTheColumnBox", 122, Qt::Key_Enter, true},
+                                         KeyCase{"EnterOnACheckBox", 121, Qt::Key_Return, true},
+                                         KeyCase{"EscInTheWordBox", 118, Qt::Key_Escape, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
