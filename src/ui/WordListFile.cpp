@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "platform/TextFile.h"
 
@@ -19,16 +20,20 @@ namespace {
 }
 
 // The file a write should replace: the target of a symbolic link, so that the link stays.
-std::string ResolveLinks(const std::string& hostPath) {
-    std::array<char, 4096> target{};
-    const ssize_t length = ::readlink(hostPath.c_str(), target.data(), target.size() - 1);
-    if (length <= 0)
-        return hostPath;
-    const std::string link(target.data(), static_cast<std::size_t>(length));
-    if (link.front() == '/')
-        return ResolveLinks(link);
-    const std::size_t slash = hostPath.rfind('/');
-    return ResolveLinks(slash == std::string::npos ? link : hostPath.substr(0, slash + 1) + link);
+std::string ResolveLinks(std::string hostPath) {
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(hostPath.c_str(), target.data(), target.size() - 1);
+        if (length <= 0)
+            return hostPath;
+        std::string link(target.data(), static_cast<std::size_t>(length));
+        const std::size_t slash = hostPath.rfind('/');
+        if (link.front() != '/' && slash != std::string::npos)
+            link.insert(0, hostPath, 0, slash + 1);
+        hostPath = std::move(link);
+    }
+    ThrowIoError(ELOOP, "resolving", hostPath);
 }
 
 // A new file beside `target` that no one else uses, with the permissions the list should have:

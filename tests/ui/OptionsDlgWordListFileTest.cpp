@@ -111,6 +111,15 @@ TEST(WordListFile, SaveThroughALinkKeepsTheLink) {
     EXPECT_EQ(ReadBytes(target), "b-\r\n");
 }
 
+TEST(WordListFile, LinkLoopIsAnError) {
+    TempDir dir;
+    const std::string path = dir / "MORVANE.lst";
+    fs::create_symlink("other.lst", path);
+    fs::create_symlink("MORVANE.lst", dir / "other.lst");
+    EXPECT_THROW(WordListFile::Save(path, {"a-"}), std::system_error);
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
 TEST(WordListFile, FolderInPlaceOfTheFileIsNotReplaced) {
     TempDir dir;
     const std::string path = dir.MakeDir("MORVANE.lst");
