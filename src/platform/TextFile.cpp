@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,22 @@ constexpr char kCtrlZ = 0x1A;
     throw std::system_error(error, std::generic_category(), std::string(operation) + " " + path);
 }
 
+// Opens without blocking: a pipe named like a text file would otherwise wait for a peer forever.
+// Pipes and sockets are refused; files and devices are kept, with blocking I/O restored.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
 
 TextReader::~TextReader() {
@@ -25,7 +42,7 @@ TextReader::~TextReader() {
 
 bool TextReader::Open(const std::string& hostPath) {
     Close();
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenFile(hostPath, O_RDONLY);
     if (fd < 0)
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -110,7 +127,7 @@ TextWriter::~TextWriter() {
 
 bool TextWriter::Open(const std::string& hostPath) {
     CloseWithoutReport();
-    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = OpenFile(hostPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         return false;
     if (!data_)

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <ostream>
@@ -241,6 +242,17 @@ TEST(TextWriter, OpenInAMissingFolderFails) {
     errno = 0;
     EXPECT_FALSE(writer.Open(dir / "no/such/out.txt"));
     EXPECT_EQ(errno, ENOENT);
+}
+
+// A pipe named like a file must not make the program wait for a peer that never comes.
+TEST(TextFile, PipesAreRefusedWithoutWaiting) {
+    TempDir dir;
+    const std::string pipe = dir / "named.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    TextWriter writer;
+    EXPECT_FALSE(writer.Open(pipe));
+    TextReader reader;
+    EXPECT_FALSE(reader.Open(pipe));
 }
 
 TEST(TextWriter, FullDiskIsRaisedByClose) {
