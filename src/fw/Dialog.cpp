@@ -63,6 +63,9 @@ int Dialog::DoModal() {
     Create(Owner());
     auto* widget = static_cast<QDialog*>(Widget());
     widget->setWindowModality(Qt::WindowModal);
+    // The platform window exists before initialisation, so that its frame is known when the
+    // dialog places itself.
+    widget->winId();
     MoveToTemplatePosition();
 
     open_ = true;

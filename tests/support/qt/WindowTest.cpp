@@ -32,6 +32,12 @@ std::string WorkingFolder() {
     return ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
 }
 
+void CreateParent(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent);
+}
+
 }  // namespace
 
 WindowTest::WindowTest() = default;
@@ -154,7 +160,7 @@ void WindowTest::PressKey(int key, Qt::KeyboardModifiers modifiers) {
     user::Key(focus != nullptr ? *focus : *window, key, modifiers);
 }
 
-std::vector<MenuEntry> WindowTest::OpenMenu(int index, const std::string& screenshotName) {
+std::vector<MenuEntry> WindowTest::ReadMenu(int index, const std::string& pngPath) {
     QMainWindow& window = *Frame().Widget();
     QAction* title = window.menuBar()->actions().value(index);
     if (title == nullptr || title->menu() == nullptr) {
@@ -173,15 +179,14 @@ std::vector<MenuEntry> WindowTest::OpenMenu(int index, const std::string& screen
             entries.push_back({CommandOf(item), item->text().toStdString(), item->isEnabled()});
         }
     }
-    if (!screenshotName.empty()) {
+    if (!pngPath.empty()) {
         QImage image = fw::WindowImage(window);
         QPainter painter(&image);
         const QPoint offset = window.mapFromGlobal(popup.pos()) + fw::WindowImageOffset(window);
         painter.drawImage(offset, popup.grab().toImage());
         painter.end();
-        std::filesystem::create_directories(
-            std::filesystem::path(ScreenshotPath(screenshotName)).parent_path());
-        image.save(QString::fromStdString(ScreenshotPath(screenshotName)), "PNG");
+        CreateParent(pngPath);
+        EXPECT_TRUE(image.save(QString::fromStdString(pngPath), "PNG")) << pngPath;
     }
     popup.hide();
     return entries;
@@ -196,6 +201,6 @@ void WindowTest::SaveScreenshot(const std::string& pngPath) {
 }
 
 void WindowTest::SaveScreenshot(const std::string& pngPath, QWidget& widget) {
-    std::filesystem::create_directories(std::filesystem::path(pngPath).parent_path());
+    CreateParent(pngPath);
     EXPECT_TRUE(fw::SaveWindowImage(widget, pngPath)) << pngPath;
 }

@@ -77,7 +77,9 @@ protected:
     void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens pull-down `index` of the menu bar, reads its items and closes it again; with a name,
     // also writes a PNG of the main window with the pull-down open.
-    std::vector<MenuEntry> OpenMenu(int index, const std::string& screenshotName = "");
+    std::vector<MenuEntry> OpenMenu(int index, const std::string& screenshotName = "") {
+        return ReadMenu(index, screenshotName.empty() ? "" : ScreenshotPath(screenshotName));
+    }
 
     // Writes MORVANE_TEST_OUTPUT_DIR/name.png of the target window (dialogs with a caption
     // bar), or of the main window when no dialog is open.
@@ -94,6 +96,7 @@ protected:
     }
 
 private:
+    std::vector<MenuEntry> ReadMenu(int index, const std::string& pngPath);
     void SaveScreenshot(const std::string& pngPath);
     void SaveScreenshot(const std::string& pngPath, QWidget& widget);
     void RestoreEnvironment();

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+
+#include "fw/FrameWindow.h"
+#include "support/qt/WindowTest.h"
+#include "ui/CMorvaneApp.h"
+
+namespace {
+
+constexpr int kExit = 57665;
+
+using Exit = WindowTest;
+
+TEST_F(Exit, ClosesTheMainWindowWithoutAsking) {
+    ASSERT_TRUE(Choose(kExit));
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+    EXPECT_TRUE(Hooks().messages.empty());
+}
+
+TEST_F(Exit, WaitsForTheEndOfARun) {
+    App().SetBusy(true);
+    ASSERT_TRUE(Choose(kExit));
+    EXPECT_TRUE(Frame().Widget()->isVisible());
+    Frame().Widget()->close();
+    EXPECT_TRUE(Frame().Widget()->isVisible());
+    App().SetBusy(false);
+    EXPECT_FALSE(Frame().Widget()->isVisible());
+}
+
+TEST_F(Exit, EndOfARunWithoutACloseKeepsTheWindow) {
+    App().SetBusy(true);
+    App().SetBusy(false);
+    EXPECT_TRUE(Frame().Widget()->isVisible());
+}
+
+}  // namespace

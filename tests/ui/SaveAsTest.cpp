@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "fw/Document.h"
+#include "fw/FrameWindow.h"
+#include "settings/RecentFileList.h"
+#include "support/qt/WindowTest.h"
+#include "ui/CMorvaneApp.h"
+
+namespace {
+
+constexpr int kSave = 57603;
+constexpr int kSaveAs = 57604;
+
+class SaveAs : public WindowTest {
+protected:
+    // Save As answered with `hostPath`.
+    void SaveAsFile(const std::string& hostPath) {
+        Hooks().saveFileName = hostPath;
+        ASSERT_TRUE(Choose(kSaveAs));
+    }
+
+    std::vector<std::string> RecentEntries() {
+        std::vector<std::string> entries;
+        for (int i = 0; i < RecentFileList::kSize; ++i)
+            entries.push_back(App().RecentFiles().Entry(i));
+        return entries;
+    }
+
+    // The recent-file items of the File pull-down as it opens now.
+    std::vector<MenuEntry> RecentItems(const std::string& screenshotName = "") {
+        std::vector<MenuEntry> items;
+        for (const MenuEntry& entry : OpenMenu(0, screenshotName)) {
+            if (entry.command >= 57616 && entry.command <= 57619)
+                items.push_back(entry);
+        }
+        return items;
+    }
+};
+
+off_t SizeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+TEST_F(SaveAs, ProposesTheDocumentNameAndWritesAnEmptyFile) {
+    const std::string path = DriveD() + "/Morvan";
+    SaveAsFile(path);
+    EXPECT_EQ(Hooks().saveDialogProposals, (std::vector<std::string>{"Morvan"}));
+    EXPECT_EQ(SizeOf(path), 0);
+    EXPECT_EQ(App().ActiveDocument()->PathName(), path);
+    EXPECT_EQ(RecentEntries(), (std::vector<std::string>{path, "", "", ""}));
+    EXPECT_TRUE(Hooks().messages.empty());
+}
+
+TEST_F(SaveAs, EmptiesAFileThatIsThereAlready) {
+    const std::string path = Temp().Write("d/old.txt", "some text");
+    SaveAsFile(path);
+    EXPECT_EQ(SizeOf(path), 0);
+}
+
+TEST_F(SaveAs, CancelWritesNothing) {
+    Hooks().saveFileName.reset();
+    ASSERT_TRUE(Choose(kSaveAs));
+    EXPECT_EQ(Hooks().saveDialogProposals.size(), 1u);
+    EXPECT_TRUE(App().ActiveDocument()->PathName().empty());
+    EXPECT_TRUE(App().RecentFiles().IsEmpty());
+}
+
+TEST_F(SaveAs, LeavesTheCaptionAsItWas) {
+    SaveAsFile(DriveD() + "/Report");
+    EXPECT_EQ(Frame().Widget()->windowTitle(), "Morvane for Windows");
+}
+
+TEST_F(SaveAs, PutsThePathAtTheTopOfTheRecentFilesOnceOnly) {
+    const std::string a = DriveD() + "/a";
+    const std::string b = DriveD() + "/b";
+    SaveAsFile(a);
+    SaveAsFile(b);
+    SaveAsFile(a);
+    EXPECT_EQ(RecentEntries(), (std::vector<std::string>{a, b, "", ""}));
+    const std::vector<MenuEntry> items = RecentItems("menu_file_recent");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].caption, "&1 " + a);
+    EXPECT_EQ(items[0].command, 57616);
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_EQ(items[1].caption, "&2 " + b);
+    EXPECT_EQ(items[1].command, 57617);
+}
+
+TEST_F(SaveAs, AFifthPathDropsTheOldestAndTheMenuShowsFour) {
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        SaveAsFile(DriveD() + "/" + name);
+    EXPECT_EQ(RecentEntries(), (std::vector<std::string>{DriveD() + "/5", DriveD() + "/4",
+                                                         DriveD() + "/3", DriveD() + "/2"}));
+    const std::vector<MenuEntry> items = RecentItems();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[3].caption, "&4 " + DriveD() + "/2");
+    // Opening the pull-down again rebuilds the items in place, never adding to them.
+    EXPECT_EQ(RecentItems().size(), 4u);
+}
+
+TEST_F(SaveAs, PathsInTheWorkingFolderAreShownWithoutIt) {
+    SaveAsFile(DriveC() + "/Morvan");
+    const std::vector<MenuEntry> items = RecentItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].caption, "&1 Morvan");
+}
+
+TEST_F(SaveAs, AmpersandsInPathsAreShownAsTheyAre) {
+    SaveAsFile(DriveD() + "/R&D");
+    const std::vector<MenuEntry> items = RecentItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].caption, "&1 " + DriveD() + "/R&&D");
+}
+
+TEST_F(SaveAs, SaveWritesToTheDocumentsPathWithoutAsking) {
+    const std::string path = DriveD() + "/Morvan";
+    SaveAsFile(path);
+    Temp().Write("d/Morvan", "changed meanwhile");
+    ASSERT_TRUE(Choose(kSave));
+    EXPECT_EQ(Hooks().saveDialogProposals.size(), 1u);
+    EXPECT_EQ(SizeOf(path), 0);
+}
+
+TEST_F(SaveAs, SaveOfANewDocumentAsksForANameFirst) {
+    Hooks().saveFileName = DriveD() + "/first";
+    ASSERT_TRUE(Choose(kSave));
+    EXPECT_EQ(Hooks().saveDialogProposals, (std::vector<std::string>{"Morvan"}));
+    EXPECT_EQ(SizeOf(DriveD() + "/first"), 0);
+}
+
+TEST_F(SaveAs, SaveAsProposesTheDocumentsPathOnceItHasOne) {
+    const std::string path = DriveD() + "/Morvan";
+    SaveAsFile(path);
+    SaveAsFile(path);
+    EXPECT_EQ(Hooks().saveDialogProposals, (std::vector<std::string>{"Morvan", path}));
+}
+
+TEST_F(SaveAs, SaveAsksAgainWhenTheFileHasGone) {
+    const std::string path = DriveD() + "/Morvan";
+    SaveAsFile(path);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    Hooks().saveFileName = path;
+    ASSERT_TRUE(Choose(kSave));
+    EXPECT_EQ(Hooks().saveDialogProposals.size(), 2u);
+    EXPECT_EQ(SizeOf(path), 0);
+}
+
+struct Failure {
+    const char* name;
+    std::string relative;  // below the temporary folder
+    std::string text;      // %1 is the path
+};
+
+TEST_F(SaveAs, FailuresAreReportedAndLeaveTheRecentFilesAlone) {
+    Temp().MakeDir("d/folder");
+    Temp().Write("d/file", "");
+    const Failure cases[] = {
+        {"MissingFolder", "d/none/Morvan",
+         "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定して"
+         "ください。"},
+        {"FolderPartIsAFile", "d/file/Morvan",
+         "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定して"
+         "ください。"},
+        {"NameOfAFolder", "d/folder",
+         "他のマシンがオープンしたか又は書き込み禁止のため、%1 へ書き込むことができません。"},
+    };
+    for (const Failure& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hooks().messages.clear();
+        const std::string path = Temp() / c.relative;
+        SaveAsFile(path);
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        std::string expected = c.text;
+        expected.replace(expected.find("%1"), 2, path);
+        EXPECT_EQ(Hooks().messages[0].text, expected);
+        EXPECT_EQ(Hooks().messages[0].caption, "Morvane for Windows");
+        EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(App().RecentFiles().IsEmpty());
+        EXPECT_TRUE(App().ActiveDocument()->PathName().empty());
+    }
+    EXPECT_TRUE(Exists(Temp() / "d/folder"));
+    EXPECT_TRUE(Exists(Temp() / "d/file"));
+}
+
+TEST_F(SaveAs, ShortcutSaves) {
+    Hooks().saveFileName = DriveD() + "/keyed";
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Hooks().saveDialogProposals.size(), 1u);
+    EXPECT_EQ(SizeOf(DriveD() + "/keyed"), 0);
+}
+
+}  // namespace
