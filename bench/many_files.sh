@@ -5,7 +5,8 @@
 #   bench/many_files.sh            (after: cmake --preset bench && cmake --build --preset bench)
 #
 # Environment: MORVANE, MAKE_OCR_TEXT, SMALL (100), LARGE (10000), LINES (40 lines a file),
-# REPEAT (3; the best time counts), TMPDIR.
+# REPEAT (3 for the large folder, ten times as many for the small one and the empty one, whose
+# times are short; the best time counts), TMPDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The real program when the bench build has it, else the same command line without the window.
@@ -26,10 +27,10 @@ mkdir -p "$work/win"
 
 now() { date +%s.%N; }
 
-# Converts folder $1 REPEAT times; prints "best_seconds peak_kib".
+# Converts folder $1, $2 times; prints "best_seconds peak_kib".
 run_best() {
-    local folder=$1 best_s="" peak=0
-    for _ in $(seq "$repeat"); do
+    local folder=$1 times=$2 best_s="" peak=0
+    for _ in $(seq "$times"); do
         rm -f "$folder"/*.000
         sync
         local start kib s
@@ -53,11 +54,11 @@ make_folder() {
 
 # The program's start and end, with no file to convert, is taken off both times.
 mkdir -p "$work/empty"
-read -r s_empty _ < <(run_best "$work/empty")
+read -r s_empty _ < <(run_best "$work/empty" $((repeat * 10)))
 make_folder small "$small"
 make_folder large "$large"
-read -r s_small kib_small < <(run_best "$work/small")
-read -r s_large kib_large < <(run_best "$work/large")
+read -r s_small kib_small < <(run_best "$work/small" $((repeat * 10)))
+read -r s_large kib_large < <(run_best "$work/large" "$repeat")
 per_small=$(echo "($s_small - $s_empty) * 1000000 / $small" | bc -l)
 per_large=$(echo "($s_large - $s_empty) * 1000000 / $large" | bc -l)
 printf 'start and end of the program: %.3f s (taken off both)\n' "$s_empty"
