@@ -235,7 +235,14 @@ TEST_F(WindowRunAsking, DontAskStoresTheModeForTheNextFileOfTheRun) {
 
 TEST_F(WindowRunAsking, WithoutDontAskTheQuestionComesBackAndTheStatusTellsWhatWentWhere) {
     Answer({kOverwrite});
+    const auto answer = Hooks().onModal;
+    Hooks().onModal = [this, answer](fw::Dialog& dialog) {
+        if (questions_ == 1)
+            Screenshot("selection_form_during_run", *Frame().Widget());
+        answer(dialog);
+    };
     Start();
+    Screenshot("selection_form_after_run", *Frame().Widget());
     EXPECT_EQ(questions_, 2);
     EXPECT_EQ(asked_, (std::vector<std::string>{"C:\\jobs\\A.TXT", "C:\\jobs\\B.TXT"}));
     EXPECT_EQ(statuses_, (std::vector<std::string>{strings::kStatusCorner,
