@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `morvane --convert` on a folder holding 1 GiB of OCR-like text, against `cat` of the same
-# files into the same file system. Goal: at least half of cat's throughput.
+# files into the same file system. Goal: at least half of cat's throughput. GNU cat copies
+# within the kernel where it can (copy_file_range); dd with 64 KiB blocks, shown beside it, is
+# the copy through a program's own buffer.
 #
 #   bench/cli_throughput.sh            (after: cmake --preset bench && cmake --build --preset bench)
 #
@@ -33,6 +35,7 @@ now() { date +%s.%N; }
 best() { printf '%s\n' "$@" | sort -g | head -n 1; }
 
 cat_times=()
+dd_times=()
 morvane_times=()
 for _ in $(seq "$repeat"); do
     rm -f "$work"/cat/* "$work"/scans/*.000
@@ -44,17 +47,26 @@ for _ in $(seq "$repeat"); do
     rm -f "$work"/cat/*
     sync
     start=$(now)
+    for f in "$work"/scans/*.txt; do dd if="$f" of="$work/cat/${f##*/}" bs=64K status=none; done
+    dd_times+=("$(echo "$(now) - $start" | bc)")
+
+    rm -f "$work"/cat/*
+    sync
+    start=$(now)
     MORVANE_WINDIR="$work/win" "$morvane" --convert --words "$work/none.lst" "$work/scans" \
         '*.txt' >/dev/null
     morvane_times+=("$(echo "$(now) - $start" | bc)")
 done
 
 t_cat=$(best "${cat_times[@]}")
+t_dd=$(best "${dd_times[@]}")
 t_morvane=$(best "${morvane_times[@]}")
 mib=$(echo "scale=1; $bytes / 1048576" | bc)
 echo "input: $files files, $mib MiB of OCR-like text"
 printf 'cat:     %6.2f s  %7.1f MiB/s\n' "$t_cat" "$(echo "$mib / $t_cat" | bc -l)"
+printf 'dd 64K:  %6.2f s  %7.1f MiB/s\n' "$t_dd" "$(echo "$mib / $t_dd" | bc -l)"
 printf 'morvane: %6.2f s  %7.1f MiB/s\n' "$t_morvane" "$(echo "$mib / $t_morvane" | bc -l)"
 ratio=$(echo "$t_cat / $t_morvane" | bc -l)
 printf 'morvane / cat throughput: %.2f (goal >= 0.50)\n' "$ratio"
+printf 'morvane / dd throughput:  %.2f\n' "$(echo "$t_dd / $t_morvane" | bc -l)"
 [ "$(echo "$ratio >= 0.5" | bc)" = 1 ]
