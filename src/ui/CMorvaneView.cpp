@@ -3,6 +3,7 @@
 #include "conversion/BatchRun.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
+#include "fw/Dialog.h"
 #include "fw/MessageBox.h"
 #include "naming/OutputNameResolver.h"
 #include "platform/AnsiText.h"
@@ -193,7 +194,9 @@ std::string CMorvaneView::ResolveOutputPath(const std::string& name) {
 ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath) {
     CExistingOutputDlg dlg(Settings());
     dlg.m_strPath = takenPath;
-    dlg.DoModal();
+    // Only OK ends the dialog; should it end otherwise, numbering replaces no file.
+    if (dlg.DoModal() != fw::kIdOk)
+        return {};
     return {ChoiceOf(dlg.m_nChoice), dlg.m_strExt};
 }
 

@@ -252,6 +252,16 @@ TEST_F(WindowRunAsking, WithoutDontAskTheQuestionComesBackAndTheStatusTellsWhatW
     EXPECT_EQ(Job("B.TXT"), kOtherPageConverted);
 }
 
+TEST_F(WindowRunAsking, QuestionEndedWithoutAnAnswerNumbers) {
+    Hooks().onModal = [this](fw::Dialog&) { ++questions_; };
+    Start();
+    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(Hooks().unansweredModals, 2);
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_EQ(Job("B.000"), kOtherPageConverted);
+    EXPECT_EQ(Job("A.TXT"), kOld);
+}
+
 TEST_F(WindowRunAsking, SecondStartDuringTheRunIsRefused) {
     Hooks().onModal = [this](fw::Dialog&) {
         ++questions_;
