@@ -7,7 +7,7 @@
 
 // A command line that cannot be understood; the text says what is wrong with it.
 class UsageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,7 +16,7 @@ class TerminalQuestion;
 // when there is a terminal to answer it (`question` not null); otherwise the name is numbered
 // and `err` says so. Nothing ever waits for a key that nobody will press.
 class TerminalHost final : public RunHost, public NamingHost {
-  public:
+public:
     TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
                  const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
                  std::ostream& err);
@@ -33,7 +33,7 @@ class TerminalHost final : public RunHost, public NamingHost {
     void PumpOneMessage() override {}
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
 
-  private:
+private:
     // A DOS path as the host spells it; the DOS text itself when no drive holds it.
     std::string Shown(const std::string& dosPath) const;
 

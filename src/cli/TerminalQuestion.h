@@ -13,14 +13,14 @@ class SettingsStore;
 // guard, and "do not ask again" storing the mode. Prompts go to `prompts`, answers come from
 // `answers` one line each.
 class TerminalQuestion {
-  public:
+public:
     TerminalQuestion(std::istream& answers, std::ostream& prompts, SettingsStore& store);
 
     // The answer about `shownPath` (the taken file as the host spells it); nothing when the
     // answers ended before the question was settled.
     std::optional<ExistingOutputAnswer> Ask(const std::string& shownPath);
 
-  private:
+private:
     std::optional<std::string> ReadLine(const std::string& prompt);
     std::optional<ExistingOutputChoice> AskChoice();
     std::optional<std::string> AskExtension();

@@ -11,7 +11,7 @@ class SettingsStore;
 // The rules of the existing-output question, shared by the window's dialog and the terminal:
 // which answer it opens with, which extension it refuses, and what "do not ask again" stores.
 class ExistingOutputRules {
-  public:
+public:
     // The stored naming mode, read as the question reads it (FileName/Mode, default 0).
     static int StoredMode(const SettingsStore& store);
     // The extension the question proposes: Default/Ext, with ".txt" when it is missing.
