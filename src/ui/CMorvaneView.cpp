@@ -169,9 +169,11 @@ void CMorvaneView::RefillFileList() {
 void CMorvaneView::TakeControls() {
     UpdateData(fw::Exchange::Take);
 }
+
 void CMorvaneView::ShowControls() {
     UpdateData(fw::Exchange::Show);
 }
+
 void CMorvaneView::SetStatus(const std::string& text) {
     m_status->SetText(text);
 }
@@ -183,6 +185,7 @@ void CMorvaneView::ShowMessage(const std::string& text, MessageIcon icon) {
 void CMorvaneView::Beep() {
     fw::Beep();
 }
+
 void CMorvaneView::PumpOneMessage() {
     fw::PumpOneMessage();
 }
