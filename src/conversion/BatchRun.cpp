@@ -1,5 +1,7 @@
 #include "conversion/BatchRun.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <system_error>
@@ -19,6 +21,13 @@ namespace {
 
 enum class FileOutcome { Converted, Skipped, Stopped };
 
+// Something other than a file stands at the path: a folder, a pipe or a device. Opening a pipe
+// would wait for a partner that never comes, and a device is no file to replace.
+bool IsNoFile(const std::string& hostPath) {
+    struct stat st {};
+    return stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // One file of the run: name, output, status, then the conversion itself. Read and write errors
 // propagate to the run's boundary.
 FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespace& dos,
@@ -31,13 +40,14 @@ FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespa
     // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
     const std::string inputHostPath = dos.ToHost(host.Folder() + entry);
     TextReader input;
-    if (inputHostPath.empty() || !input.Open(inputHostPath))
+    if (inputHostPath.empty() || IsNoFile(inputHostPath) || !input.Open(inputHostPath))
         return FileOutcome::Skipped;
 
     // The resolver never names the input; should such a name arrive all the same, the input is
     // not emptied: converting stops as for an output that cannot be created.
     const std::string outputHostPath = outputPath.empty() ? std::string() : dos.ToHost(outputPath);
-    if (outputHostPath.empty() || SameHostFile(inputHostPath, outputHostPath))
+    if (outputHostPath.empty() || IsNoFile(outputHostPath) ||
+        SameHostFile(inputHostPath, outputHostPath))
         return FileOutcome::Stopped;
     TextWriter output;
     if (!output.Open(outputHostPath))

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,15 +99,40 @@ TEST_F(CommandLine, SkippedFileExitsOne) {
     EXPECT_TRUE(Exists(Scans("A.000")));
 }
 
-TEST_F(CommandLine, WriteErrorExitsOneWithTheInternalErrorOnStandardError) {
-    if (!Exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    Scan("full", "some text\r\n");
-    Settings("[Drives]\nE=/dev\n[Default]\nExt=\n[Regist]\nOutDir=E:\\\n");
-    EXPECT_EQ(Convert(), 1);
+// Reading the process's own memory from address 0 fails with an I/O error.
+TEST_F(CommandLine, ReadErrorExitsOneWithTheInternalErrorOnStandardError) {
+    if (!Exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc";
+    Settings("[Drives]\nD=" + scans_ + "\n[Regist]\nOutDir=D:\\\n");
+    EXPECT_EQ(Main({"--convert", "/proc/self", "mem"}), 1);
     EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kInternalError + "\n");
-    EXPECT_EQ(out_.str(), "[ FULL ]==>[ /dev/full ]\n");
-    EXPECT_EQ(ReadBytes(Scans("full")), "some text\r\n");
+    EXPECT_EQ(out_.str(), "[ MEM ]==>[ " + Scans("MEM.TXT") + " ]\n");
+}
+
+// A file size limit in a child process stands for a full disk.
+TEST_F(CommandLine, FullDiskExitsOneAndLeavesTheInputWhole) {
+    constexpr rlim_t kLimit = 16 * 1024;
+    std::string text;
+    while (text.size() < 200'000)
+        text += "Some OCR text with a hyphen-\r\nated word.\r\n";
+    Scan("big.txt", text);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(10);
+        const int status = Convert();
+        if (err_.str() != std::string("morvane: ") + strings::kInternalError + "\n")
+            _exit(11);
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "10 limit, 11 message";
+    EXPECT_EQ(ReadBytes(Scans("big.txt")), text);
 }
 
 TEST_F(CommandLine, FolderThatIsNotAFolderExitsOne) {

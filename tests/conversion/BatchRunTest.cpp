@@ -173,6 +173,42 @@ TEST_F(BatchRun, UnreadableInputIsSkipped) {
     EXPECT_FALSE(Exists(Data("B.000")));
 }
 
+TEST_F(BatchRun, InputReplacedByAPipeIsSkippedWithoutWaiting) {
+    Input("a.txt", "a\r\n");
+    Input("b.txt", "b\r\n");
+    host_.onStatus = [this](const std::string& status) {
+        if (status.starts_with("[ A.TXT ]")) {
+            std::remove(Data("a.txt").c_str());
+            ASSERT_EQ(mkfifo(Data("a.txt").c_str(), 0600), 0);
+        }
+    };
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.skipped, 1);
+    EXPECT_EQ(Output("B.000"), "b\r\n");
+}
+
+// A pipe would make the run wait for ever, a device is no file to replace.
+TEST_F(BatchRun, OutputNamingAPipeOrADeviceStopsTheRun) {
+    Input("foo.dat", "text\r\n");
+    ASSERT_EQ(mkfifo(Data("FOO.TXT").c_str(), 0600), 0);
+    RunSummary summary = Run();
+    EXPECT_EQ(host_.statuses.at(0), "[ FOO.DAT ]==>[ D:\\FOO.TXT ]");
+    EXPECT_TRUE(summary.stopped);
+
+    if (!Exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    DriveMap drives = Drives();
+    drives.Set('E', "/dev");
+    const DosNamespace dos(drives);
+    Settings("[Default]\nExt=\n[Regist]\nOutDir=E:\\\n");
+    Input("full", "text\r\n");
+    host_.pattern = "FULL";
+    summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
+    EXPECT_EQ(host_.statuses.at(2), "[ FULL ]==>[ E:\\FULL ]");
+    EXPECT_TRUE(summary.stopped);
+    EXPECT_TRUE(host_.messages.empty());
+}
+
 TEST_F(BatchRun, OutputThatCannotBeCreatedStopsTheRun) {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
         Input(name, std::string(name) + "\r\n");

@@ -12,7 +12,7 @@
 
 namespace {
 
-class BatchRunWriteError : public BatchRunFixture {
+class BatchRunIoError : public BatchRunFixture {
 protected:
     static std::string OcrText(std::size_t size) {
         std::string text;
@@ -22,33 +22,32 @@ protected:
     }
 };
 
-// /dev/full takes the output: every write fails with "no space left".
-TEST_F(BatchRunWriteError, FullDeviceAbandonsTheRunWithTheInternalErrorReport) {
-    if (!Exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
+// Reading the process's own memory from address 0 fails with an I/O error.
+TEST_F(BatchRunIoError, ReadErrorAbandonsTheRunWithTheInternalErrorReport) {
+    if (!Exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc";
     host_.words.Add("kept-");
     DriveMap drives = Drives();
-    drives.Set('E', "/dev");
+    drives.Set('P', "/proc/self");
     const DosNamespace dos(drives);
-    const std::string text = OcrText(200'000);
-    Input("full", text);
-    Settings("[Default]\nExt=\n[Regist]\nOutDir=e:\\\n");
+    host_.folder = "P:\\";
+    host_.pattern = "MEM";
+    Settings("[Regist]\nOutDir=D:\\\n");
 
     const RunSummary summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
 
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0].text, strings::kInternalError);
     EXPECT_EQ(host_.messages[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(host_.statuses, std::vector<std::string>{"[ FULL ]==>[ E:\\FULL ]"});
+    EXPECT_EQ(host_.statuses, std::vector<std::string>{"[ MEM ]==>[ D:\\MEM.TXT ]"});
     EXPECT_TRUE(summary.failed);
-    EXPECT_EQ(summary.converted, 0);
-    EXPECT_EQ(ReadBytes(Data("full")), text);
+    EXPECT_EQ(Output("MEM.TXT"), "");
     EXPECT_TRUE(host_.words.Contains("kept-"));
     EXPECT_EQ(host_.shows, 0);
 }
 
 // A file size limit in a child process: the output beside the input cannot grow past it.
-TEST_F(BatchRunWriteError, FileSizeLimitAbandonsTheRunAndLeavesTheInputWhole) {
+TEST_F(BatchRunIoError, FileSizeLimitAbandonsTheRunAndLeavesTheInputWhole) {
     constexpr rlim_t kLimit = 64 * 1024;
     const std::string text = OcrText(1'000'000);
     Input("big.txt", text);
