@@ -10,13 +10,14 @@
 
 namespace {
 
-// About 64 KiB of OCR-like lines, each with its line end, as the reader delivers them.
+// About 1 MiB of OCR-like lines, each with its line end, as the reader delivers them: enough
+// lines that the branch predictor cannot learn them by heart.
 const std::vector<std::string>& Lines() {
     static const std::vector<std::string> lines = [] {
         std::vector<std::string> result;
         OcrTextGenerator text;
         std::size_t total = 0;
-        while (total < 64 * 1024) {
+        while (total < 1024 * 1024) {
             std::string line;
             text.AppendLine(line);
             line += '\n';

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Times the conversion of one OCR-like file against a plain copy of the same file with cat,
-# for a 1 MiB and a 1 GiB input, and prints the peak memory of the conversion.
+# for a 1 MiB and a 1 GiB input, and prints the peak memory of the conversion. GNU cat copies
+# within the kernel (copy_file_range) where it can; dd with 64 KiB blocks is shown beside it
+# as the copy through a program's own buffer, which is what the converter has to do.
 #
 #   bench/throughput.sh [BUILD_DIR [WORK_DIR]] [-- CONVERT_FILE_OPTIONS...]
 #
 # BUILD_DIR is a build with -DMORVANE_BENCH=ON (default build/bench, the `bench` preset).
 # WORK_DIR holds the input and the two outputs (default: a fresh folder under /tmp); about
-# three times the largest input must fit there. The files are deleted at the end.
+# three times the largest input must fit there. The files are deleted at the end. ROUNDS
+# (default 5) rounds are timed; the best of each tool counts. The 1 MiB figures are of 200
+# runs in a row, so they include the start of each program.
 set -euo pipefail
 
 build=build/bench
@@ -30,38 +34,47 @@ trap 'rm -f "$input" "$copy" "$output"' EXIT
 
 now() { date +%s%N; }
 
-# Best wall time in nanoseconds of ROUNDS rounds, each running the command REPEAT times.
-best_time() {
-    local rounds=$1 repeat=$2 best= start end i r
-    shift 2
-    for ((r = 0; r < rounds; r++)); do
-        rm -f "$copy" "$output"
-        sync
-        start=$(now)
-        for ((i = 0; i < repeat; i++)); do "$@"; done
-        end=$(now)
-        if [ -z "$best" ] || [ $((end - start)) -lt "$best" ]; then best=$((end - start)); fi
-    done
-    echo "$best"
+# Wall time in nanoseconds of running the command REPEAT times, from a synced disk.
+time_of() {
+    local repeat=$1 start end i
+    shift
+    rm -f "$copy" "$output"
+    sync
+    start=$(now)
+    for ((i = 0; i < repeat; i++)); do "$@"; done
+    end=$(now)
+    echo $((end - start))
 }
 
 copy_with_cat() { cat "$input" >"$copy"; }
+copy_with_dd() { dd if="$input" of="$copy" bs=64K status=none; }
 convert_file() { "$convert" "${convert_options[@]}" "$input" "$output"; }
 
 # MB/s (10^6 bytes per second) for BYTES moved in NANOSECONDS.
 rate() { awk -v b="$1" -v ns="$2" 'BEGIN { printf "%.0f", b / (ns / 1e9) / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
 
-printf '%-6s %12s %12s %8s %14s\n' input 'cat MB/s' 'convert MB/s' ratio 'peak RSS KiB'
+rounds=${ROUNDS:-5}
+printf '%-6s %9s %9s %13s %9s %9s %13s\n' input 'cat MB/s' 'dd MB/s' 'convert MB/s' \
+    '/ cat' '/ dd' 'peak RSS KiB'
 for spec in 1MiB:1048576:200 1GiB:1073741824:1; do
     IFS=: read -r label bytes repeat <<<"$spec"
     "$make_text" "$bytes" "$input"
     cat "$input" >/dev/null  # warm the cache
-    cat_ns=$(best_time 3 "$repeat" copy_with_cat)
-    convert_ns=$(best_time 3 "$repeat" convert_file)
+    # The three take turns, so that a busy moment of the machine hits all of them; the best
+    # round of each counts.
+    cat_ns= dd_ns= convert_ns=
+    for ((r = 0; r < rounds; r++)); do
+        cat_ns=$(min "$cat_ns" "$(time_of "$repeat" copy_with_cat)")
+        dd_ns=$(min "$dd_ns" "$(time_of "$repeat" copy_with_dd)")
+        convert_ns=$(min "$convert_ns" "$(time_of "$repeat" convert_file)")
+    done
     rss=$(/usr/bin/time -f %M "$convert" "${convert_options[@]}" "$input" "$output" 2>&1 >/dev/null)
     total=$((bytes * repeat))
     cat_rate=$(rate "$total" "$cat_ns")
+    dd_rate=$(rate "$total" "$dd_ns")
     convert_rate=$(rate "$total" "$convert_ns")
-    printf '%-6s %12s %12s %8s %14s\n' "$label" "$cat_rate" "$convert_rate" \
-        "$(awk -v a="$convert_rate" -v b="$cat_rate" 'BEGIN { printf "%.2f", a / b }')" "$rss"
+    printf '%-6s %9s %9s %13s %9s %9s %13s\n' "$label" "$cat_rate" "$dd_rate" "$convert_rate" \
+        "$(ratio "$convert_rate" "$cat_rate")" "$(ratio "$convert_rate" "$dd_rate")" "$rss"
 done

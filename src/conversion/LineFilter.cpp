@@ -1,6 +1,8 @@
 #include "conversion/LineFilter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "conversion/ExceptionWordSet.h"
@@ -29,6 +31,44 @@ std::size_t SkipBlanks(const char* line) {
     return n;
 }
 
+// Of the eight byte pairs that begin at text[0] to text[7], the first that is two spaces: its
+// offset, or 8 when none is.
+std::size_t FirstSpacePairOfEight(const char* text) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kSpaces = 0x2020202020202020;
+    std::uint64_t here;
+    std::uint64_t next;
+    std::memcpy(&here, text, 8);
+    std::memcpy(&next, text + 1, 8);
+    // A zero byte where a byte and the one after it are both spaces; `found` has the high bit
+    // of each such byte set, and no other bit.
+    const std::uint64_t pairs = (here ^ kSpaces) | (next ^ kSpaces);
+    const std::uint64_t found = ~(((pairs & kLow7) + kLow7) | pairs | kLow7);
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                               : std::countl_zero(found);
+    return static_cast<std::size_t>(bit / 8);
+}
+
+// Where the next two spaces in a row begin, from `from` on; `length` when there are none.
+// Eight pairs at a time, as most lines have no such run; the last eight overlap the others.
+std::size_t FindSpacePair(const char* text, std::size_t from, std::size_t length) {
+    if (length < from + 9) {
+        for (std::size_t i = from; i + 1 < length; ++i) {
+            if (text[i] == kSpace && text[i + 1] == kSpace) {
+                return i;
+            }
+        }
+        return length;
+    }
+    for (std::size_t i = from; i + 9 <= length; i += 8) {
+        if (const std::size_t pair = FirstSpacePairOfEight(text + i); pair < 8) {
+            return i + pair;
+        }
+    }
+    const std::size_t pair = FirstSpacePairOfEight(text + length - 9);
+    return pair < 8 ? length - 9 + pair : length;
+}
+
 // The first space of the text becomes the line end that closes the joined line.
 void BreakAtFirstSpace(char* text, std::size_t length) {
     if (auto* space = static_cast<char*>(std::memchr(text, kSpace, length))) {
@@ -51,17 +91,21 @@ std::size_t LineFilter::TrimTrailingBlanks(char* line, std::size_t length) {
 }
 
 std::size_t LineFilter::CollapseSpaceRuns(char* begin, std::size_t length) {
-    // Branch-free, as spaces come every few bytes: every byte is stored, and the output moves
-    // on unless the byte is a space after a space.
-    char* out = begin;
-    bool afterSpace = false;
-    for (const char* in = begin; in != begin + length; ++in) {
-        const bool space = *in == kSpace;
-        *out = *in;
-        out += !(space && afterSpace);
-        afterSpace = space;
+    // Nothing moves before the first run; after each run the bytes up to the next one move up
+    // in one piece. A run never follows a space, so its first space is the one kept.
+    std::size_t in = FindSpacePair(begin, 0, length);
+    std::size_t out = in;
+    while (in < length) {
+        begin[out++] = kSpace;
+        while (in < length && begin[in] == kSpace) {
+            ++in;
+        }
+        const std::size_t next = FindSpacePair(begin, in, length);
+        std::memmove(begin + out, begin + in, next - in);
+        out += next - in;
+        in = next;
     }
-    return static_cast<std::size_t>(out - begin);
+    return out;
 }
 
 std::string_view LineFilter::FilterLine(char* line) {

@@ -139,15 +139,19 @@ TEST_P(CollapseSpaceRunsCase, CollapsesInPlace) {
     EXPECT_EQ(buffer.substr(0, length), c.collapsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CollapseSpaceRunsCase,
-                         testing::Values(CollapseCase{"Empty", "", ""},
-                                         CollapseCase{"OneSpace", " ", " "},
-                                         CollapseCase{"OnlySpaces", "     ", " "},
-                                         CollapseCase{"Runs", "a  b   c    d", "a b c d"},
-                                         CollapseCase{"RunsAtBothEnds", "  a  ", " a "},
-                                         CollapseCase{"TabEndsARun", "a \t b", "a \t b"},
-                                         CollapseCase{"TabsStay", "a\t\tb", "a\t\tb"},
-                                         CollapseCase{"NothingToDo", "a b c", "a b c"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollapseSpaceRunsCase,
+    testing::Values(
+        CollapseCase{"Empty", "", ""}, CollapseCase{"OneSpace", " ", " "},
+        CollapseCase{"OnlySpaces", "     ", " "}, CollapseCase{"Runs", "a  b   c    d", "a b c d"},
+        CollapseCase{"RunsAtBothEnds", "  a  ", " a "},
+        CollapseCase{"TabEndsARun", "a \t b", "a \t b"},
+        CollapseCase{"TabsStay", "a\t\tb", "a\t\tb"}, CollapseCase{"NothingToDo", "a b c", "a b c"},
+        CollapseCase{"LongWithoutRun", "abc def ghi jkl mno pqr", "abc def ghi jkl mno pqr"},
+        CollapseCase{"RunAcrossEighthByte", "abcdefg  x", "abcdefg x"},
+        CollapseCase{"RunAfterEighthByte", "abcdefgh  x", "abcdefgh x"},
+        CollapseCase{"RunFarIn", "abc def ghi jklmn   o p", "abc def ghi jklmn o p"},
+        CollapseCase{"RunAtTheEnd", "abc def ghi  ", "abc def ghi "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
