@@ -24,6 +24,7 @@ TEST_F(Exit, WaitsForTheEndOfARun) {
     EXPECT_TRUE(Frame().Widget()->isVisible());
     Frame().Widget()->close();
     EXPECT_TRUE(Frame().Widget()->isVisible());
+    Screenshot("main_window_busy");
     App().SetBusy(false);
     EXPECT_FALSE(Frame().Widget()->isVisible());
 }

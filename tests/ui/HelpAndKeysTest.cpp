@@ -90,6 +90,7 @@ TEST_F(ShortcutKeys, CommandsWithoutHandlersDoNothing) {
         EXPECT_TRUE(Frame().Widget()->isVisible());
         EXPECT_TRUE(App().ActiveDocument() != nullptr);
     }
+    Screenshot("main_window_after_keys");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
 TEST_F(RecentFiles, AreLoadedAtStartAndShownInTheFileMenu) {
     EXPECT_EQ(RecentEntries(), paths_);
     std::vector<std::string> captions;
-    for (const MenuEntry& entry : OpenMenu(0)) {
+    for (const MenuEntry& entry : OpenMenu(0, "menu_file_loaded")) {
         if (entry.command >= 57616 && entry.command <= 57619)
             captions.push_back(entry.caption);
     }

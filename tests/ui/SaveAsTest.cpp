@@ -75,6 +75,7 @@ TEST_F(SaveAs, CancelWritesNothing) {
 TEST_F(SaveAs, LeavesTheCaptionAsItWas) {
     SaveAsFile(DriveD() + "/Report");
     EXPECT_EQ(Frame().Widget()->windowTitle(), "Morvane for Windows");
+    Screenshot("main_window_after_save_as");
 }
 
 TEST_F(SaveAs, PutsThePathAtTheTopOfTheRecentFilesOnceOnly) {

@@ -98,6 +98,7 @@ TEST_F(SecondProgram, EndsAtOnceAndSilently) {
     EXPECT_EQ(ReadBytes(err), "");
     EXPECT_EQ(ReadBytes(Paths().SettingsFile()), settings);
     EXPECT_TRUE(Frame().Widget()->isVisible());
+    Screenshot("main_window_beside_second_copy");
 }
 
 }  // namespace
