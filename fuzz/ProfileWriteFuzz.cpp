@@ -83,15 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string key = in.Text(8);
     const std::string value = in.Text(40);
     const std::string content = in.Rest();
-    // Names with surrounding blanks are written as given but read trimmed, so they are not
-    // found again under the name that wrote them; left out here until they are refused.
-    if (Trim(section) != section || Trim(key) != key) {
-        return 0;
-    }
-
     const std::string path = ScratchFolder::Get().File("settings.ini");
     ScratchFolder::Write(path, content);
     ProfileFile file(path);
+    // Names with surrounding blanks could not be found again: such a write is refused.
+    if (Trim(section) != section || Trim(key) != key) {
+        Check(!file.WriteString(section, key, value), "a name with surrounding blanks was stored");
+        return 0;
+    }
 
     const std::vector<std::string> sections = SectionNames(content);
     std::vector<Entries> before;

@@ -82,10 +82,11 @@ bool CanStore(std::string_view section, std::string_view key, std::string_view v
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
             return false;
     }
-    const std::string_view name = IniScanner::Trim(key);
-    return !IniScanner::Trim(section).empty() && section.find(']') == std::string_view::npos &&
-           !name.empty() && name.front() != '[' && name.front() != ';' &&
-           key.find('=') == std::string_view::npos;
+    // Names are read back trimmed, so a name with surrounding blanks could never be found again.
+    if (IniScanner::Trim(section) != section || IniScanner::Trim(key) != key)
+        return false;
+    return !section.empty() && section.find(']') == std::string_view::npos && !key.empty() &&
+           key.front() != '[' && key.front() != ';' && key.find('=') == std::string_view::npos;
 }
 
 }  // namespace

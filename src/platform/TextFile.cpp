@@ -19,15 +19,16 @@ constexpr char kCtrlZ = 0x1A;
 }
 
 // Opens without blocking: a pipe named like a text file would otherwise wait for a peer forever.
-// Pipes and sockets are refused; files and devices are kept, with blocking I/O restored.
+// Pipes, sockets and folders are refused; files and devices are kept, with blocking I/O restored.
 int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0)
         return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ||
+        S_ISDIR(info.st_mode)) {
         ::close(fd);
-        errno = EINVAL;
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -162,17 +162,17 @@ TEST(TextReader, OpenOfAMissingFileFails) {
 }
 
 TEST(TextReader, ReadErrorThrowsNamingTheFile) {
-    TempDir dir;
     TextReader reader;
-    // A folder opens for reading but every read of it fails.
-    ASSERT_TRUE(reader.Open(dir.Path()));
+    // Our own memory file opens for reading, but reading it from offset 0 fails.
+    const std::string path = "/proc/self/mem";
+    ASSERT_TRUE(reader.Open(path));
     char buffer[16];
     try {
         reader.ReadLine(buffer, sizeof buffer);
         FAIL() << "no error raised";
     } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code(), std::errc::is_a_directory);
-        EXPECT_NE(std::string(e.what()).find(dir.Path()), std::string::npos) << e.what();
+        EXPECT_EQ(e.code(), std::errc::io_error);
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
 }
 
@@ -253,6 +253,15 @@ TEST(TextFile, PipesAreRefusedWithoutWaiting) {
     EXPECT_FALSE(writer.Open(pipe));
     TextReader reader;
     EXPECT_FALSE(reader.Open(pipe));
+}
+
+// A folder named like the word list must read as a missing file, not as a read error.
+TEST(TextReader, FolderIsRefusedAtOpen) {
+    TempDir dir;
+    TextReader reader;
+    errno = 0;
+    EXPECT_FALSE(reader.Open(dir.MakeDir("words.lst")));
+    EXPECT_EQ(errno, EISDIR);
 }
 
 TEST(TextWriter, FullDiskIsRaisedByClose) {

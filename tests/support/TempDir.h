@@ -5,7 +5,7 @@
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes. Tests make their files here and never touch the real home folder.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ class TempDir {
     std::string Write(const std::string& relative, const std::string& bytes) const;
     std::string MakeDir(const std::string& relative) const;
 
-  private:
+private:
     std::string path_;
 };
 
