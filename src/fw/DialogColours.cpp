@@ -31,6 +31,11 @@ std::optional<QPalette> DialogPalette() {
         palette.setColor(group, QPalette::WindowText, Current()->text);
         palette.setColor(group, QPalette::ButtonText, Current()->text);
     }
+    // Grayed texts in the platform's dark grey, which stays readable on the light grey ground.
+    const QColor grayed(128, 128, 128);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, grayed);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, grayed);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grayed);
     return palette;
 }
 
