@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "fw/DialogColours.h"
@@ -16,6 +18,16 @@
 
 namespace fw {
 namespace {
+
+// A display server, or a platform plugin chosen by hand (offscreen, for instance).
+bool HasScreen() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
 
 Application*& Current() {
     static Application* app = nullptr;
@@ -50,6 +62,14 @@ Application* Application::Instance() {
 
 int Application::RunProcess(int argc, char** argv,
                             const std::function<std::unique_ptr<Application>()>& create) {
+    // Qt aborts with a long plugin report when there is no screen; say what to do instead.
+    if (!HasScreen()) {
+        std::fputs(
+            "morvane: no display to open the window on (DISPLAY is not set).\n"
+            "Use 'morvane --convert' to convert files without a window.\n",
+            stderr);
+        return 1;
+    }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvane"));
     QApplication::setDesktopFileName(QStringLiteral("morvane"));
