@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,14 +25,23 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a path names, through a symbolic link if it is one.
-std::string ResolveLink(const std::string& hostPath) {
-    struct stat st;
-    if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return hostPath;
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(hostPath.c_str(), nullptr),
-                                                     &std::free);
-    return real ? std::string(real.get()) : hostPath;
+// The file a write should replace: the end of a chain of symbolic links, so that the links stay
+// (a dangling link names the file to create). Nothing, with errno ELOOP, for a loop of links.
+std::optional<std::string> ResolveLinks(std::string hostPath) {
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(hostPath.c_str(), target.data(), target.size() - 1);
+        if (length <= 0)
+            return hostPath;
+        std::string link(target.data(), static_cast<std::size_t>(length));
+        const std::size_t slash = hostPath.rfind('/');
+        if (link.front() != '/' && slash != std::string::npos)
+            link.insert(0, hostPath, 0, slash + 1);
+        hostPath = std::move(link);
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 // Creates the folders of a path that ends in a slash, each private to the user.
@@ -89,7 +100,10 @@ bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
 }
 
 bool ReplaceWholeFile(const std::string& hostPath, std::string_view bytes) {
-    const std::string target = ResolveLink(hostPath);
+    const std::optional<std::string> resolved = ResolveLinks(hostPath);
+    if (!resolved)
+        return false;
+    const std::string& target = *resolved;
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
 

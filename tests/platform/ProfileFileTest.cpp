@@ -265,6 +265,27 @@ TEST(ProfileFile, WriteThroughASymbolicLinkReplacesItsTarget) {
     EXPECT_EQ(ProfileFile(target).ReadInt("Filename", "Mode", 0), 2);
 }
 
+TEST(ProfileFile, WriteThroughADanglingLinkCreatesItsTarget) {
+    TempDir dir;
+    const std::string target = dir / "MORVANE.real";
+    const std::string link = dir / "MORVANE.INI";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(ProfileFile(link).WriteString("Filename", "Mode", "2"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ProfileFile(target).ReadInt("Filename", "Mode", 0), 2);
+}
+
+TEST(ProfileFile, WriteThroughALoopOfLinksFailsAndKeepsTheLinks) {
+    TempDir dir;
+    const std::string a = dir / "a.ini";
+    const std::string b = dir / "b.ini";
+    ASSERT_EQ(symlink(b.c_str(), a.c_str()), 0);
+    ASSERT_EQ(symlink(a.c_str(), b.c_str()), 0);
+    EXPECT_FALSE(ProfileFile(a).WriteString("Filename", "Mode", "2"));
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_TRUE(fs::is_symlink(b));
+}
+
 TEST(ProfileFile, WriteCreatesAMissingFolder) {
     TempDir dir;
     const std::string path = dir / "config/morvane/MORVANE.INI";
