@@ -66,24 +66,65 @@ void TextReader::Close() {
 
 bool TextReader::Fill() {
     pos_ = len_ = 0;
+    len_ = ReadRaw(data_.get(), kBufferSize);
+    return len_ > 0;
+}
+
+std::size_t TextReader::ReadRaw(char* buffer, std::size_t n) {
     if (fd_ < 0 || sawCtrlZ_ || ended_) {
         ended_ = true;
-        return false;
+        return 0;
     }
     ssize_t got;
     do {
-        got = ::read(fd_, data_.get(), kBufferSize);
+        got = ::read(fd_, buffer, n);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         ThrowIoError(errno, "reading", path_);
-    len_ = static_cast<std::size_t>(got);
-    if (const void* z = std::memchr(data_.get(), kCtrlZ, len_)) {
-        len_ = static_cast<std::size_t>(static_cast<const char*>(z) - data_.get());
+    std::size_t size = static_cast<std::size_t>(got);
+    if (const void* z = std::memchr(buffer, kCtrlZ, size)) {
+        size = static_cast<std::size_t>(static_cast<const char*>(z) - buffer);
         sawCtrlZ_ = true;
     }
-    if (len_ == 0)
+    if (size == 0)
         ended_ = true;
-    return len_ > 0;
+    return size;
+}
+
+std::size_t TextReader::ReadBlock(char* buffer, std::size_t n) {
+    if (n == 0)
+        return 0;
+    if (pos_ < len_) {
+        const std::size_t k = std::min(n, len_ - pos_);
+        std::memcpy(buffer, data_.get() + pos_, k);
+        pos_ += k;
+        return k;
+    }
+    return ReadRaw(buffer, n);
+}
+
+std::size_t TextReader::SplitRead(const char*& bytes, const char* end, char* buffer,
+                                  std::size_t n) {
+    if (n == 0)
+        return 0;
+    const std::size_t left = static_cast<std::size_t>(end - bytes);
+    const std::size_t take = std::min(left, n - 1);
+    std::size_t out = take;
+    std::size_t used = take;
+    if (const void* lf = std::memchr(bytes, '\n', take)) {
+        out = used = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+        if (out >= 2 && bytes[out - 2] == '\r')
+            --out;
+    } else if (take > 0 && bytes[take - 1] == '\r' && take < left && bytes[take] == '\n') {
+        // The CR of a CR LF as the last byte a read can take: it stands for the line end.
+        ++used;
+    }
+    std::memcpy(buffer, bytes, out);
+    if (used > out)
+        buffer[out - 1] = '\n';  // a CR LF, taken as one LF
+    buffer[out] = '\0';
+    bytes += used;
+    return out;
 }
 
 std::size_t TextReader::ReadLine(char* buffer, std::size_t n) {
@@ -142,27 +183,48 @@ bool TextWriter::Open(const std::string& hostPath) {
 void TextWriter::Write(const char* bytes, std::size_t size) {
     if (fd_ < 0)
         ThrowIoError(EBADF, "writing", path_);
+    // In pieces that fit the buffer even when every byte is an LF.
+    while (size > 0) {
+        if (kBufferSize - len_ < 2)
+            Flush();
+        const std::size_t piece = std::min(size, (kBufferSize - len_) / 2);
+        len_ += ToDiskLineEnds(bytes, piece, data_.get() + len_);
+        bytes += piece;
+        size -= piece;
+    }
+}
+
+void TextWriter::WriteRaw(const char* bytes, std::size_t size) {
+    if (fd_ < 0)
+        ThrowIoError(EBADF, "writing", path_);
+    if (size < kBufferSize - len_) {
+        Append(bytes, size);
+        return;
+    }
+    // Too big for the buffer: what it holds goes first, then these bytes straight from the
+    // caller's memory.
+    Flush();
+    WriteAll(bytes, size);
+}
+
+std::size_t TextWriter::ToDiskLineEnds(const char* bytes, std::size_t size, char* out) {
     const char* const end = bytes + size;
+    char* dst = out;
     while (bytes < end) {
         const char* lf = static_cast<const char*>(std::memchr(bytes, '\n', end - bytes));
         if (lf == nullptr) {
-            Append(bytes, static_cast<std::size_t>(end - bytes));
+            std::memcpy(dst, bytes, static_cast<std::size_t>(end - bytes));
+            dst += end - bytes;
             break;
         }
         const std::size_t run = static_cast<std::size_t>(lf - bytes);
-        if (run + 2 <= kBufferSize - len_) {
-            // The usual case, a line that fits: one copy and the two line-end bytes.
-            char* dst = data_.get() + len_;
-            std::memcpy(dst, bytes, run);
-            dst[run] = '\r';
-            dst[run + 1] = '\n';
-            len_ += run + 2;
-        } else {
-            Append(bytes, run);
-            Append("\r\n", 2);
-        }
+        std::memcpy(dst, bytes, run);
+        dst[run] = '\r';
+        dst[run + 1] = '\n';
+        dst += run + 2;
         bytes = lf + 1;
     }
+    return static_cast<std::size_t>(dst - out);
 }
 
 void TextWriter::Append(const char* bytes, std::size_t size) {
@@ -178,20 +240,22 @@ void TextWriter::Append(const char* bytes, std::size_t size) {
 }
 
 void TextWriter::Flush() {
+    const std::size_t size = std::exchange(len_, 0);
+    // What could not be written is dropped (len_ is already 0), so that a later flush does not
+    // retry it.
+    WriteAll(data_.get(), size);
+}
+
+void TextWriter::WriteAll(const char* bytes, std::size_t size) {
     std::size_t done = 0;
-    while (done < len_) {
-        const ssize_t put = ::write(fd_, data_.get() + done, len_ - done);
+    while (done < size) {
+        const ssize_t put = ::write(fd_, bytes + done, size - done);
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0) {
-            const int error = put < 0 ? errno : ENOSPC;
-            // What could not be written is dropped, so that a later flush does not retry it.
-            len_ = 0;
-            ThrowIoError(error, "writing", path_);
-        }
+        if (put <= 0)
+            ThrowIoError(put < 0 ? errno : ENOSPC, "writing", path_);
         done += static_cast<std::size_t>(put);
     }
-    len_ = 0;
 }
 
 void TextWriter::Close() {

@@ -29,6 +29,17 @@ public:
     // A NUL byte inside the line is taken like any other (the count includes it).
     std::size_t ReadLine(char* buffer, std::size_t n);
 
+    // Reads up to `n` raw bytes as they are on disk (no line-end translation), stopping short
+    // at a Ctrl-Z. Returns the number of bytes read; 0 means the end. Mixes with ReadLine.
+    std::size_t ReadBlock(char* buffer, std::size_t n);
+
+    // The reads ReadLine would give, taken from raw bytes in memory. `bytes` must begin where
+    // a read begins and `end` lie where one ends: after an LF, at the end of the text, or
+    // after a read of n - 1 bytes that no LF follows. Copies the next read into `buffer`
+    // (room for n bytes) as ReadLine does, moves `bytes` past its raw bytes and returns its
+    // length; 0 when `bytes` has reached `end`.
+    static std::size_t SplitRead(const char*& bytes, const char* end, char* buffer, std::size_t n);
+
     // Whether the end (of the bytes, or a Ctrl-Z) has been reached.
     bool AtEnd() const { return ended_; }
 
@@ -38,6 +49,8 @@ private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
     // all further reads, so nothing after it is ever read.
     bool Fill();
+    // One read() of the file into `buffer`, cut short at a Ctrl-Z.
+    std::size_t ReadRaw(char* buffer, std::size_t n);
 
     int fd_ = -1;
     std::string path_;
@@ -66,6 +79,12 @@ public:
     // Writes bytes, each LF as CR LF. Throws std::system_error on a write error.
     void Write(const char* bytes, std::size_t size);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+    // Writes bytes as they are, for text already translated by ToDiskLineEnds.
+    void WriteRaw(const char* bytes, std::size_t size);
+
+    // Copies `size` bytes to `out`, each LF as CR LF; `out` needs room for 2 * size bytes.
+    // Returns the number of bytes put there.
+    static std::size_t ToDiskLineEnds(const char* bytes, std::size_t size, char* out);
 
     // Flushes and closes; throws std::system_error if the data could not be written. The file
     // is closed either way.
@@ -74,6 +93,8 @@ public:
 private:
     void Append(const char* bytes, std::size_t size);
     void Flush();
+    // Writes all of [bytes, bytes + size) to the file, or throws.
+    void WriteAll(const char* bytes, std::size_t size);
     // Flushes and closes, ignoring errors (destructor, reopening).
     void CloseWithoutReport() noexcept;
     // Closes, dropping what is still buffered.

@@ -30,6 +30,27 @@ Lines ReadAll(const std::string& path, std::size_t n) {
     return lines;
 }
 
+// The same reads split from memory: the file's raw bytes in blocks of `block`, then SplitRead.
+Lines SplitAll(const std::string& path, std::size_t n, std::size_t block) {
+    TextReader reader;
+    EXPECT_TRUE(reader.Open(path));
+    std::string raw;
+    std::vector<char> chunk(block);
+    while (const std::size_t got = reader.ReadBlock(chunk.data(), block))
+        raw.append(chunk.data(), got);
+    EXPECT_TRUE(reader.AtEnd());
+    std::vector<char> buffer(n + 1, '#');
+    Lines lines;
+    const char* bytes = raw.data();
+    while (const std::size_t got =
+               TextReader::SplitRead(bytes, raw.data() + raw.size(), buffer.data(), n)) {
+        EXPECT_EQ(buffer[got], '\0');
+        lines.emplace_back(buffer.data(), got);
+    }
+    EXPECT_EQ(bytes, raw.data() + raw.size());
+    return lines;
+}
+
 // The text-mode conventions one byte at a time, as a yardstick for the buffered reader.
 Lines ReferenceLines(const std::string& bytes, std::size_t n) {
     std::string text;
@@ -65,6 +86,16 @@ TEST_P(TextReaderCases, ReadsLinesInTextMode) {
     TempDir dir;
     const ReadCase& c = GetParam();
     EXPECT_EQ(ReadAll(dir.Write("in.txt", c.bytes), c.n), c.expected);
+}
+
+TEST_P(TextReaderCases, SplitsRawBlocksIntoTheSameReads) {
+    TempDir dir;
+    const ReadCase& c = GetParam();
+    const std::string path = dir.Write("in.txt", c.bytes);
+    for (std::size_t block : {1, 3, 100}) {
+        SCOPED_TRACE(block);
+        EXPECT_EQ(SplitAll(path, c.n, block), c.expected);
+    }
 }
 
 using namespace std::string_literals;
@@ -118,7 +149,38 @@ TEST_P(TextReaderBufferBoundary, MatchesByteWiseReading) {
          {std::size_t{5120}, TextReader::kBufferSize, 3 * TextReader::kBufferSize}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(ReadAll(path, n), ReferenceLines(GetParam().bytes, n));
+        EXPECT_EQ(SplitAll(path, n, TextReader::kBufferSize), ReferenceLines(GetParam().bytes, n));
     }
+}
+
+// A split that starts after a whole read in the middle of a line, as a block of a long line
+// is cut, goes on with the same pieces.
+TEST(TextReader, SplitGoesOnAfterAWholeRead) {
+    const std::string raw = "abc\rdef\r\nghijk";
+    char buffer[5];
+    const char* bytes = raw.data();
+    const char* const cut = bytes + 3;
+    EXPECT_EQ(TextReader::SplitRead(bytes, cut, buffer, 4), 3u);
+    EXPECT_EQ(TextReader::SplitRead(bytes, cut, buffer, 4), 0u);
+    Lines rest;
+    while (const std::size_t got = TextReader::SplitRead(bytes, raw.data() + raw.size(), buffer, 4))
+        rest.emplace_back(buffer, got);
+    EXPECT_EQ(rest, (Lines{"\rde", "f\n", "ghi", "jk"}));
+}
+
+TEST(TextReader, ReadBlockTakesWhatReadLineLeftInItsBuffer) {
+    TempDir dir;
+    TextReader reader;
+    ASSERT_TRUE(reader.Open(dir.Write("in.txt",
+                                      "one\r\ntwo\r\nthree\x1A"
+                                      "four")));
+    char line[16];
+    ASSERT_EQ(reader.ReadLine(line, sizeof line), 4u);
+    char block[64];
+    const std::size_t got = reader.ReadBlock(block, sizeof block);
+    EXPECT_EQ(std::string(block, got), "two\r\nthree");
+    EXPECT_EQ(reader.ReadBlock(block, sizeof block), 0u);
+    EXPECT_TRUE(reader.AtEnd());
 }
 
 const std::size_t kB = TextReader::kBufferSize;
@@ -213,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(
                               {std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\n"},
                               std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\r\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+// Raw writes keep their bytes, in order with translated ones, also when bigger than the buffer.
+TEST(TextWriter, RawWritesAreNotTranslated) {
+    TempDir dir;
+    const std::string path = dir / "out.txt";
+    const std::string big = std::string(TextWriter::kBufferSize + 5, 'x') + "\n";
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.Write("a\n");
+    writer.WriteRaw("b\nc\r", 4);
+    writer.WriteRaw(big.data(), big.size());
+    writer.Write("d\n");
+    writer.Close();
+    EXPECT_EQ(ReadBytes(path), "a\r\nb\nc\r" + big + "d\r\n");
+}
+
+TEST(TextWriter, FullDiskIsRaisedByALargeRawWrite) {
+    TextWriter writer;
+    ASSERT_TRUE(writer.Open("/dev/full"));
+    const std::string big(2 * TextWriter::kBufferSize, 'x');
+    EXPECT_THROW(writer.WriteRaw(big.data(), big.size()), std::system_error);
+}
 
 TEST(TextWriter, OpenEmptiesAnExistingFile) {
     TempDir dir;
