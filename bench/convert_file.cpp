@@ -1,5 +1,6 @@
-// Converts one file the way the run does, without a window: the line filter between a text
-// reader and a text writer, with a pump that does nothing. For timing against plain copies.
+// Converts one file the way the run does, without a window: chunks of the text reader's input
+// filtered on the run's workers and written by the text writer, with a pump that does nothing.
+// For timing against plain copies.
 //   convert_file [--delete-all | --column N] [--collapse] [--words LIST] INPUT OUTPUT
 
 #include <cstdio>
@@ -66,9 +67,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         LineFilter filter(options, words);
-        static char buffer[LineFilter::kBufferSize];
         IdlePump pump;
-        ConvertFile(input, output, filter, buffer, pump);
+        FileConversion conversion;
+        conversion.ConvertFile(input, output, filter, pump);
         output.Close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "convert_file: %s\n", e.what());

@@ -7,8 +7,8 @@
 // Times the command line in this process (cli::Main, what `morvane --convert` runs) and, with
 // --morvane, the real program as a child process; the window's run goes through the form's
 // OnStart. Every round converts the whole file; the median of the rounds counts. Then as many
-// more window runs post a click on Start or an Enter in the file-name box every few thousand
-// lines and take the time from posting to the form's handler. Exit status 0 when the window
+// more window runs post a click on Start or an Enter in the file-name box every few chunks
+// and take the time from posting to the form's handler. Exit status 0 when the window
 // takes at most 1.2 times the command line's time and no input waited more than 50 ms.
 
 #include <stdlib.h>
@@ -66,11 +66,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The form, with a probe in its pump: every kLinesPerProbe lines it posts a user's input and
+// The form, with a probe in its pump: every kPumpsPerProbe chunks it posts a user's input and
 // times it until the form's handler of Start sees it. Without probing it only passes through.
 class ProbedView : public CMorvaneView {
 public:
-    static constexpr unsigned kLinesPerProbe = 4096;
+    static constexpr unsigned kPumpsPerProbe = 4;
 
     void SetProbing(bool probing) { probing_ = probing; }
     // Input posted too late for the run that has just ended is dropped: it would start a run.
@@ -82,7 +82,7 @@ public:
     const std::vector<double>& Latencies() const { return latencies_; }
 
     void PumpOneMessage() override {
-        if (probing_ && !waiting_ && ++lines_ % kLinesPerProbe == 0)
+        if (probing_ && !waiting_ && ++pumps_ % kPumpsPerProbe == 0)
             PostInput();
         CMorvaneView::PumpOneMessage();
     }
@@ -122,7 +122,7 @@ private:
 
     bool probing_ = false;
     bool waiting_ = false;
-    unsigned lines_ = 0;
+    unsigned pumps_ = 0;
     Clock::time_point posted_;
     std::vector<double> latencies_;
 };

@@ -1,20 +1,25 @@
 // The read-filter-write path on fuzzed file contents: the input bytes go to a file, are read
 // in text mode, filtered and written, and every read, every filtered line and the output file
-// are checked against the plain reference. The first bytes choose the options and up to three
-// exception words.
+// are checked against the plain reference. Then the same file goes through the conversion in
+// chunks, with a small chunk size and some workers, which must write what the reference does.
+// The first bytes choose the options, the read size, the chunk shape and up to three exception
+// words.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConversionReference.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
 
@@ -32,6 +37,23 @@ std::size_t ReadSize(std::uint8_t choice) {
     return choice % 4 == 0 ? 2 + choice / 4 % 16 : LineFilter::kReadSize;
 }
 
+// Chunks small enough that most lines straddle one, and the run's read size about them. One
+// conversion of each shape for the whole session, as a run keeps one for all its files.
+FileConversion& Conversion(std::uint8_t choice) {
+    static const std::size_t kChunkSizes[] = {1, 2, 3, 7, 16, 64, 5119, 5121};
+    static std::map<std::pair<std::size_t, unsigned>, std::unique_ptr<FileConversion>> made;
+    const std::pair<std::size_t, unsigned> shape{kChunkSizes[choice % 8], choice / 8 % 3};
+    std::unique_ptr<FileConversion>& conversion = made[shape];
+    if (!conversion)
+        conversion = std::make_unique<FileConversion>(shape.first, shape.second);
+    return *conversion;
+}
+
+class IdlePump : public LinePump {
+public:
+    void PumpOneMessage() override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ConversionOptions options{static_cast<LeadingBlankMode>(mode % 3), column,
                                     (flags & 1) != 0};
     const std::size_t readSize = ReadSize(in.Byte());
+    FileConversion& conversion = Conversion(in.Byte());
     std::vector<std::string> words;
     ExceptionWordSet set;
     for (int i = 0; i < (flags >> 1) % 4; ++i) {
@@ -94,5 +117,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "every line end is CR LF");
     }
     Check(outputBytes.find('\x1A') == std::string::npos, "no Ctrl-Z is written");
+
+    reference::Filter lineByLine(options, words);
+    std::string runOutput;
+    for (const std::string& read : reference::Reads(fileBytes, LineFilter::kReadSize))
+        runOutput += lineByLine.FilterLine(read);
+    TextReader chunkReader;
+    TextWriter chunkWriter;
+    Check(chunkReader.Open(inputPath), "input opens again");
+    Check(chunkWriter.Open(outputPath), "output opens again");
+    IdlePump pump;
+    conversion.ConvertFile(chunkReader, chunkWriter, filter, pump);
+    chunkWriter.Close();
+    Check(ScratchFolder::Read(outputPath) == reference::TextModeBytes(runOutput),
+          "the conversion in chunks writes what the reference does");
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <system_error>
 #include <vector>
 
@@ -31,7 +30,7 @@ bool IsNoFile(const std::string& hostPath) {
 // One file of the run: name, output, status, then the conversion itself. Read and write errors
 // propagate to the run's boundary.
 FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespace& dos,
-                       LineFilter& filter, char* buffer) {
+                       const LineFilter& filter, FileConversion& conversion) {
     const std::string name = AnsiUpper(entry);
     const std::string outputPath = host.ResolveOutputPath(name);
     host.SetStatus(RunStatusText(name, outputPath));
@@ -53,7 +52,7 @@ FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespa
     if (!output.Open(outputHostPath))
         return FileOutcome::Stopped;
 
-    ConvertFile(input, output, filter, buffer, host);
+    conversion.ConvertFile(input, output, filter, host);
     input.Close();
     output.Close();
     return FileOutcome::Converted;
@@ -84,9 +83,9 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
 
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
-        std::array<char, LineFilter::kBufferSize> buffer{};
+        FileConversion conversion;
         for (const std::string& entry : files) {
-            const FileOutcome outcome = ConvertOne(entry, host, dos, filter, buffer.data());
+            const FileOutcome outcome = ConvertOne(entry, host, dos, filter, conversion);
             if (outcome == FileOutcome::Converted) {
                 ++summary.converted;
             } else if (outcome == FileOutcome::Skipped) {

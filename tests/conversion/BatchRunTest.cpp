@@ -134,11 +134,12 @@ TEST_F(BatchRun, ExceptionWordsKeepTheirHyphenAndAreClearedAtTheEnd) {
     EXPECT_TRUE(host_.words.IsEmpty());
 }
 
-TEST_F(BatchRun, PumpsOncePerLineRead) {
+// A small file is one chunk.
+TEST_F(BatchRun, PumpsDuringEveryFile) {
     Input("a.txt", "1\r\n2\r\n3\r\n");
     Input("b.txt", std::string(6000, 'x'));
     Run();
-    EXPECT_EQ(host_.pumps, 3 + 2);
+    EXPECT_EQ(host_.pumps, 2);
 }
 
 TEST_F(BatchRun, InputThatCannotBeOpenedIsSkippedSilently) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <system_error>
 
@@ -48,7 +47,7 @@ protected:
         TextWriter output;
         EXPECT_TRUE(input.Open(dir_.Write(name, inputBytes)));
         EXPECT_TRUE(output.Open(dir_ / (name + ".out")));
-        ConvertFile(input, output, *filter_, buffer_.data(), pump_);
+        conversion_.ConvertFile(input, output, *filter_, pump_);
         output.Close();
         return ReadBytes(dir_ / (name + ".out"));
     }
@@ -56,7 +55,7 @@ protected:
     TempDir dir_;
     ExceptionWordSet words_;
     std::optional<LineFilter> filter_;
-    std::array<char, LineFilter::kBufferSize> buffer_{};
+    FileConversion conversion_;
     CountingPump pump_;
     int files_ = 0;
 };
@@ -113,9 +112,20 @@ TEST_F(FileConversionTest, BareLfBecomesCrLf) {
     EXPECT_EQ(Convert("a\nb\n"), "a\r\nb\r\n");
 }
 
-TEST_F(FileConversionTest, PumpsOncePerLineRead) {
-    Convert("one\r\ntwo\r\n" + std::string(6000, 'x'));
-    EXPECT_EQ(pump_.calls, 4);
+// Lines that fill every chunk exactly: one pump a chunk.
+TEST_F(FileConversionTest, PumpsOncePerChunk) {
+    std::string input;
+    for (int i = 0; i < 100; ++i)
+        input += "123456789\r\n";
+    filter_.emplace(ConversionOptions{}, words_);
+    TextReader reader;
+    TextWriter writer;
+    ASSERT_TRUE(reader.Open(dir_.Write("lines.txt", input)));
+    ASSERT_TRUE(writer.Open(dir_ / "lines.out"));
+    FileConversion(110, 2).ConvertFile(reader, writer, *filter_, pump_);
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir_ / "lines.out"), input);
+    EXPECT_EQ(pump_.calls, 10);
 }
 
 TEST_F(FileConversionTest, NextFileStartsWithoutJoin) {
@@ -129,7 +139,7 @@ TEST_F(FileConversionTest, WriteErrorPropagates) {
     TextWriter output;
     ASSERT_TRUE(input.Open(dir_.Write("big.txt", std::string(200'000, 'a'))));
     ASSERT_TRUE(output.Open("/dev/full"));
-    EXPECT_THROW(ConvertFile(input, output, *filter_, buffer_.data(), pump_), std::system_error);
+    EXPECT_THROW(conversion_.ConvertFile(input, output, *filter_, pump_), std::system_error);
 }
 
 TEST_F(FileConversionTest, ReadErrorPropagates) {
@@ -139,7 +149,7 @@ TEST_F(FileConversionTest, ReadErrorPropagates) {
     // The process's own memory file opens but fails every read at offset 0.
     ASSERT_TRUE(input.Open("/proc/self/mem"));
     ASSERT_TRUE(output.Open(dir_ / "out.txt"));
-    EXPECT_THROW(ConvertFile(input, output, *filter_, buffer_.data(), pump_), std::system_error);
+    EXPECT_THROW(conversion_.ConvertFile(input, output, *filter_, pump_), std::system_error);
 }
 
 }  // namespace
