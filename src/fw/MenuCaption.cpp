@@ -10,7 +10,7 @@ QString MenuCaption(const std::string& stored) {
     if (latin != std::string::npos && latin + 2 < caption.size() && caption[latin + 2] == '\x1f') {
         const std::string::size_type close = caption.find(')', latin + 3);
         if (close != std::string::npos)
-            caption.replace(latin, close - latin, "&" + caption.substr(latin + 1, 1));
+            caption = caption.substr(0, latin) + '&' + caption[latin + 1] + caption.substr(close);
     }
     return ToQt(caption);
 }

@@ -16,8 +16,8 @@ void MessageBox(Window* owner, const std::string& text, MessageIcon icon = Messa
 // The platform's default beep.
 void Beep();
 
-// Dispatches at most one waiting window message; returns at once when none waits. Cheap enough
-// to call once per line read.
+// Dispatches the waiting window messages at most once every 10 ms of work; returns at once
+// otherwise. Cheap enough to call between every two chunks of a file.
 void PumpOneMessage();
 
 }  // namespace fw

@@ -5,23 +5,19 @@
 
 namespace fw {
 
-// Decides when a run's once-per-line pump really looks for window messages. Looking costs a
-// pass through the event dispatcher, far too much for every line of a large file, so only
-// every kCallsPerCheck-th call reads the clock, and the events are processed once kInterval has
-// passed since the last time: a click then reaches its handler within about 10 ms of work,
-// while a line costs one counter increment.
+// Decides when a run's pump, called between chunks of a file, really looks for window messages.
+// Looking costs a pass through the event dispatcher, so the events are processed once kInterval
+// has passed since the last time: a click then reaches its handler within about 10 ms of work,
+// and a chunk costs one reading of the clock.
 class MessagePump {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr unsigned kCallsPerCheck = 64;
     static constexpr std::chrono::milliseconds kInterval{10};
 
     MessagePump(std::function<Clock::time_point()> now, std::function<void()> processEvents)
         : now_(std::move(now)), processEvents_(std::move(processEvents)), last_(now_()) {}
 
     void Pump() {
-        if (++calls_ % kCallsPerCheck != 0)
-            return;
         const Clock::time_point now = now_();
         if (now - last_ < kInterval)
             return;
@@ -33,7 +29,6 @@ private:
     std::function<Clock::time_point()> now_;
     std::function<void()> processEvents_;
     Clock::time_point last_;
-    unsigned calls_ = 0;
 };
 
 }  // namespace fw

@@ -19,27 +19,22 @@ protected:
 };
 
 TEST_F(MessagePumpTest, ProcessesEventsOnlyOnceTheIntervalHasPassed) {
-    Pump(10 * fw::MessagePump::kCallsPerCheck);
+    Pump(100);
     EXPECT_EQ(processed_, 0);
-    now_ += fw::MessagePump::kInterval;
-    Pump(fw::MessagePump::kCallsPerCheck);
-    EXPECT_EQ(processed_, 1);
-    Pump(10 * fw::MessagePump::kCallsPerCheck);
-    EXPECT_EQ(processed_, 1);
-}
-
-TEST_F(MessagePumpTest, LooksAtTheClockOnlyEverySoManyCalls) {
-    now_ += fw::MessagePump::kInterval;
-    Pump(fw::MessagePump::kCallsPerCheck - 1);
-    EXPECT_EQ(processed_, 0);
+    now_ += fw::MessagePump::kInterval - std::chrono::milliseconds(1);
     Pump(1);
+    EXPECT_EQ(processed_, 0);
+    now_ += std::chrono::milliseconds(1);
+    Pump(1);
+    EXPECT_EQ(processed_, 1);
+    Pump(100);
     EXPECT_EQ(processed_, 1);
 }
 
 TEST_F(MessagePumpTest, KeepsUpWhileTimeGoesOn) {
     for (int i = 0; i < 5; ++i) {
         now_ += fw::MessagePump::kInterval;
-        Pump(fw::MessagePump::kCallsPerCheck);
+        Pump(3);
     }
     EXPECT_EQ(processed_, 5);
 }
