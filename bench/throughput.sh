@@ -58,8 +58,8 @@ min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi;
 rounds=${ROUNDS:-5}
 printf '%-6s %9s %9s %13s %9s %9s %13s\n' input 'cat MB/s' 'dd MB/s' 'convert MB/s' \
     '/ cat' '/ dd' 'peak RSS KiB'
-for spec in 1MiB:1048576:200 1GiB:1073741824:1; do
-    IFS=: read -r label bytes repeat <<<"$spec"
+for sizes in 1MiB:1048576:200 1GiB:1073741824:1; do
+    IFS=: read -r label bytes repeat <<<"$sizes"
     "$make_text" "$bytes" "$input"
     cat "$input" >/dev/null  # warm the cache
     # The three take turns, so that a busy moment of the machine hits all of them; the best
