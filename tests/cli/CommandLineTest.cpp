@@ -11,6 +11,7 @@
 
 #include "cli/CliFixture.h"
 #include "res/Strings.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -119,9 +120,8 @@ TEST_F(CommandLine, FullDiskExitsOneAndLeavesTheInputWhole) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kLimit, kLimit};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        const FileSizeLimit limit(kLimit);
+        if (!limit.Applied())
             _exit(10);
         const int status = Convert();
         if (err_.str() != std::string("morvane: ") + strings::kInternalError + "\n")

@@ -9,6 +9,7 @@
 
 #include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ TEST_F(BatchRunIoError, FileSizeLimitAbandonsTheRunAndLeavesTheInputWhole) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kLimit, kLimit};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        const FileSizeLimit limit(kLimit);
+        if (!limit.Applied())
             _exit(10);
         const RunSummary summary = Run();
         if (!summary.failed)

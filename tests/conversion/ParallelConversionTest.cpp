@@ -18,6 +18,7 @@
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -195,9 +196,8 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kLimit, kLimit};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        const FileSizeLimit limit(kLimit);
+        if (!limit.Applied())
             _exit(10);
         FileConversion conversion(4096, 4);
         CountingPump pump;

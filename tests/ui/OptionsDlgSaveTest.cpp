@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "res/Strings.h"
+#include "support/FileSizeLimit.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -141,28 +142,6 @@ TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
     });
     EXPECT_EQ(Settings().ReadInt("Default", "Column", 4), 12);
 }
-
-// A file-size limit stands in for a full disk: the list is written, but not to its end.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
 
 // The list could not be saved: the user is told, the dialog stays open with every word, the
 // settings are written all the same and the old file is still whole.

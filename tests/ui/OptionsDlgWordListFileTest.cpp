@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -127,26 +128,6 @@ TEST(WordListFile, FolderInPlaceOfTheFileIsNotReplaced) {
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"MORVANE.lst"});
 }
-
-// A file-size limit stands in for a full disk: the write fails after the file was opened.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
 
 TEST(WordListFile, FailedWriteLeavesTheOldListWhole) {
     TempDir dir;
