@@ -1,0 +1,44 @@
+#include "conversion/DecideSettings.h"
+
+#include "platform/AnsiText.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+constexpr const char* kSection = "Decide";
+
+// "ascii, soft,not" gives ascii, soft and not; empty items are dropped.
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text + ",") {
+        if (c == ',') {
+            if (!item.empty())
+                items.push_back(item);
+            item.clear();
+        } else if (c != ' ' && c != '\t') {
+            item += c;
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+bool DecideSettings::AnyOn() const {
+    return mode != Mode::Rule || !reportPath.empty() || acrossFiles ||
+           hyphens != std::vector<std::string>{"ascii"};
+}
+
+DecideSettings DecideSettings::Read(const SettingsStore& store) {
+    DecideSettings settings;
+    if (EqualsNoCase(store.ReadString(kSection, "Mode", ""), "vocabulary"))
+        settings.mode = Mode::Vocabulary;
+    settings.dictionary = store.ReadString(kSection, "Dictionary", "");
+    settings.reportPath = store.ReadString(kSection, "Report", "");
+    if (std::vector<std::string> hyphens = SplitList(store.ReadString(kSection, "Hyphens", ""));
+        !hyphens.empty())
+        settings.hyphens = std::move(hyphens);
+    settings.acrossFiles = store.ReadInt(kSection, "AcrossFiles", 0) == 1;
+    return settings;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class SettingsStore;
+
+// The opt-in ways of deciding line-end hyphens, from the settings section [Decide]. With the
+// section absent every field keeps its default, and a run converts exactly as the line filter
+// alone does.
+//
+//   [Decide]
+//   Mode=vocabulary          decide each hyphen by the folder's own words (absent: the filter's
+//   rule) Dictionary=en_US         a hunspell dictionary name, a .dic path, or none (absent: en_US
+//   if installed) Report=/path/report.tsv  where a run writes its decision report (absent: no
+//   report) Hyphens=ascii,soft,not   the forms that count as a line-end hyphen (absent: ascii)
+//   AcrossFiles=1            join a hyphen on a file's last line with the next file's first word
+struct DecideSettings {
+    enum class Mode { Rule, Vocabulary };
+
+    Mode mode = Mode::Rule;
+    std::string dictionary;  // empty: the default dictionary
+    std::string reportPath;  // host path; empty: no report
+    std::vector<std::string> hyphens{"ascii"};
+    bool acrossFiles = false;
+
+    // Whether anything differs from the line filter's own behaviour.
+    bool AnyOn() const;
+
+    static DecideSettings Read(const SettingsStore& store);
+};
