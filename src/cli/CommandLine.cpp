@@ -1,14 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "cli/CommandLineArguments.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
 #include "conversion/BatchRun.h"
+#include "conversion/DecideSettings.h"
+#include "conversion/LearnedWords.h"
+#include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/ProgramPaths.h"
@@ -27,6 +32,9 @@ enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
            "       morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]\n"
+           "               [--decide=vocabulary] [--dictionary=NAME|PATH|none]\n"
+           "               [--report=FILE] [--dry-run]\n"
+           "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
            "Without arguments the window opens. With --convert every file of FOLDER\n"
@@ -44,6 +52,18 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "  --words FILE   exception word list (default: "
         << paths.WordListFile()
         << ")\n"
+           "  --decide=vocabulary\n"
+           "                 decide each line-end hyphen by the words of the file and of\n"
+           "                 the folder, then a spelling dictionary, then spelling rules\n"
+           "  --dictionary=NAME|PATH|none\n"
+           "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
+           "                 none (default: en_US where installed)\n"
+           "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
+           "                 decision, the unsure ones first (- for standard output)\n"
+           "  --dry-run      write the report and no output file (the report goes to\n"
+           "                 standard output unless --report or the settings name one)\n"
+           "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
+           "                 own words always keep hyphenated, one a line\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"
@@ -74,35 +94,90 @@ std::string HostFolder(const std::optional<std::string>& given) {
     return text;
 }
 
-int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
-            std::ostream& out, std::ostream& err, bool interactive) {
-    SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
-
+// The folder of the arguments as a DOS folder ending in a backslash; empty (with a message)
+// when it is no folder or lies on no drive.
+std::string DosFolder(const CommandLineArguments& arguments, const DosNamespace& dos,
+                      std::ostream& err) {
     const std::string hostFolder = HostFolder(arguments.folder);
     std::error_code error;
     if (hostFolder.empty() || !fs::is_directory(hostFolder, error)) {
         err << "morvane: '" << hostFolder << "' is not a folder (give the folder, then the file"
             << " name or pattern)\n";
-        return kFailure;
+        return {};
     }
     std::string dosFolder = dos.ToDos(hostFolder);
     if (dosFolder.empty()) {
         err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
-        return kFailure;
+        return {};
     }
     if (dosFolder.back() != '\\')
         dosFolder += '\\';
+    return dosFolder;
+}
 
+// The settings' hyphen decisions with the command line's options over them.
+DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsStore& store) {
+    DecideSettings decide = DecideSettings::Read(store);
+    if (arguments.decideByVocabulary)
+        decide.mode = DecideSettings::Mode::Vocabulary;
+    if (arguments.dictionary)
+        decide.dictionary = *arguments.dictionary;
+    if (arguments.reportFile)
+        decide.reportPath = *arguments.reportFile;
+    decide.dryRun = arguments.dryRun;
+    if (decide.dryRun && decide.reportPath.empty())
+        decide.reportPath = std::string(DecideSettings::kReportToCaller);
+    return decide;
+}
+
+int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
+            std::ostream& out, std::ostream& err, bool interactive) {
+    SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    std::string dosFolder = DosFolder(arguments, dos, err);
+    if (dosFolder.empty())
+        return kFailure;
+
+    const DecideSettings decide = Decisions(arguments, store);
+    // A report on standard output keeps it for itself: the status lines go with the messages.
+    const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
     TerminalHost host(std::move(dosFolder), arguments.pattern, store, dos,
-                      interactive ? &question : nullptr, out, err);
+                      interactive ? &question : nullptr, reportToOut ? err : out, err);
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()));
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()), decide);
+    out << summary.report;
     out.flush();
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
     return allConverted ? kSuccess : kFailure;
+}
+
+int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
+               std::ostream& err) {
+    SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    const std::string dosFolder = DosFolder(arguments, dos, err);
+    if (dosFolder.empty())
+        return kFailure;
+    std::vector<std::string> files = dos.ListFiles(dosFolder + arguments.pattern);
+    std::stable_sort(files.begin(), files.end(), LessNoCase{});
+    if (files.empty()) {
+        err << "morvane: " << strings::kNoFiles << '\n';
+        return kFailure;
+    }
+    std::vector<std::string> hostPaths;
+    for (const std::string& entry : files)
+        hostPaths.push_back(dos.ToHost(dosFolder + entry));
+    try {
+        for (const std::string& word : LearnedWords(hostPaths))
+            out << word << '\n';
+    } catch (const std::system_error& error) {
+        err << "morvane: " << error.what() << '\n';
+        return kFailure;
+    }
+    out.flush();
+    return kSuccess;
 }
 
 }  // namespace
@@ -127,6 +202,8 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
         case CommandLineArguments::Action::Version:
             PrintVersion(out);
             return kSuccess;
+        case CommandLineArguments::Action::LearnWords:
+            return LearnWords(arguments, paths, out, err);
         case CommandLineArguments::Action::Convert:
             break;
     }

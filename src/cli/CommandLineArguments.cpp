@@ -14,7 +14,7 @@ std::optional<std::string> OptionValue(std::string_view option,
     const std::string_view arg = args[index];
     if (arg == option) {
         if (index + 1 == args.size())
-            throw UsageError("option '" + std::string(option) + "' needs a file name");
+            throw UsageError("option '" + std::string(option) + "' needs a value");
         return args[++index];
     }
     if (arg.size() > option.size() && arg.substr(0, option.size()) == option &&
@@ -29,6 +29,7 @@ std::optional<std::string> OptionValue(std::string_view option,
 CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>& args) {
     CommandLineArguments parsed;
     bool convert = false;
+    bool learn = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> positional;
@@ -41,6 +42,18 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
             optionsEnded = true;
         } else if (arg == "--convert") {
             convert = true;
+        } else if (arg == "--learn-words") {
+            learn = true;
+        } else if (arg == "--dry-run") {
+            parsed.dryRun = true;
+        } else if (auto mode = OptionValue("--decide", args, i)) {
+            if (*mode != "vocabulary")
+                throw UsageError("--decide takes 'vocabulary', not '" + *mode + "'");
+            parsed.decideByVocabulary = true;
+        } else if (auto dictionary = OptionValue("--dictionary", args, i)) {
+            parsed.dictionary = std::move(dictionary);
+        } else if (auto report = OptionValue("--report", args, i)) {
+            parsed.reportFile = std::move(report);
         } else if (IsHelp(arg)) {
             help = true;
         } else if (arg == "--version") {
@@ -68,8 +81,12 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         parsed.action = Action::Help;
     } else if (version) {
         parsed.action = Action::Version;
+    } else if (convert && learn) {
+        throw UsageError("give --convert or --learn-words, not both");
     } else if (convert) {
         parsed.action = Action::Convert;
+    } else if (learn) {
+        parsed.action = Action::LearnWords;
     } else {
         throw UsageError("nothing to do without --convert");
     }
@@ -80,7 +97,7 @@ bool CommandLineArguments::SelectsCommandLine(const std::vector<std::string>& ar
     for (const std::string& arg : args) {
         if (arg == "--")
             return false;
-        if (arg == "--convert" || arg == "--version" || IsHelp(arg))
+        if (arg == "--convert" || arg == "--learn-words" || arg == "--version" || IsHelp(arg))
             return true;
     }
     return false;

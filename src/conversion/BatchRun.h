@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct DecideSettings;
 class DosNamespace;
 class RunHost;
 class SettingsStore;
@@ -13,11 +14,17 @@ struct RunSummary {
     int skipped = 0;       // inputs that could not be opened
     bool stopped = false;  // an output could not be created
     bool failed = false;   // the listing could not be made, or a read or write error
+    // The decision report, when the settings ask for it to be handed back rather than written.
+    std::string report;
 };
 
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".
 std::string RunStatusText(const std::string& name, const std::string& outputPath);
 
-// The Start command: converts every file of the host's folder that matches its pattern.
+// The Start command: converts every file of the host's folder that matches its pattern, with
+// the hyphen decisions of the settings' [Decide] section.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath);
+// The same with the hyphen decisions given (the settings overridden by the command line).
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide);

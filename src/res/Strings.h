@@ -18,6 +18,9 @@ inline constexpr const char* kNoFiles = "処理するファイルがなかった
 inline constexpr const char* kRunFinished = "作業終了しました。";
 inline constexpr const char* kInternalError = "アプリケーション内部エラー。";
 inline constexpr const char* kOutputNotCreated = "出力先ファイルの作成に失敗しました。";
+// Each followed by a line break and the reason.
+inline constexpr const char* kNoDictionary = "辞書が使えませんでした(/_;)";
+inline constexpr const char* kReportNotWritten = "ﾚﾎﾟｰﾄの書き込みに失敗しました。";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";
