@@ -101,13 +101,11 @@ def paragraphs(text):
     """Blank-line separated paragraphs as lists of words, prose only."""
     for block in re.split(r"\n[ \t]*\n", text.replace("\r", "")):
         lines = [line.strip() for line in block.split("\n") if line.strip()]
-        joined = ""
-        for line in lines:
-            # A line that the source broke after a hyphen of its own keeps the hyphen, joined.
-            if joined.endswith("-") and not joined.endswith("--") and joined[-2:-1].isalpha():
-                joined += line
-            else:
-                joined += (" " if joined else "") + line
+        # A source line that ends in a hyphen leaves open whether the word holds it: such a
+        # paragraph has no truth to tell.
+        if any(re.search(r"[A-Za-z]-$", line) for line in lines[:-1]):
+            continue
+        joined = " ".join(lines)
         words = joined.split()
         if len(words) < 8:
             continue

@@ -14,6 +14,9 @@ namespace {
 
 using Action = HyphenDecision::Action;
 
+// How many times more often one form must be found than the other for a sure decision.
+constexpr std::uint32_t kMajority = 4;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -22,6 +25,9 @@ constexpr std::array<std::string_view, 30> kSuffixes = {
     "tion", "tions", "sion", "sions", "ment", "ments", "ness", "ing", "ings", "ly",
     "ity",  "ities", "able", "ible",  "ous",  "ive",   "ed",   "er",  "ers",  "est",
     "al",   "ism",   "ist",  "ists",  "ance", "ence",  "ant",  "ent", "ize",  "ture"};
+// Second halves that English joins with a hyphen to words of every kind: "debhelper-like".
+constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "specific", "related",
+                                                           "wide", "free",  "aware",    "friendly"};
 // Words after which a hyphen at the line end is the first half of a pair: "pre- and post-".
 constexpr std::array<std::string_view, 3> kConjunctions = {"and", "or", "nor"};
 
@@ -33,10 +39,6 @@ bool IsUpper(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-bool HasLower(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 template <std::size_t N>
 bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& words) {
     return std::find(words.begin(), words.end(), folded) != words.end();
@@ -46,12 +48,15 @@ HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
 
-// The form found more often; nothing when neither is, or both as often.
+// The form found more often; nothing when neither is, or both as often. Sure when the other
+// form is rare beside it: a text that writes a word both ways leaves the choice open.
 bool ByCounts(std::uint32_t kept, std::uint32_t joined, HyphenDecision& decision,
               std::string_view rule) {
     if (kept == joined)
         return false;
-    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, true);
+    const std::uint32_t more = std::max(kept, joined);
+    const std::uint32_t less = std::min(kept, joined);
+    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less * kMajority <= more);
     return true;
 }
 
@@ -97,12 +102,14 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     const std::string left(site.end.stem);
     const std::string right(site.rightToken);
+    // A joined word the dictionary knows is evidence; two known halves are not, as closed
+    // compounds ("stacktrace") are missing from it.
     const bool joined = dictionary_->Knows(left + right);
     const bool halves = dictionary_->Knows(left) && dictionary_->Knows(right);
-    if (joined && !halves)
+    if (joined)
         return Decided(Action::Join, "dictionary", true);
-    if (halves && !joined)
-        return Decided(Action::Keep, "dictionary", true);
+    if (halves)
+        return Decided(Action::Keep, "dictionary", false);
     return {};
 }
 
@@ -111,12 +118,19 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
-    if (IsUpper(right[0]) && HasLower(right))
+    // A split word keeps its letter case across the split; "NUL-terminated", "non-English" and
+    // "stream-LF" change it at the hyphen.
+    if (IsUpper(site.end.stem.back()) != IsUpper(right[0]))
         return Decided(Action::Keep, "capital", false);
     const std::string left = WordCounts::Folded(site.end.stem);
     const std::string folded = WordCounts::Folded(right);
+    // A word with a hyphen of its own is a compound, which is broken only at its hyphens.
+    if (left.find('-') != std::string::npos || folded.find('-') != std::string::npos)
+        return Decided(Action::Keep, "compound", false);
     if (IsOneOf(folded, kConjunctions))
-        return Decided(Action::Keep, "pair", false);
+        return Decided(Action::Leave, "pair", false);
+    if (IsOneOf(folded, kCompoundEnds))
+        return Decided(Action::Keep, "compound", false);
     if (IsOneOf(left, kPrefixes))
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
