@@ -1,0 +1,118 @@
+#include "conversion/DecidingConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/FileConversion.h"
+#include "conversion/HyphenDecider.h"
+#include "conversion/LineFilterCases.h"
+#include "conversion/WordCounts.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class NoPump final : public LinePump {
+public:
+    void PumpOneMessage() override {}
+};
+
+std::string WithoutCr(const std::string& bytes) {
+    std::string text;
+    for (const char c : bytes)
+        if (c != '\r')
+            text += c;
+    return text;
+}
+
+// Converts the case's files, one after the other, as a run of the mode off with a report does:
+// every byte must be the line filter's.
+std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
+    ExceptionWordSet words;
+    for (const std::string& word : c.words)
+        words.Add(word);
+    const HyphenDecider decider(words);
+    DecidingConversion conversion(c.options, decider, &table);
+    NoPump pump;
+    TempDir temp;
+    std::vector<std::string> files(1);
+    for (const std::string& line : c.lines) {
+        if (line == kNextFile)
+            files.emplace_back();
+        else
+            files.back() += line;
+    }
+    std::string output;
+    for (const std::string& bytes : files) {
+        TextReader input;
+        TextWriter writer;
+        EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
+        EXPECT_TRUE(writer.Open(temp / "out.txt"));
+        conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+        writer.Close();
+        output += WithoutCr(ReadBytes(temp / "out.txt"));
+    }
+    return output;
+}
+
+// Lines as a read delivers them, written one after the other, read back as the same reads,
+// save where a piece of a longer line stands before another line.
+bool ReadsBackTheSame(const FilterCase& c) {
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const std::string& line = c.lines[i];
+        if (line == kNextFile)
+            continue;
+        const bool last = i + 1 == c.lines.size() || c.lines[i + 1] == kNextFile;
+        if (!line.empty() && line.back() != '\n' && !last)
+            return false;
+    }
+    return true;
+}
+
+std::vector<FilterCase> FileCases() {
+    std::vector<FilterCase> cases;
+    for (const FilterCase& c : kFilterCases)
+        if (ReadsBackTheSame(c))
+            cases.push_back(c);
+    return cases;
+}
+
+class FilterDecisionsCase : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterDecisionsCase, GiveTheLineFiltersBytes) {
+    const FilterCase& c = GetParam();
+    DecisionTable table;
+    EXPECT_EQ(ConvertAsTheFilter(c, table), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn(FileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
+    const FilterCase c{"report",
+                       {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n",
+                        "y\n"},
+                       KeepBlanks(),
+                       {"socio-"},
+                       ""};
+    DecisionTable table;
+    ConvertAsTheFilter(c, table);
+    EXPECT_EQ(table.Text(),
+              "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
+              "in.txt\t2\tjoin\tfilter\tno\thy-\tphens\thy\n"
+              "in.txt\t5\tjoin\tfilter\tno\t-\ty\ty\n"
+              "in.txt\t1\tkeep\tlist\tyes\tsocio-\teconomic\tsocio-economic\n"
+              "in.txt\t4\tdash\tdash\tyes\tdash--\tx\tdash--\n");
+}
+
+TEST(DecisionTable, EscapesTabsLineEndsAndBackslashes) {
+    EXPECT_EQ(DecisionTable::Escaped("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
+    DecisionTable table;
+    table.Add({"my\tfile", 3, {HyphenDecision::Action::Keep, "list", true}, "x-", "y\\", "x-y\\"});
+    EXPECT_EQ(table.Text(), std::string(DecisionTable::kHeader) +
+                                "\nmy\\tfile\t3\tkeep\tlist\tyes\tx-\ty\\\\\tx-y\\\\\n");
+}
+
+}  // namespace
