@@ -19,11 +19,12 @@ public:
     void PumpOneMessage() override {}
 };
 
-std::string WithoutCr(const std::string& bytes) {
+// CR LF as LF, as the case tables write line ends.
+std::string InMemory(const std::string& bytes) {
     std::string text;
-    for (const char c : bytes)
-        if (c != '\r')
-            text += c;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] != '\r' || i + 1 == bytes.size() || bytes[i + 1] != '\n')
+            text += bytes[i];
     return text;
 }
 
@@ -52,7 +53,7 @@ std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
         EXPECT_TRUE(writer.Open(temp / "out.txt"));
         conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
         writer.Close();
-        output += WithoutCr(ReadBytes(temp / "out.txt"));
+        output += InMemory(ReadBytes(temp / "out.txt"));
     }
     return output;
 }
