@@ -92,12 +92,12 @@ INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
-    const FilterCase c{"report",
-                       {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n",
-                        "y\n"},
-                       KeepBlanks(),
-                       {"socio-"},
-                       ""};
+    const FilterCase c{
+        "report",
+        {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n", "y\n"},
+        KeepBlanks(),
+        {"socio-"},
+        ""};
     DecisionTable table;
     ConvertAsTheFilter(c, table);
     EXPECT_EQ(table.Text(),

@@ -21,8 +21,7 @@ TEST(LineEndHyphen, TellsSplitWordsFromDashesAndLoneHyphens) {
         {"split word", "a hyphen-\n", Form::Hyphen, "hyphen-", "hyphen"},
         {"trailing blanks trimmed", "a hyphen- \t\n", Form::Hyphen, "hyphen-", "hyphen"},
         {"punctuation before the word", "see (self-\n", Form::Hyphen, "(self-", "self"},
-        {"hyphenated stem", "the state-of-the-\n", Form::Hyphen, "state-of-the-",
-         "state-of-the"},
+        {"hyphenated stem", "the state-of-the-\n", Form::Hyphen, "state-of-the-", "state-of-the"},
         {"capital letter", "NON-", Form::Hyphen, "NON-", "NON"},
         {"dash", "a dash--\n", Form::Dash, "dash--", ""},
         {"after a blank", "x -\n", Form::Lone, "-", ""},
@@ -53,7 +52,8 @@ TEST(LineWords, TokensAreLetterRunsWithInnerHyphens) {
         std::string text;
         std::vector<std::string> tokens;
     } cases[] = {
-        {"words and punctuation", "A well-known, self-evident fact.",
+        {"words and punctuation",
+         "A well-known, self-evident fact.",
          {"A", "well-known", "self-evident", "fact"}},
         {"dash and end hyphens", "pre- and--post x-", {"pre", "and", "post", "x"}},
         {"digits and apostrophes", "don't 42nd", {"don", "t", "nd"}},
