@@ -42,3 +42,13 @@ DecideSettings DecideSettings::Read(const SettingsStore& store) {
     settings.acrossFiles = store.ReadInt(kSection, "AcrossFiles", 0) == 1;
     return settings;
 }
+
+void DecideSettings::WriteChoices(SettingsStore& store) const {
+    const DecideSettings stored = Read(store);
+    if (mode != stored.mode)
+        store.WriteString(kSection, "Mode", mode == Mode::Vocabulary ? "vocabulary" : "rule");
+    if (dictionary != stored.dictionary)
+        store.WriteString(kSection, "Dictionary", dictionary);
+    if (reportPath != stored.reportPath)
+        store.WriteString(kSection, "Report", reportPath);
+}

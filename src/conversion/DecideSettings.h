@@ -28,4 +28,8 @@ struct DecideSettings {
     bool AnyOn() const;
 
     static DecideSettings Read(const SettingsStore& store);
+    // Writes the mode, the dictionary and the report path, the choices the window offers. A
+    // value that reads back the same already is left alone, so confirming unchanged choices
+    // leaves the settings file as it was (with no [Decide] section, none appears).
+    void WriteChoices(SettingsStore& store) const;
 };

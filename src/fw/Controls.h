@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class DosNamespace;
 class QWidget;
@@ -39,6 +40,7 @@ public:
     void Click();  // as the user would
 };
 
+// A check box, or a radio button, which reads and sets its state the same way.
 class CheckBox : public Control {
 public:
     CheckBox(int id, QWidget* widget) : Control(id, widget) {}
@@ -76,6 +78,20 @@ public:
     int FindStringExact(const std::string& entry) const;
     // Adds the entries of one directory listing of `dosSpec`.
     void Dir(const DosNamespace& dos, Listing listing, const std::string& dosSpec);
+};
+
+// Rows of texts under a header of column names, which the user can read, scroll and select in,
+// but not edit. Cells are bytes as list entries are (UTF-8, else shown as Shift-JIS).
+class Table : public Control {
+public:
+    Table(int id, QWidget* widget) : Control(id, widget) {}
+
+    // Replaces the columns and the rows; each row holds one text per column.
+    void SetContent(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows);
+    int GetColumnCount() const;
+    int GetRowCount() const;
+    std::string GetColumnText(int column) const;
+    std::string GetText(int row, int column) const;
 };
 
 }  // namespace fw
