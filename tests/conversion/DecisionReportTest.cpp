@@ -1,0 +1,130 @@
+#include "conversion/DecisionReport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using Rows = std::vector<DecisionReport::Row>;
+
+const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
+
+struct ParseCase {
+    const char* name;
+    std::string bytes;
+    Rows rows;  // as shown: unsure first
+    std::size_t unsure;
+};
+
+class DecisionReportParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(DecisionReportParse, GivesTheRowsUnsureFirst) {
+    const ParseCase& c = GetParam();
+    const std::optional<DecisionReport> report = DecisionReport::Parse(c.bytes);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->Rows(), c.rows);
+    EXPECT_EQ(report->UnsureCount(), c.unsure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecisionReportParse,
+    testing::Values(
+        ParseCase{"HeaderOnly", kHeader, {}, 0},
+        ParseCase{"UnsureMovesUpAndEachGroupKeepsItsOrder",
+                  kHeader + "A.TXT\t1\tjoin\tdoc\tyes\tex\tample\texample\n"
+                            "A.TXT\t4\tkeep\tprefix\tno\tnon\tprofit\tnon-profit\n"
+                            "B.TXT\t2\tjoin\tfolder\tyes\tre\tport\treport\n"
+                            "B.TXT\t9\tjoin\tfallback\tno\tsyl\tlable\tsyllable\n",
+                  {{"A.TXT", "4", "keep", "prefix", "no", "non", "profit", "non-profit"},
+                   {"B.TXT", "9", "join", "fallback", "no", "syl", "lable", "syllable"},
+                   {"A.TXT", "1", "join", "doc", "yes", "ex", "ample", "example"},
+                   {"B.TXT", "2", "join", "folder", "yes", "re", "port", "report"}},
+                  2},
+        ParseCase{"CrLfLinesAndNoFinalLineEnd",
+                  "file\tline\tdecision\trule\tsure\tleft\tright\tresult\r\n"
+                  "A\t1\tjoin\tdoc\tyes\tco\tde\tcode\r\n"
+                  "A\t2\tdash\tdash\tyes\t\t\t--",
+                  {{"A", "1", "join", "doc", "yes", "co", "de", "code"},
+                   {"A", "2", "dash", "dash", "yes", "", "", "--"}},
+                  0},
+        ParseCase{"EscapesStayAsWritten",
+                  kHeader + "A\t3\tjoin\tdoc\tno\tx\\ty\tz\\n\tx\\tyz\\n\n",
+                  {{"A", "3", "join", "doc", "no", "x\\ty", "z\\n", "x\\tyz\\n"}},
+                  1},
+        ParseCase{"ShortRowFilledLongRowCut",
+                  kHeader + "A\t5\tleave\n"
+                            "A\t6\tjoin\tdoc\tyes\ta\tb\tab\textra\n",
+                  {{"A", "5", "leave", "", "", "", "", ""},
+                   {"A", "6", "join", "doc", "yes", "a", "b", "ab"}},
+                  0},
+        ParseCase{"EmptyLinesAreSkipped",
+                  kHeader + "\nA\t1\tjoin\tdoc\tno\ta\tb\tab\n\n",
+                  {{"A", "1", "join", "doc", "no", "a", "b", "ab"}},
+                  1},
+        ParseCase{"ShiftJisBytesPassThrough",
+                  kHeader + "A\t7\tleave\tsjis\tyes\t\x83\x5c\t\x81\x5b\t\x83\x5c-\n",
+                  {{"A", "7", "leave", "sjis", "yes", "\x83\x5c", "\x81\x5b", "\x83\x5c-"}},
+                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecisionReport, OtherFilesAreNoReport) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Empty", ""},
+        {"EmptyFirstLine", "\n" + kHeader},
+        {"OtherColumns", "file\tline\tresult\nA\t1\tab\n"},
+        {"HeaderInOtherCase", "File\tLine\tDecision\tRule\tSure\tLeft\tRight\tResult\n"},
+        {"PlainText", "Some ordinary text that was con-\nverted.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(DecisionReport::Parse(c.bytes).has_value());
+    }
+}
+
+TEST(DecisionReport, LoadReadsTheFile) {
+    TempDir dir;
+    const std::string path = dir.Write(
+        "r.tsv", kHeader + "A\t1\tjoin\tdoc\tyes\ta\tb\tab\nA\t2\tkeep\tx\tno\tc\td\tc-d\n");
+    const std::optional<DecisionReport> report = DecisionReport::Load(path);
+    ASSERT_TRUE(report.has_value());
+    ASSERT_EQ(report->Rows().size(), 2u);
+    EXPECT_EQ(report->Rows()[0][1], "2");
+}
+
+TEST(DecisionReport, LoadTellsWhyAFileCannotBeRead) {
+    TempDir dir;
+    const std::string fifo = dir / "pipe.tsv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string path;
+        std::errc error;
+    } cases[] = {
+        {"Missing", dir / "none.tsv", std::errc::no_such_file_or_directory},
+        {"MissingFolder", dir / "no/r.tsv", std::errc::no_such_file_or_directory},
+        {"Folder", dir.MakeDir("folder.tsv"), std::errc::is_a_directory},
+        {"PipeIsNotWaitedOn", fifo, std::errc::invalid_argument},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            DecisionReport::Load(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), c.error);
+            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
