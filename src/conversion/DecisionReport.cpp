@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -29,6 +28,7 @@ std::string ReadRegularFile(const std::string& hostPath) {
         ThrowIoError(error, "opening " + hostPath + " (not a regular file)");
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -47,21 +47,40 @@ std::string ReadRegularFile(const std::string& hostPath) {
     return bytes;
 }
 
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.emplace_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos)
-            return fields;
-        start = tab + 1;
+// The line that starts at `start`, without its line end.
+std::string_view LineAt(std::string_view bytes, std::size_t start) {
+    std::string_view line = bytes.substr(start, bytes.find('\n', start) - start);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+std::string_view FieldOf(std::string_view line, std::size_t column) {
+    std::size_t start = 0;
+    for (std::size_t skipped = 0; skipped < column; ++skipped) {
+        start = line.find('\t', start);
+        if (start == std::string_view::npos)
+            return {};
+        ++start;
     }
+    return line.substr(start, line.find('\t', start) - start);
+}
+
+bool IsHeader(std::string_view line) {
+    static const std::string header = [] {
+        std::string joined;
+        for (const std::string& column : DecisionReport::Columns())
+            joined += (joined.empty() ? "" : "\t") + column;
+        return joined;
+    }();
+    return line == header;
 }
 
 }  // namespace
 
-const DecisionReport::Row& DecisionReport::Columns() {
-    static const Row columns{"file", "line", "decision", "rule", "sure", "left", "right", "result"};
+const std::vector<std::string>& DecisionReport::Columns() {
+    static const std::vector<std::string> columns{"file", "line", "decision", "rule",
+                                                  "sure", "left", "right",    "result"};
     return columns;
 }
 
@@ -69,28 +88,28 @@ std::optional<DecisionReport> DecisionReport::Load(const std::string& hostPath) 
     return Parse(ReadRegularFile(hostPath));
 }
 
-std::optional<DecisionReport> DecisionReport::Parse(std::string_view bytes) {
-    std::vector<Row> lines;
-    while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
-        std::string_view line = bytes.substr(0, newline);
-        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!line.empty() || lines.empty())
-            lines.push_back(SplitFields(line));
-    }
-    if (lines.empty() || lines.front() != Columns())
+std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {
+    const std::string_view all = bytes;
+    if (!IsHeader(LineAt(all, 0)))
         return std::nullopt;
 
     DecisionReport report;
-    report.rows_.assign(std::make_move_iterator(lines.begin() + 1),
-                        std::make_move_iterator(lines.end()));
-    for (Row& row : report.rows_)
-        row.resize(Columns().size());
-    const auto sure =
-        std::stable_partition(report.rows_.begin(), report.rows_.end(),
-                              [](const Row& row) { return row[kSureColumn] == "no"; });
-    report.unsure_ = static_cast<std::size_t>(sure - report.rows_.begin());
+    std::vector<std::size_t> sure;
+    for (std::size_t start = all.find('\n');
+         start != std::string_view::npos && ++start < all.size(); start = all.find('\n', start)) {
+        const std::string_view line = LineAt(all, start);
+        if (line.empty())
+            continue;
+        (FieldOf(line, kSureColumn) == "no" ? report.rows_ : sure).push_back(start);
+    }
+    report.unsure_ = report.rows_.size();
+    report.rows_.insert(report.rows_.end(), sure.begin(), sure.end());
+    report.bytes_ = std::move(bytes);
     return report;
+}
+
+std::string_view DecisionReport::Field(std::size_t row, std::size_t column) const {
+    if (row >= rows_.size() || column >= Columns().size())
+        return {};
+    return FieldOf(LineAt(bytes_, rows_[row]), column);
 }

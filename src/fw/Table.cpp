@@ -10,15 +10,11 @@ TableModel& Model(QWidget* widget) {
     return *static_cast<TableModel*>(static_cast<QTableView*>(widget)->model());
 }
 
-bool Inside(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
 }  // namespace
 
-void Table::SetContent(std::vector<std::string> columns,
-                       std::vector<std::vector<std::string>> rows) {
-    Model(Widget()).SetContent(std::move(columns), std::move(rows));
+void Table::SetContent(std::vector<std::string> columns, int rowCount, CellText cell) {
+    Model(Widget()).SetContent(std::move(columns), rowCount, std::move(cell));
+    // Measures the first rows only (the view's precision), however many there are.
     static_cast<QTableView*>(Widget())->resizeColumnsToContents();
 }
 
@@ -32,15 +28,13 @@ int Table::GetRowCount() const {
 
 std::string Table::GetColumnText(int column) const {
     const std::vector<std::string>& columns = Model(Widget()).Columns();
-    return Inside(column, columns.size()) ? columns[static_cast<std::size_t>(column)] : "";
+    return column >= 0 && static_cast<std::size_t>(column) < columns.size()
+               ? columns[static_cast<std::size_t>(column)]
+               : "";
 }
 
 std::string Table::GetText(int row, int column) const {
-    const std::vector<std::vector<std::string>>& rows = Model(Widget()).Rows();
-    if (!Inside(row, rows.size()))
-        return {};
-    const std::vector<std::string>& cells = rows[static_cast<std::size_t>(row)];
-    return Inside(column, cells.size()) ? cells[static_cast<std::size_t>(column)] : "";
+    return Model(Widget()).Cell(row, column);
 }
 
 }  // namespace fw

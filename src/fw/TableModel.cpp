@@ -4,18 +4,22 @@
 
 namespace fw {
 
-void TableModel::SetContent(std::vector<std::string> columns,
-                            std::vector<std::vector<std::string>> rows) {
+void TableModel::SetContent(std::vector<std::string> columns, int rowCount, Table::CellText cell) {
     beginResetModel();
     columns_ = std::move(columns);
-    rows_ = std::move(rows);
-    for (std::vector<std::string>& row : rows_)
-        row.resize(columns_.size());
+    rowCount_ = rowCount;
+    cell_ = std::move(cell);
     endResetModel();
 }
 
+std::string TableModel::Cell(int row, int column) const {
+    if (row < 0 || row >= rowCount_ || column < 0 || column >= columnCount() || !cell_)
+        return {};
+    return cell_(row, column);
+}
+
 int TableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : rowCount_;
 }
 
 int TableModel::columnCount(const QModelIndex& parent) const {
@@ -25,8 +29,7 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return DisplayText(
-        rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    return DisplayText(Cell(index.row(), index.column()));
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {

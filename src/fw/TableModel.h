@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "fw/Controls.h"
+
 namespace fw {
 
-// The rows of a table control as bytes; a cell becomes display text only when it is drawn, so
-// a long report costs one string per cell and nothing per widget.
+// The content of a table control: its column names, and its cells asked of the program only
+// when they are drawn.
 class TableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetContent(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows);
+    void SetContent(std::vector<std::string> columns, int rowCount, Table::CellText cell);
     const std::vector<std::string>& Columns() const { return columns_; }
-    const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+    // The text of a cell; empty outside the table.
+    std::string Cell(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,7 +28,8 @@ public:
 
 private:
     std::vector<std::string> columns_;
-    std::vector<std::vector<std::string>> rows_;
+    int rowCount_ = 0;
+    Table::CellText cell_;
 };
 
 }  // namespace fw

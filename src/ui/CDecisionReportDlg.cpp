@@ -1,5 +1,7 @@
 #include "ui/CDecisionReportDlg.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -18,7 +20,7 @@ namespace {
 // kReportSummary with the number of rows for %1 and of unsure ones for %2.
 std::string SummaryText(const DecisionReport& report) {
     std::string text = strings::kReportSummary;
-    text.replace(text.find("%1"), 2, std::to_string(report.Rows().size()));
+    text.replace(text.find("%1"), 2, std::to_string(report.RowCount()));
     text.replace(text.find("%2"), 2, std::to_string(report.UnsureCount()));
     return text;
 }
@@ -64,6 +66,11 @@ bool CDecisionReportDlg::OnInitDialog() {
     CenterOnScreen();
     fw::SetPathText(*m_pPath, m_strPath);
     m_pSummary->SetText(SummaryText(m_report));
-    m_pTable->SetContent(DecisionReport::Columns(), m_report.Rows());
+    const auto rows = static_cast<int>(
+        std::min<std::size_t>(m_report.RowCount(), std::numeric_limits<int>::max()));
+    m_pTable->SetContent(DecisionReport::Columns(), rows, [this](int row, int column) {
+        return std::string(
+            m_report.Field(static_cast<std::size_t>(row), static_cast<std::size_t>(column)));
+    });
     return true;
 }

@@ -12,7 +12,17 @@
 
 namespace {
 
-using Rows = std::vector<DecisionReport::Row>;
+using Rows = std::vector<std::vector<std::string>>;
+
+// The rows as the report gives them, one field per column.
+Rows RowsOf(const DecisionReport& report) {
+    Rows rows(report.RowCount());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < DecisionReport::Columns().size(); ++column)
+            rows[row].emplace_back(report.Field(row, column));
+    }
+    return rows;
+}
 
 const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
 
@@ -29,7 +39,7 @@ TEST_P(DecisionReportParse, GivesTheRowsUnsureFirst) {
     const ParseCase& c = GetParam();
     const std::optional<DecisionReport> report = DecisionReport::Parse(c.bytes);
     ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->Rows(), c.rows);
+    EXPECT_EQ(RowsOf(*report), c.rows);
     EXPECT_EQ(report->UnsureCount(), c.unsure);
 }
 
@@ -83,6 +93,7 @@ TEST(DecisionReport, OtherFilesAreNoReport) {
         {"EmptyFirstLine", "\n" + kHeader},
         {"OtherColumns", "file\tline\tresult\nA\t1\tab\n"},
         {"HeaderInOtherCase", "File\tLine\tDecision\tRule\tSure\tLeft\tRight\tResult\n"},
+        {"HeaderWithAnotherColumn", "file\tline\tdecision\trule\tsure\tleft\tright\tresult\tx\n"},
         {"PlainText", "Some ordinary text that was con-\nverted.\n"},
     };
     for (const auto& c : cases) {
@@ -97,8 +108,10 @@ TEST(DecisionReport, LoadReadsTheFile) {
         "r.tsv", kHeader + "A\t1\tjoin\tdoc\tyes\ta\tb\tab\nA\t2\tkeep\tx\tno\tc\td\tc-d\n");
     const std::optional<DecisionReport> report = DecisionReport::Load(path);
     ASSERT_TRUE(report.has_value());
-    ASSERT_EQ(report->Rows().size(), 2u);
-    EXPECT_EQ(report->Rows()[0][1], "2");
+    ASSERT_EQ(report->RowCount(), 2u);
+    EXPECT_EQ(report->Field(0, 1), "2");
+    EXPECT_EQ(report->Field(2, 1), "");
+    EXPECT_EQ(report->Field(0, 8), "");
 }
 
 TEST(DecisionReport, LoadTellsWhyAFileCannotBeRead) {

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fw/CommandTarget.h"
@@ -116,22 +117,28 @@ TEST(Table, ShowsItsRowsUnderItsColumnsAndGivesTheBytesBack) {
     const std::string sjis = "\x83\x5c\x81\x5b\x83\x56\x83\x49-";  // ソーシオ- in Shift-JIS
     WithDialog([&](ChoiceDialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(kTable);
-        table.SetContent({"name", "text"}, Rows{{"a", sjis}, {"short"}, {"b", "c", "cut"}});
+        const Rows rows{{"a", sjis}, {"b", "c"}, {"d", ""}};
+        std::vector<std::pair<int, int>> asked;
+        table.SetContent({"name", "text"}, 3, [&](int row, int column) {
+            asked.emplace_back(row, column);
+            return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        });
         EXPECT_EQ(table.GetColumnCount(), 2);
         EXPECT_EQ(table.GetRowCount(), 3);
         EXPECT_EQ(table.GetColumnText(1), "text");
         EXPECT_EQ(table.GetText(0, 1), sjis);
-        EXPECT_EQ(table.GetText(1, 1), "");
-        EXPECT_EQ(table.GetText(2, 1), "c");
-        EXPECT_EQ(table.GetText(2, 2), "");
+        EXPECT_EQ(table.GetText(1, 1), "c");
+        asked.clear();
+        EXPECT_EQ(table.GetText(1, 2), "");
         EXPECT_EQ(table.GetText(3, 0), "");
         EXPECT_EQ(table.GetText(-1, 0), "");
+        EXPECT_TRUE(asked.empty()) << "a cell outside the table was asked for";
 
         const QAbstractItemModel& model = *static_cast<QTableView*>(table.Widget())->model();
         EXPECT_EQ(model.data(model.index(0, 1)).toString(), QString::fromUtf8("ソーシオ-"));
         EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "name");
 
-        table.SetContent({"only"}, {});
+        table.SetContent({"only"}, 0, nullptr);
         EXPECT_EQ(table.GetColumnCount(), 1);
         EXPECT_EQ(table.GetRowCount(), 0);
     });
@@ -140,7 +147,7 @@ TEST(Table, ShowsItsRowsUnderItsColumnsAndGivesTheBytesBack) {
 TEST(Table, IsReadOnly) {
     WithDialog([](ChoiceDialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(kTable);
-        table.SetContent({"a"}, Rows{{"x"}});
+        table.SetContent({"a"}, 1, [](int, int) { return std::string("x"); });
         auto* view = static_cast<QTableView*>(table.Widget());
         EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
         const QModelIndex cell = view->model()->index(0, 0);
