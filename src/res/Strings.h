@@ -34,7 +34,8 @@ inline constexpr const char* kNothingToDelete = "削除するものが選択さ�
 // Followed by a line break and the list file's path.
 inline constexpr const char* kWordListNotSaved = "単語リストの保存に失敗しました。";
 
-// The hyphen decisions. Each "\n" + path or reason follows where the text ends in a line break.
+// The hyphen decisions. kNoReportYet, kReportUnreadable and kNotAReport are followed by a line
+// break and the report's path (for an unreadable one, the path with the system's reason).
 inline constexpr const char* kNoReportWanted =
     "ﾚﾎﾟｰﾄは作らない設定です。「判定のしかた」で変えられます";
 inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみたいです(;_;)";

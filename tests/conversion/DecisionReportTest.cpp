@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -137,6 +138,21 @@ TEST(DecisionReport, LoadTellsWhyAFileCannotBeRead) {
             EXPECT_EQ(error.code(), c.error);
             EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(DecisionReport, UnreadableFileTellsTheReason) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads unreadable files";
+    TempDir dir;
+    const std::string path = dir.Write("r.tsv", kHeader);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    try {
+        DecisionReport::Load(path);
+        ADD_FAILURE() << "no error";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::permission_denied);
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
 }
 
