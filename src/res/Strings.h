@@ -41,6 +41,7 @@ inline constexpr const char* kNoReportWanted =
 inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみたいです(;_;)";
 inline constexpr const char* kReportUnreadable = "ﾚﾎﾟｰﾄが読めませんでした(/_;)";
 inline constexpr const char* kNotAReport = "これはﾚﾎﾟｰﾄではないみたいです・・・";
+inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先は / から始まるﾊﾟｽでお願いします";
 inline constexpr const char* kReportSummary =
     "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 

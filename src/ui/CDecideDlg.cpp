@@ -4,6 +4,7 @@
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "res/Resources.h"
+#include "res/Strings.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void CDecideDlg::DoDataExchange(fw::DataExchange& dx) {
     dx.Control(kIdDictionaryLabel, m_pDictionaryLabel);
     dx.Control(kIdDictionary, m_pDictionary);
     dx.Control(kIdNoDictionary, m_pNoDictionary);
+    dx.Control(kIdReport, m_pReport);
     dx.Check(kIdRule, m_bRule);
     dx.Check(kIdVocabulary, m_bVocabulary);
     dx.Text(kIdDictionary, m_strDictionary);
@@ -69,6 +71,12 @@ void CDecideDlg::EnableDictionary() {
 
 void CDecideDlg::OnOK() {
     UpdateData(fw::Exchange::Take);
+    // A relative path would depend on the folder the program happens to be started from.
+    if (!m_strReport.empty() && m_strReport.front() != '/') {
+        MessageBox(strings::kReportNotAbsolute);
+        m_pReport->SetFocus();
+        return;
+    }
     DecideSettings chosen = DecideSettings::Read(Settings());
     chosen.mode =
         m_bVocabulary == 1 ? DecideSettings::Mode::Vocabulary : DecideSettings::Mode::Rule;

@@ -8,7 +8,8 @@
 
 // "ﾊｲﾌﾝ判定" (template 105): how the next Start decides each line-end hyphen, by the line
 // filter's rule or by the folder's own words with a spelling dictionary, and where it writes its
-// report. OK writes the choices to the [Decide] settings; Cancel writes nothing.
+// report. OK writes the choices to the [Decide] settings, once the report path is a full one;
+// Cancel writes nothing.
 class CDecideDlg : public fw::Mapped<CDecideDlg, fw::Dialog> {
 public:
     CDecideDlg();
@@ -34,4 +35,5 @@ private:
     fw::Static* m_pDictionaryLabel = nullptr;
     fw::Edit* m_pDictionary = nullptr;
     fw::CheckBox* m_pNoDictionary = nullptr;
+    fw::Edit* m_pReport = nullptr;
 };

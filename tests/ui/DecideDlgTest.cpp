@@ -12,6 +12,7 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "res/Resources.h"
+#include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "support/qt/UserInput.h"
 #include "support/qt/WindowTest.h"
@@ -222,6 +223,28 @@ TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
     const std::string before = SettingsBytes();
     WithDecide([&](fw::Dialog& dialog) { dialog.PressOk(); });
     EXPECT_EQ(SettingsBytes(), before);
+}
+
+TEST_F(DecideDlgTest, ARelativeReportPathIsRefusedAndTheDialogStaysOpen) {
+    const std::string before = SettingsBytes();
+    WithDecide([&](fw::Dialog& dialog) {
+        Click(kVocabulary);
+        Type(kReport, "reports/last.tsv");
+        Click(fw::kIdOk);
+        EXPECT_TRUE(dialog.IsOpen());
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        EXPECT_EQ(Hooks().messages[0].text, strings::kReportNotAbsolute);
+        EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdDecide);
+        EXPECT_TRUE(dialog.Item<fw::Edit>(kReport).HasFocus());
+        EXPECT_EQ(SettingsBytes(), before);
+
+        dialog.Item<fw::Edit>(kReport).SetText("");
+        Type(kReport, "/tmp/last.tsv");
+        Click(fw::kIdOk);
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_EQ(DecideSettings::Read(Settings()).reportPath, "/tmp/last.tsv");
+    EXPECT_EQ(Hooks().messages.size(), 1u);
 }
 
 struct Closing {
