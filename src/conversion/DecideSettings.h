@@ -18,6 +18,9 @@ class SettingsStore;
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 
+    // The Dictionary value that turns the spelling dictionary off.
+    static constexpr const char* kNoDictionary = "none";
+
     Mode mode = Mode::Rule;
     std::string dictionary;  // empty: the default dictionary
     std::string reportPath;  // host path; empty: no report

@@ -95,12 +95,13 @@ std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {
 
     DecisionReport report;
     std::vector<std::size_t> sure;
-    for (std::size_t start = all.find('\n');
-         start != std::string_view::npos && ++start < all.size(); start = all.find('\n', start)) {
+    // Each row starts after a line end; the unsure ones go straight to the front group.
+    std::size_t start = all.find('\n');
+    while (start != std::string_view::npos && ++start < all.size()) {
         const std::string_view line = LineAt(all, start);
-        if (line.empty())
-            continue;
-        (FieldOf(line, kSureColumn) == "no" ? report.rows_ : sure).push_back(start);
+        if (!line.empty())
+            (FieldOf(line, kSureColumn) == "no" ? report.rows_ : sure).push_back(start);
+        start = all.find('\n', start);
     }
     report.unsure_ = report.rows_.size();
     report.rows_.insert(report.rows_.end(), sure.begin(), sure.end());

@@ -23,7 +23,7 @@ public:
     // the first row is not the header.
     static std::optional<DecisionReport> Parse(std::string bytes);
 
-    // Rows count without the header: the unsure ones (sure = no) first, then the others, each
+    // The rows, without the header: the unsure ones (sure = no) first, then the others, each
     // group in the file's order.
     std::size_t RowCount() const { return rows_.size(); }
     std::size_t UnsureCount() const { return unsure_; }

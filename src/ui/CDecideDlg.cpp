@@ -15,9 +15,6 @@ constexpr int kIdNoDictionary = 144;
 constexpr int kIdReport = 145;
 constexpr int kIdDictionaryLabel = 146;
 
-// The Dictionary value that turns the dictionary off.
-constexpr const char* kNoDictionary = "none";
-
 SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
 }
@@ -53,7 +50,7 @@ bool CDecideDlg::OnInitDialog() {
     const DecideSettings stored = DecideSettings::Read(Settings());
     m_bVocabulary = stored.mode == DecideSettings::Mode::Vocabulary ? 1 : 0;
     m_bRule = 1 - m_bVocabulary;
-    m_bNoDictionary = stored.dictionary == kNoDictionary ? 1 : 0;
+    m_bNoDictionary = stored.dictionary == DecideSettings::kNoDictionary ? 1 : 0;
     m_strDictionary = m_bNoDictionary == 1 ? "" : stored.dictionary;
     m_strReport = stored.reportPath;
     UpdateData(fw::Exchange::Show);
@@ -80,7 +77,7 @@ void CDecideDlg::OnOK() {
     DecideSettings chosen = DecideSettings::Read(Settings());
     chosen.mode =
         m_bVocabulary == 1 ? DecideSettings::Mode::Vocabulary : DecideSettings::Mode::Rule;
-    chosen.dictionary = m_bNoDictionary == 1 ? kNoDictionary : m_strDictionary;
+    chosen.dictionary = m_bNoDictionary == 1 ? DecideSettings::kNoDictionary : m_strDictionary;
     chosen.reportPath = m_strReport;
     chosen.WriteChoices(Settings());
     EndDialog(fw::kIdOk);
