@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -18,32 +19,33 @@ constexpr std::size_t kSureColumn = 4;
 // Every byte of a regular file. Opened without blocking, so that a pipe by that name is refused
 // rather than waited on.
 std::string ReadRegularFile(const std::string& hostPath) {
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    FileSystem& fs = FileSystem::Current();
+    const int fd = fs.Open(hostPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0)
         ThrowIoError(errno, "opening " + hostPath);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fs.Fstat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
+        fs.Close(fd);
         ThrowIoError(error, "opening " + hostPath + " (not a regular file)");
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        const ssize_t got = fs.Read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             const int error = errno;
-            ::close(fd);
+            fs.Close(fd);
             ThrowIoError(error, "reading " + hostPath);
         }
         if (got == 0)
             break;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    ::close(fd);
+    fs.Close(fd);
     return bytes;
 }
 

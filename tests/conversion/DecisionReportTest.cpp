@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -137,6 +139,39 @@ TEST(DecisionReport, LoadTellsWhyAFileCannotBeRead) {
         } catch (const std::system_error& error) {
             EXPECT_EQ(error.code(), c.error);
             EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Reads fail with EIO after the first `goodReads`, as on a failing disk.
+class FailingReads final : public FileSystem {
+public:
+    explicit FailingReads(int goodReads) : goodReads_(goodReads), override_(*this) {}
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (goodReads_-- > 0)
+            return FileSystem::Read(fd, buffer, size);
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    int goodReads_;
+    FileSystemOverride override_;
+};
+
+TEST(DecisionReport, AReadErrorTellsTheFileAndTheReason) {
+    TempDir dir;
+    const std::string path = dir.Write("r.tsv", kHeader + std::string(200'000, 'x') + "\n");
+    for (const int goodReads : {0, 1}) {
+        SCOPED_TRACE(goodReads);
+        FailingReads failing(goodReads);
+        try {
+            DecisionReport::Load(path);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::io_error);
+            EXPECT_NE(std::string(error.what()).find("reading " + path), std::string::npos)
+                << error.what();
         }
     }
 }
