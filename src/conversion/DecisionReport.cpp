@@ -1,51 +1,29 @@
 #include "conversion/DecisionReport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <system_error>
 
-#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
 
 namespace {
 
 constexpr std::size_t kSureColumn = 4;
 
-[[noreturn]] void ThrowIoError(int error, const std::string& what) {
-    throw std::system_error(error, std::generic_category(), what);
-}
-
-// Every byte of a regular file. Opened without blocking, so that a pipe by that name is refused
-// rather than waited on.
-std::string ReadRegularFile(const std::string& hostPath) {
-    FileSystem& fs = FileSystem::Current();
-    const int fd = fs.Open(hostPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-    if (fd < 0)
-        ThrowIoError(errno, "opening " + hostPath);
-    struct stat info {};
-    if (fs.Fstat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        fs.Close(fd);
-        ThrowIoError(error, "opening " + hostPath + " (not a regular file)");
+// Every byte of the file as it is on disk, up to a Ctrl-Z as in every text file; only a regular
+// file is read (a pipe by that name is never waited on).
+std::string ReadReportFile(const std::string& hostPath) {
+    TextReader reader;
+    if (!reader.Open(hostPath))
+        throw std::system_error(errno, std::generic_category(), "opening " + hostPath);
+    // Room for one byte more than the file holds, so that the read that finds the end fits.
+    std::string bytes(static_cast<std::size_t>(reader.Info().st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (const std::size_t got = reader.ReadBlock(bytes.data() + size, bytes.size() - size)) {
+        size += got;
+        if (size == bytes.size())
+            bytes.resize(2 * size);
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = fs.Read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            fs.Close(fd);
-            ThrowIoError(error, "reading " + hostPath);
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    fs.Close(fd);
+    bytes.resize(size);
     return bytes;
 }
 
@@ -87,7 +65,7 @@ const std::vector<std::string>& DecisionReport::Columns() {
 }
 
 std::optional<DecisionReport> DecisionReport::Load(const std::string& hostPath) {
-    return Parse(ReadRegularFile(hostPath));
+    return Parse(ReadReportFile(hostPath));
 }
 
 std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {

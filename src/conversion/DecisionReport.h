@@ -15,9 +15,9 @@ public:
     // The report's columns, in the file's order: file line decision rule sure left right result.
     static const std::vector<std::string>& Columns();
 
-    // The report in a host file. Throws std::system_error naming the file when it cannot be
-    // read, also when it is no regular file (a pipe or a device is never waited on). Nothing
-    // when the file's first row is not the report's header.
+    // The report in a host file, which ends at a Ctrl-Z as every text file does. Throws
+    // std::system_error naming the file when it cannot be read, also when it is no regular file
+    // (a pipe or a device is never waited on). Nothing when its first row is not the header.
     static std::optional<DecisionReport> Load(const std::string& hostPath);
     // The report in `bytes` (lines end in LF or CR LF, empty lines are skipped); nothing when
     // the first row is not the header.

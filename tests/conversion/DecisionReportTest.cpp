@@ -105,10 +105,13 @@ TEST(DecisionReport, OtherFilesAreNoReport) {
     }
 }
 
-TEST(DecisionReport, LoadReadsTheFile) {
+TEST(DecisionReport, LoadReadsTheFileUpToACtrlZ) {
     TempDir dir;
-    const std::string path = dir.Write(
-        "r.tsv", kHeader + "A\t1\tjoin\tdoc\tyes\ta\tb\tab\nA\t2\tkeep\tx\tno\tc\td\tc-d\n");
+    const std::string path = dir.Write("r.tsv", kHeader +
+                                                    "A\t1\tjoin\tdoc\tyes\ta\tb\tab\r\n"
+                                                    "A\t2\tkeep\tx\tno\tc\td\tc-d\r\n"
+                                                    "\x1a"
+                                                    "A\t3\tjoin\tdoc\tno\tafter\tthe\tend\n");
     const std::optional<DecisionReport> report = DecisionReport::Load(path);
     ASSERT_TRUE(report.has_value());
     ASSERT_EQ(report->RowCount(), 2u);
