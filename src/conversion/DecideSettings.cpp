@@ -25,6 +25,10 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 }  // namespace
 
+bool DecideSettings::IsNoDictionary(const std::string& dictionary) {
+    return EqualsNoCase(dictionary, kNoDictionary);
+}
+
 bool DecideSettings::AnyOn() const {
     return mode != Mode::Rule || !reportPath.empty() || acrossFiles ||
            hyphens != std::vector<std::string>{"ascii"};

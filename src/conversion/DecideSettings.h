@@ -18,8 +18,9 @@ class SettingsStore;
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 
-    // The Dictionary value that turns the spelling dictionary off.
+    // The Dictionary value that turns the spelling dictionary off, in any letter case.
     static constexpr const char* kNoDictionary = "none";
+    static bool IsNoDictionary(const std::string& dictionary);
 
     Mode mode = Mode::Rule;
     std::string dictionary;  // empty: the default dictionary

@@ -50,7 +50,7 @@ bool CDecideDlg::OnInitDialog() {
     const DecideSettings stored = DecideSettings::Read(Settings());
     m_bVocabulary = stored.mode == DecideSettings::Mode::Vocabulary ? 1 : 0;
     m_bRule = 1 - m_bVocabulary;
-    m_bNoDictionary = stored.dictionary == DecideSettings::kNoDictionary ? 1 : 0;
+    m_bNoDictionary = DecideSettings::IsNoDictionary(stored.dictionary) ? 1 : 0;
     m_strDictionary = m_bNoDictionary == 1 ? "" : stored.dictionary;
     m_strReport = stored.reportPath;
     UpdateData(fw::Exchange::Show);
@@ -77,7 +77,11 @@ void CDecideDlg::OnOK() {
     DecideSettings chosen = DecideSettings::Read(Settings());
     chosen.mode =
         m_bVocabulary == 1 ? DecideSettings::Mode::Vocabulary : DecideSettings::Mode::Rule;
-    chosen.dictionary = m_bNoDictionary == 1 ? DecideSettings::kNoDictionary : m_strDictionary;
+    if (m_bNoDictionary == 0) {
+        chosen.dictionary = m_strDictionary;
+    } else if (!DecideSettings::IsNoDictionary(chosen.dictionary)) {
+        chosen.dictionary = DecideSettings::kNoDictionary;
+    }
     chosen.reportPath = m_strReport;
     chosen.WriteChoices(Settings());
     EndDialog(fw::kIdOk);

@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"UnknownModeIsTheRule", {{"Mode", "words"}}, 0, "", 0, "", false},
         OpenCase{
             "NoDictionary", {{"Mode", "vocabulary"}, {"Dictionary", "none"}}, 1, "", 1, "", false},
+        OpenCase{"NoDictionaryInCapitals",
+                 {{"Mode", "vocabulary"}, {"Dictionary", "NONE"}},
+                 1,
+                 "",
+                 1,
+                 "",
+                 false},
         OpenCase{"EverythingSet",
                  {{"Mode", "vocabulary"},
                   {"Dictionary", "/usr/share/hunspell/en_GB.dic"},
@@ -220,9 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
-    const std::string before = SettingsBytes();
-    WithDecide([&](fw::Dialog& dialog) { dialog.PressOk(); });
-    EXPECT_EQ(SettingsBytes(), before);
+    const Stored cases[] = {
+        {},
+        {{"Dictionary", "de_DE"}},
+        {{"Mode", "Vocabulary"}, {"Dictionary", "NONE"}, {"Report", "/tmp/r.tsv"}},
+    };
+    for (const Stored& stored : cases) {
+        SCOPED_TRACE(stored.empty() ? "NoSection" : stored.front().second);
+        Store(stored);
+        const std::string before = SettingsBytes();
+        WithDecide([&](fw::Dialog& dialog) { dialog.PressOk(); });
+        EXPECT_EQ(SettingsBytes(), before);
+    }
 }
 
 TEST_F(DecideDlgTest, ARelativeReportPathIsRefusedAndTheDialogStaysOpen) {
