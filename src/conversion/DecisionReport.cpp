@@ -89,8 +89,16 @@ std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {
     return report;
 }
 
-std::string_view DecisionReport::Field(std::size_t row, std::size_t column) const {
+std::string DecisionReport::Field(std::size_t row, std::size_t column) const {
     if (row >= rows_.size() || column >= Columns().size())
         return {};
-    return FieldOf(LineAt(bytes_, rows_[row]), column);
+    const std::string_view written = FieldOf(LineAt(bytes_, rows_[row]), column);
+    std::string shown;
+    shown.reserve(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        shown += written[i];
+        if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == '\\')
+            ++i;
+    }
+    return shown;
 }

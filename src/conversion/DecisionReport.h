@@ -7,9 +7,8 @@
 #include <vector>
 
 // A decision report read back for review: the tab-separated table a run writes, a header row
-// naming the columns and one row per line-end hyphen. Fields are kept as the file has them,
-// escapes such as \t included, so that what is shown is what is written. The report keeps the
-// file's bytes and one offset per row, so that a report of millions of rows stays small.
+// naming the columns and one row per line-end hyphen. The report keeps the file's bytes and one
+// offset per row, so that a report of millions of rows stays small.
 class DecisionReport {
 public:
     // The report's columns, in the file's order: file line decision rule sure left right result.
@@ -27,8 +26,10 @@ public:
     // group in the file's order.
     std::size_t RowCount() const { return rows_.size(); }
     std::size_t UnsureCount() const { return unsure_; }
-    // A field of a row; empty where the row has fewer fields than there are columns.
-    std::string_view Field(std::size_t row, std::size_t column) const;
+    // A field of a row as a person reads it on one line: an escaped backslash (\\) is one
+    // backslash, while the escapes of a tab, a line end or a carriage return (\t, \n, \r) stay
+    // visible as written. Empty where the row has fewer fields than there are columns.
+    std::string Field(std::size_t row, std::size_t column) const;
 
 private:
     std::string bytes_;

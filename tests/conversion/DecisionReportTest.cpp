@@ -67,10 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A", "1", "join", "doc", "yes", "co", "de", "code"},
                    {"A", "2", "dash", "dash", "yes", "", "", "--"}},
                   0},
-        ParseCase{"EscapesStayAsWritten",
-                  kHeader + "A\t3\tjoin\tdoc\tno\tx\\ty\tz\\n\tx\\tyz\\n\n",
-                  {{"A", "3", "join", "doc", "no", "x\\ty", "z\\n", "x\\tyz\\n"}},
-                  1},
+        ParseCase{
+            "BackslashesUnescapedControlEscapesKept",
+            kHeader + "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdoc\tno\tx\\ty\tz\\n\\r\ta\\\\\\\\b\\q\n",
+            {{"C:\\SCANS\\A.TXT", "3", "join", "doc", "no", "x\\ty", "z\\n\\r", "a\\\\b\\q"}},
+            1},
         ParseCase{"ShortRowFilledLongRowCut",
                   kHeader + "A\t5\tleave\n"
                             "A\t6\tjoin\tdoc\tyes\ta\tb\tab\textra\n",

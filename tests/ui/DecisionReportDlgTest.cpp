@@ -26,14 +26,14 @@ using Rows = std::vector<std::vector<std::string>>;
 
 const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
 
-// A report as a run writes it, here with its sure rows first so that the window has to move
-// the unsure ones up.
+// A report as a run writes it, backslashes escaped, here with its sure rows first so that the
+// window has to move the unsure ones up.
 const std::string kFixture = kHeader +
-                             "C:\\SCANS\\A.TXT\t3\tjoin\tdocument\tyes\texam\tple\texample\n"
-                             "C:\\SCANS\\A.TXT\t8\tkeep\tprefix\tno\tnon\tlinear\tnon-linear\n"
-                             "C:\\SCANS\\B.TXT\t1\tjoin\tfolder\tyes\tcon\tverted\tconverted\n"
-                             "C:\\SCANS\\B.TXT\t5\tjoin\tfallback\tno\tqua\tgmire\tquagmire\n"
-                             "C:\\SCANS\\B.TXT\t6\tdash\tdash\tyes\tword\t\tword--\n";
+                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam\tple\texample\n"
+                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon\tlinear\tnon-linear\n"
+                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon\tverted\tconverted\n"
+                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua\tgmire\tquagmire\n"
+                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword\t\tword--\n";
 
 // The last report's window as the user reaches it, from its menu item.
 class DecisionReportDlgTest : public WindowTest {
