@@ -5,12 +5,16 @@
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CDecideDlg.h"
+#include "ui/CDecisionReportDlg.h"
 #include "ui/CMainFrame.h"
 #include "ui/CMorvaneDoc.h"
 #include "ui/CMorvaneView.h"
 
 const fw::NotifyMap<CMorvaneApp> CMorvaneApp::kNotifications = {
     {res::kIdAppAbout, fw::Notify::Command, &CMorvaneApp::OnAppAbout},
+    {res::kIdDecideCommand, fw::Notify::Command, &CMorvaneApp::OnDecide},
+    {res::kIdDecisionReportCommand, fw::Notify::Command, &CMorvaneApp::OnDecisionReport},
 };
 
 CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings::kAppTitle) {}
@@ -40,4 +44,13 @@ bool CMorvaneApp::InitInstance() {
 void CMorvaneApp::OnAppAbout() {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CMorvaneApp::OnDecide() {
+    CDecideDlg dlg;
+    dlg.DoModal();
+}
+
+void CMorvaneApp::OnDecisionReport() {
+    CDecisionReportDlg::ShowLast();
 }
