@@ -11,6 +11,7 @@
 
 #include "conversion/DecideSettings.h"
 #include "conversion/DecidingRun.h"
+#include "conversion/DecisionReportPath.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
@@ -23,6 +24,7 @@
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -222,7 +224,9 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath) {
-    return RunBatch(host, store, dos, wordListHostPath, DecideSettings::Read(store));
+    DecideSettings decide = DecideSettings::Read(store);
+    decide.reportPath = DecisionReportPath(decide, store.Path());
+    return RunBatch(host, store, dos, wordListHostPath, decide);
 }
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,

@@ -32,7 +32,7 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 // The Start command: converts every file of the host's folder that matches its pattern. Each
 // output is written to a hidden temporary file beside its final name and renamed into place
 // once complete; no file the run has listed is ever replaced. The hyphen decisions are those
-// of the settings' [Decide] section.
+// of the settings' [Decide] section, with the report where DecisionReportPath puts it.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath);
 // The same with the hyphen decisions given (the settings overridden by the command line).

@@ -215,11 +215,20 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);
 }
 
-TEST_F(DecideRun, SettingsSwitchTheModeOn) {
+TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
     Settings("[Decide]\r\nMode=vocabulary\r\nDictionary=none\r\n");
     Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one\r\n");
     BatchRunFixture::Run();
     EXPECT_EQ(Output("A.000"), "a well-known fact\r\nthe well-known\r\none\r\n");
+    EXPECT_NE(ReadBytes(temp_ / "morvane-report.tsv").find("\tkeep\tdocument\tyes\t"),
+              std::string::npos);
+}
+
+TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
+    Input("a.txt", "a hy-\r\nphen\r\n");
+    BatchRunFixture::Run();
+    EXPECT_EQ(Output("A.000"), "a hyphen\r\n");
+    EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
 }
 
 }  // namespace
