@@ -28,6 +28,7 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(input);
+    vocabulary_.Finish();
 }
 
 DecidingRun::~DecidingRun() = default;

@@ -56,6 +56,7 @@ std::vector<std::string> LearnedWords(const std::vector<std::string>& hostPaths)
     Vocabulary vocabulary;
     for (const std::string& path : hostPaths)
         vocabulary.ReadFile(path);
+    vocabulary.Finish();
     const ExceptionWordSet noList;
     const HyphenDecider decider(noList, vocabulary.Folder(), nullptr);
     std::map<std::string, Tally> tallies;

@@ -1,53 +1,188 @@
 #include "conversion/Vocabulary.h"
 
-#include <memory>
-#include <vector>
+#include <algorithm>
+#include <cstring>
+#include <deque>
 
 #include "conversion/HyphenSite.h"
-#include "conversion/LineFilter.h"
 #include "conversion/LineWords.h"
+#include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 20;
+constexpr unsigned kMostThreads = 8;
+
+bool IsBlank(char c) {
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+// A raw line (no LF) as LineWords::Content gives it: up to a NUL, less trailing blanks.
+std::string_view Content(const char* begin, const char* end) {
+    if (const void* nul = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)))
+        end = static_cast<const char*>(nul);
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// Reads raw bytes after those already in `bytes` up to about a chunk, then moves what follows
+// the last LF into `carry`. True at the end of the file (then nothing is carried).
+bool Fill(TextReader& input, std::string& bytes, std::string& carry) {
+    std::size_t size = bytes.size();
+    bytes.resize(std::max(size * 2, size + kChunkSize));
+    for (;;) {
+        const std::size_t got = input.ReadBlock(bytes.data() + size, bytes.size() - size);
+        size += got;
+        if (got == 0) {
+            bytes.resize(size);
+            return true;
+        }
+        if (size < bytes.size())
+            continue;
+        if (const void* lf = ::memrchr(bytes.data(), '\n', size)) {
+            const auto cut =
+                static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+            carry.assign(bytes, cut, std::string::npos);
+            bytes.resize(cut);
+            return false;
+        }
+        bytes.resize(size * 2);  // a line longer than a chunk
+    }
+}
+
+// The last line of whole lines, without its LF.
+std::string LastLine(const std::string& bytes) {
+    if (bytes.empty())
+        return {};
+    const std::size_t end = bytes.back() == '\n' ? bytes.size() - 1 : bytes.size();
+    const std::size_t start = end == 0 ? std::string::npos : bytes.rfind('\n', end - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return bytes.substr(from, end - from);
+}
+
+}  // namespace
+
+// Raw bytes of whole lines, the line before them, and what counting them found.
+struct Vocabulary::Chunk {
+    std::string bytes;
+    std::string lead;  // the line before the chunk, without its LF
+    std::uint32_t file = 0;
+    std::vector<std::string> forms;  // the two forms of each split word that ends a line
+    std::size_t ticket = 0;
+};
+
+Vocabulary::Vocabulary() = default;
+
+Vocabulary::~Vocabulary() = default;
+
+void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
+    LineEndHyphen before =
+        LineEndHyphen::Of(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()));
+    std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
+    const char* line = chunk.bytes.data();
+    const char* const end = line + chunk.bytes.size();
+    while (line < end) {
+        const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
+        const char* lineEnd = lf != nullptr ? lf : end;
+        const std::string_view content = Content(line, lineEnd);
+        const LineEndHyphen here = LineEndHyphen::Of(content);
+        const char* right = nullptr;
+        if (!stem.empty()) {
+            HyphenSite site;
+            site.end.stem = stem;
+            site.rightWord = LineWords::FirstWord(content);
+            site.rightToken = LineWords::LeadingToken(site.rightWord);
+            if (!site.rightToken.empty()) {
+                right = site.rightToken.data();
+                chunk.forms.push_back(site.KeptForm());
+                chunk.forms.push_back(site.JoinedForm());
+            }
+        }
+        const char* left = here.form == LineEndHyphen::Form::Hyphen ? here.stem.data() : nullptr;
+        LineWords::ForEachToken(content, [&](std::string_view token) {
+            if (token.data() != right && token.data() != left)
+                tally.Add(token, chunk.file);
+        });
+        stem.assign(left != nullptr ? here.stem : std::string_view());
+        line = lineEnd + 1;
+    }
+}
 
 void Vocabulary::ReadFile(const std::string& hostPath) {
     TextReader input;
     if (!input.Open(hostPath))
         return;
-    auto line = std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize);
-    WordCounts counts;
+    // The threads start with the first file, so that a run that reads no words starts none.
+    if (!pool_) {
+        pool_ = std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads));
+        tallies_.resize(pool_->Size() + 1);
+    }
+    const std::uint32_t file = ++fileNumber_;
+    constexpr std::size_t kHere = static_cast<std::size_t>(-1);
+    std::deque<Chunk> chunks;  // under way, in order; a deque keeps them in place
     std::vector<std::string> forms;
-    std::string stem;  // of the line before, when it ended in a split word
-    bool split = false;
-    while (input.ReadLine(line.get(), LineFilter::kReadSize) != 0) {
-        const std::string_view content = LineWords::Content(line.get());
-        const LineEndHyphen end = LineEndHyphen::Of(content);
-        const char* right = nullptr;
-        if (split) {
-            HyphenSite site;
-            site.end.stem = stem;
-            site.rightWord = LineWords::FirstWord(content);
-            site.rightToken = LineWords::LeadingToken(site.rightWord);
-            right = site.rightToken.empty() ? nullptr : site.rightToken.data();
-            if (right != nullptr) {
-                forms.push_back(site.KeptForm());
-                forms.push_back(site.JoinedForm());
+    const auto takeOldest = [&] {
+        Chunk& oldest = chunks.front();
+        if (oldest.ticket != kHere)
+            pool_->Wait(oldest.ticket);
+        for (std::string& form : oldest.forms)
+            forms.push_back(std::move(form));
+        chunks.pop_front();
+    };
+    std::string carry;  // the bytes after the last LF read
+    std::string lead;
+    try {
+        for (bool ended = false; !ended;) {
+            Chunk& chunk = chunks.emplace_back();
+            chunk.file = file;
+            chunk.lead = lead;
+            chunk.bytes.swap(carry);
+            ended = Fill(input, chunk.bytes, carry);
+            lead = LastLine(chunk.bytes);
+            // A file of one chunk is counted here: handing it over would cost more than the work.
+            if (ended && chunks.size() == 1) {
+                chunk.ticket = kHere;
+                Count(chunk, tallies_.back());
+            } else {
+                chunk.ticket = pool_->Submit(
+                    [this, &chunk](unsigned worker) { Count(chunk, tallies_[worker]); });
+            }
+            if (chunks.size() > pool_->Size() + 2)
+                takeOldest();
+        }
+        while (!chunks.empty())
+            takeOldest();
+    } catch (...) {
+        // The workers must be done with the chunks before they go.
+        for (Chunk& chunk : chunks) {
+            try {
+                if (chunk.ticket != kHere)
+                    pool_->Wait(chunk.ticket);
+            } catch (...) {
             }
         }
-        const char* left = end.form == LineEndHyphen::Form::Hyphen ? end.stem.data() : nullptr;
-        LineWords::ForEachToken(content, [&](std::string_view token) {
-            if (token.data() != right && token.data() != left)
-                counts.Add(token);
-        });
-        split = left != nullptr;
-        if (split)
-            stem.assign(end.stem);
+        throw;
     }
     input.Close();
 
     WordCounts& mine = files_[hostPath];
-    for (const std::string& form : forms)
-        if (const std::uint32_t n = counts.Count(form); n > 0 && mine.Count(form) == 0)
+    for (const std::string& form : forms) {
+        if (mine.Count(form) != 0)
+            continue;
+        std::uint32_t n = 0;
+        for (const TokenTally& tally : tallies_)
+            n += tally.FileCount(form, file);
+        if (n > 0)
             mine.Add(form, n);
-    folder_.AddAll(counts);
+    }
+}
+
+void Vocabulary::Finish() {
+    for (const TokenTally& tally : tallies_)
+        tally.ForEach(
+            [&](std::string_view word, std::uint32_t count) { folder_.Add(word, count); });
 }
 
 const WordCounts& Vocabulary::File(const std::string& hostPath) const {

@@ -16,6 +16,7 @@ TEST(Vocabulary, CountsWordsButNotTheFragmentsOfSplitWords) {
     Vocabulary vocabulary;
     vocabulary.ReadFile(a);
     vocabulary.ReadFile(b);
+    vocabulary.Finish();
     const WordCounts& folder = vocabulary.Folder();
     EXPECT_EQ(folder.Count("well-known"), 2u);
     EXPECT_EQ(folder.Count("WELL-KNOWN"), 2u);
@@ -41,6 +42,25 @@ TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
     EXPECT_EQ(vocabulary.File(temp / "other.txt").Size(), 0u);
 }
 
+// Several chunks, counted on several threads: every line ends in a split word that the next
+// line goes on with, so every cut between chunks falls inside one.
+TEST(Vocabulary, FileOfManyChunksCountsAsOne) {
+    TempDir temp;
+    constexpr int kLines = 200000;  // about 5 MiB
+    std::string text;
+    for (int i = 0; i < kLines; ++i)
+        text += i % 10 == 0 ? "thing plain anotherthing another-\r\n" : "thing plain another-\r\n";
+    const std::string path = temp.Write("big.txt", text);
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(path);
+    vocabulary.Finish();
+    EXPECT_EQ(vocabulary.Folder().Count("plain"), static_cast<std::uint32_t>(kLines));
+    EXPECT_EQ(vocabulary.Folder().Count("thing"), 1u);
+    EXPECT_EQ(vocabulary.Folder().Count("another"), 0u);
+    EXPECT_EQ(vocabulary.File(path).Count("anotherthing"), static_cast<std::uint32_t>(kLines / 10));
+    EXPECT_EQ(vocabulary.File(path).Count("another-thing"), 0u);
+}
+
 TEST(Vocabulary, ShiftJisTextAndUnreadableFilesAddNothing) {
     TempDir temp;
     // Katakana whose second bytes are the letters A, C and E.
@@ -48,6 +68,7 @@ TEST(Vocabulary, ShiftJisTextAndUnreadableFilesAddNothing) {
     Vocabulary vocabulary;
     vocabulary.ReadFile(sjis);
     vocabulary.ReadFile(temp / "missing.txt");
+    vocabulary.Finish();
     EXPECT_EQ(vocabulary.Folder().Size(), 0u);
 }
 
