@@ -1,116 +1,111 @@
 #include "conversion/DecidingConversion.h"
 
-#include <cstring>
-#include <optional>
-#include <utility>
+#include <algorithm>
+#include <deque>
 
 #include "conversion/FileConversion.h"
-#include "conversion/HyphenDecider.h"
-#include "conversion/HyphenSite.h"
-#include "conversion/LineWords.h"
+#include "conversion/HyphenLineConverter.h"
+#include "conversion/LineChunkReader.h"
+#include "conversion/LineFilter.h"
+#include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-constexpr std::size_t kLinesPerPump = 4096;
-
-bool IsBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
-
-// Drops the leading blanks of a NUL-terminated line, in place.
-void DropLeadingBlanks(char* line) {
-    std::size_t blanks = 0;
-    while (IsBlank(line[blanks]) && line[blanks] != '\n')
-        ++blanks;
-    if (blanks > 0)
-        std::memmove(line, line + blanks, std::strlen(line + blanks) + 1);
-}
+constexpr unsigned kMostThreads = 8;
+constexpr std::size_t kConvertedHere = static_cast<std::size_t>(-1);
 
 }  // namespace
 
+// One chunk on its way: its bytes with what its converter needs around them, and its result.
+struct DecidingConversion::Slot {
+    std::string bytes;
+    std::string lead;
+    std::string after;
+    HyphenLineConverter::Result result;
+    std::size_t ticket = kConvertedHere;
+};
+
 DecidingConversion::DecidingConversion(const ConversionOptions& options,
-                                       const HyphenDecider& decider, DecisionTable* table)
-    : filter_(options, kept_),
+                                       const HyphenDecider& decider, DecisionTable* table,
+                                       std::size_t chunkSize)
+    : options_(options),
       decider_(decider),
       table_(table),
-      line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
-      next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
-
-std::string_view DecidingConversion::Filter(char* line, TextWriter* output) {
-    const std::string_view out = filter_.FilterLine(line);
-    if (output != nullptr)
-        output->Write(out.data(), out.size());
-    return out;
+      // A chunk then holds at least two reads, which is all that the chunk before it looks into.
+      chunkSize_(std::max(chunkSize, 4 * LineFilter::kReadSize)),
+      pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
+    for (unsigned i = 0; i <= pool_->Size(); ++i)
+        converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_));
 }
+
+DecidingConversion::~DecidingConversion() = default;
 
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                                      const WordCounts& fileWords, LinePump& pump) {
-    using Action = HyphenDecision::Action;
-    filter_.StartFile();
-    std::size_t got = input.ReadLine(line_.get(), LineFilter::kReadSize);
-    std::uint64_t lineNumber = 1;
-    std::size_t lines = 0;
-    // The row whose result waits for the next line's output, where the joined word ends.
-    std::optional<DecisionTable::Row> open;
-    while (got != 0) {
-        const bool endsLine = line_[got - 1] == '\n';
-        const std::size_t nextGot = input.ReadLine(next_.get(), LineFilter::kReadSize);
-        const std::string_view content = LineWords::Content(line_.get());
-        const HyphenSite site = HyphenSite::Of(
-            content, nextGot == 0 ? std::string_view() : LineWords::Content(next_.get()));
-
-        std::optional<HyphenDecision> decision;
-        kept_.Clear();
-        if (site.end.form != LineEndHyphen::Form::None) {
-            decision = decider_.Decide(site, fileWords);
-            if (decision->action == Action::Keep || decision->action == Action::Leave)
-                kept_.Add(site.end.word);
-        }
-        DecisionTable::Row row;
-        if (decision && table_ != nullptr)
-            row = {name,
-                   lineNumber,
-                   *decision,
-                   std::string(site.end.word),
-                   std::string(site.rightWord),
-                   {}};
-
-        const std::string_view out = Filter(line_.get(), output);
-        if (open) {
-            open->result += out.substr(0, out.find('\n'));
-            table_->Add(std::move(*open));
-            open.reset();
-        }
-        if (decision) {
-            const Action action = decision->action;
-            if (action == Action::Leave) {
-                if (output != nullptr)
-                    output->Write("\n", 1);
-                filter_.StartFile();
+    const bool report = table_ != nullptr;
+    std::deque<Slot> slots;  // read, then handed out, then written, in order
+    std::uint64_t lineBase = 0;
+    const auto writeOldest = [&] {
+        Slot& slot = slots.front();
+        if (slot.ticket != kConvertedHere)
+            pool_->Wait(slot.ticket);
+        if (output != nullptr)
+            output->WriteRaw(slot.result.output.get(), slot.result.outputSize);
+        if (report) {
+            for (DecisionTable::Row& row : slot.result.rows) {
+                row.line += lineBase;
+                table_->Add(std::move(row));
             }
-            if ((action == Action::Join || action == Action::Keep) && nextGot != 0 &&
-                decider_.MovesIndentedWords())
-                DropLeadingBlanks(next_.get());
-            if (table_ != nullptr) {
-                if (action == Action::Join || action == Action::Keep) {
-                    row.result = std::string(LineWords::LastWord(out));
-                    open = std::move(row);
+        }
+        lineBase += slot.result.lineEnds;
+        slots.pop_front();
+        pump.PumpOneMessage();
+    };
+    const auto convert = [&](Slot& slot, unsigned worker) {
+        converters_[worker]->Convert({slot.lead, slot.bytes, slot.after}, name, fileWords, report,
+                                     slot.result);
+    };
+
+    LineChunkReader reader(input, chunkSize_);
+    try {
+        // A chunk is handed out once the next one is read, which its last lines look into.
+        std::size_t handedOut = 0;
+        for (bool more = true; more;) {
+            Slot& slot = slots.emplace_back();
+            more = reader.Next(slot.bytes);
+            if (slots.size() >= 2) {
+                Slot& ready = slots[slots.size() - 2];
+                ready.after = LineChunkReader::FirstReads(slot.bytes, 2);
+                if (!more && handedOut == 0) {
+                    // A file of one chunk is converted here: handing it over costs more.
+                    convert(ready, pool_->Size());
                 } else {
-                    row.result = row.left;
-                    table_->Add(std::move(row));
+                    ready.ticket = pool_->Submit(
+                        [&, slotPtr = &ready](unsigned worker) { convert(*slotPtr, worker); });
                 }
+                ++handedOut;
+            }
+            if (more)
+                slot.lead = slots.size() >= 2
+                                ? LineChunkReader::LastRead(slots[slots.size() - 2].bytes)
+                                : std::string();
+            else
+                slots.pop_back();
+            while (slots.size() > pool_->Size() + 2)
+                writeOldest();
+        }
+        while (!slots.empty())
+            writeOldest();
+    } catch (...) {
+        // The threads must be done with the chunks before they go.
+        for (Slot& slot : slots) {
+            try {
+                if (slot.ticket != kConvertedHere)
+                    pool_->Wait(slot.ticket);
+            } catch (...) {
             }
         }
-
-        if (++lines % kLinesPerPump == 0)
-            pump.PumpOneMessage();
-        if (endsLine)
-            ++lineNumber;
-        std::swap(line_, next_);
-        got = nextGot;
+        throw;
     }
-    if (open)
-        table_->Add(std::move(*open));
-    pump.PumpOneMessage();
 }

@@ -1,46 +1,48 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion/ConversionOptions.h"
 #include "conversion/DecisionTable.h"
-#include "conversion/ExceptionWordSet.h"
-#include "conversion/LineFilter.h"
 
 class HyphenDecider;
+class HyphenLineConverter;
 class LinePump;
 class TextReader;
 class TextWriter;
 class WordCounts;
+class WorkerPool;
 
-// Converts a file line by line, asking the decider about each line-end hyphen. The line filter
-// still does all the work on every line; for a hyphenated line it is given a word set that
-// holds the line's key when the hyphen is to stay, and is empty when it is to go. So with the
-// filter's own decisions the bytes are the filter's. A line is read ahead, since a decision
-// looks at the next line's first word.
+// Converts files with the decider's decisions about their line-end hyphens. A file is read in
+// chunks of whole lines, which a HyphenLineConverter each converts on one of several cores;
+// the outputs and the report's rows are then taken in the order of the chunks. Made once per
+// run: the threads last as long as it does.
 class DecidingConversion {
 public:
-    // `table` may be null: no report.
+    static constexpr std::size_t kChunkSize = 1 << 20;
+
+    // `table` may be null: no report. Chunks of about `chunkSize` bytes, and at least four
+    // reads of the line filter.
     DecidingConversion(const ConversionOptions& options, const HyphenDecider& decider,
-                       DecisionTable* table);
+                       DecisionTable* table, std::size_t chunkSize = kChunkSize);
+    ~DecidingConversion();
 
     // Converts one open input into `output`, or into nothing when `output` is null (a dry
     // run). `name` is the file's name in the report. Read and write errors propagate as
-    // std::system_error.
+    // std::system_error; what was written before them stays written.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                      const WordCounts& fileWords, LinePump& pump);
 
 private:
-    // Filters the current line and writes it; the decision, if it ended in a hyphen, was
-    // already made.
-    std::string_view Filter(char* line, TextWriter* output);
+    struct Slot;
 
-    ExceptionWordSet kept_;
-    LineFilter filter_;
+    const ConversionOptions options_;
     const HyphenDecider& decider_;
     DecisionTable* table_;
-    std::unique_ptr<char[]> line_;
-    std::unique_ptr<char[]> next_;
+    const std::size_t chunkSize_;
+    std::unique_ptr<WorkerPool> pool_;
+    // One a thread of the pool and one for the calling thread.
+    std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
 };

@@ -5,13 +5,13 @@
 #include <deque>
 
 #include "conversion/HyphenSite.h"
+#include "conversion/LineChunkReader.h"
 #include "conversion/LineWords.h"
 #include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 20;
 constexpr unsigned kMostThreads = 8;
 
 bool IsBlank(char c) {
@@ -27,53 +27,18 @@ std::string_view Content(const char* begin, const char* end) {
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-// Reads raw bytes after those already in `bytes` up to about a chunk, then moves what follows
-// the last LF into `carry`. True at the end of the file (then nothing is carried).
-bool Fill(TextReader& input, std::string& bytes, std::string& carry) {
-    std::size_t size = bytes.size();
-    bytes.resize(std::max(size * 2, size + kChunkSize));
-    for (;;) {
-        const std::size_t got = input.ReadBlock(bytes.data() + size, bytes.size() - size);
-        size += got;
-        if (got == 0) {
-            bytes.resize(size);
-            return true;
-        }
-        if (size < bytes.size())
-            continue;
-        if (const void* lf = ::memrchr(bytes.data(), '\n', size)) {
-            const auto cut =
-                static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
-            carry.assign(bytes, cut, std::string::npos);
-            bytes.resize(cut);
-            return false;
-        }
-        bytes.resize(size * 2);  // a line longer than a chunk
-    }
-}
-
-// The last line of whole lines, without its LF.
-std::string LastLine(const std::string& bytes) {
-    if (bytes.empty())
-        return {};
-    const std::size_t end = bytes.back() == '\n' ? bytes.size() - 1 : bytes.size();
-    const std::size_t start = end == 0 ? std::string::npos : bytes.rfind('\n', end - 1);
-    const std::size_t from = start == std::string::npos ? 0 : start + 1;
-    return bytes.substr(from, end - from);
-}
-
 }  // namespace
 
 // Raw bytes of whole lines, the line before them, and what counting them found.
 struct Vocabulary::Chunk {
     std::string bytes;
-    std::string lead;  // the line before the chunk, without its LF
+    std::string lead;  // the read before the chunk
     std::uint32_t file = 0;
     std::vector<std::string> forms;  // the two forms of each split word that ends a line
     std::size_t ticket = 0;
 };
 
-Vocabulary::Vocabulary() = default;
+Vocabulary::Vocabulary(std::size_t chunkSize) : chunkSize_(chunkSize) {}
 
 Vocabulary::~Vocabulary() = default;
 
@@ -131,16 +96,16 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
             forms.push_back(std::move(form));
         chunks.pop_front();
     };
-    std::string carry;  // the bytes after the last LF read
+    LineChunkReader reader(input, chunkSize_);
     std::string lead;
     try {
         for (bool ended = false; !ended;) {
             Chunk& chunk = chunks.emplace_back();
             chunk.file = file;
             chunk.lead = lead;
-            chunk.bytes.swap(carry);
-            ended = Fill(input, chunk.bytes, carry);
-            lead = LastLine(chunk.bytes);
+            reader.Next(chunk.bytes);
+            ended = reader.Ended();
+            lead = LineChunkReader::LastRead(chunk.bytes);
             // A file of one chunk is counted here: handing it over would cost more than the work.
             if (ended && chunks.size() == 1) {
                 chunk.ticket = kHere;

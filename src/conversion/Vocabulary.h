@@ -18,7 +18,9 @@ class WorkerPool;
 // conversion counts as the one line it is.
 class Vocabulary {
 public:
-    Vocabulary();
+    static constexpr std::size_t kChunkSize = 1 << 20;
+
+    explicit Vocabulary(std::size_t chunkSize = kChunkSize);
     ~Vocabulary();
 
     // Counts the words of one file. A file that cannot be opened adds nothing (the run tells
@@ -35,6 +37,7 @@ private:
     struct Chunk;
     void Count(Chunk& chunk, TokenTally& tally) const;
 
+    const std::size_t chunkSize_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
     std::vector<TokenTally> tallies_;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
 #include "conversion/HyphenDecider.h"
 #include "conversion/LineFilterCases.h"
@@ -90,6 +92,89 @@ TEST_P(FilterDecisionsCase, GiveTheLineFiltersBytes) {
 
 INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn(FileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Converted {
+    std::string output;
+    std::string report;
+};
+
+// Where two texts first differ, line by line: empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+            const auto lineOf = [&](const std::string& text) {
+                return text.substr(start,
+                                   std::min<std::size_t>(text.find('\n', start) - start, 80));
+            };
+            return "line " + std::to_string(line) + ": '" + lineOf(a) + "' against '" + lineOf(b) +
+                   "'";
+        }
+        if (a[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+// By vocabulary, in chunks of about `chunkSize` bytes.
+Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
+    const ExceptionWordSet words;
+    WordCounts folder;
+    folder.Add("well-known");
+    const HyphenDecider decider(words, folder, nullptr);
+    DecisionTable table;
+    DecidingConversion conversion(DeleteAll(), decider, &table, chunkSize);
+    NoPump pump;
+    TempDir temp;
+    TextReader input;
+    TextWriter writer;
+    EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
+    EXPECT_TRUE(writer.Open(temp / "out.txt"));
+    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+    writer.Close();
+    return {ReadBytes(temp / "out.txt"), table.Text()};
+}
+
+// Every kind of line and hyphen, so that some chunk boundary falls before and after each.
+std::string Mixed(int repeats) {
+    const std::string lines[] = {
+        "a well-\r\n",    "known fact and a hy-\r\n",
+        "    phen-\r\n",  "ated word\r\n",
+        "the end-\r\n",   "\r\n",
+        "x -\r\n",        "y dash--\r\n",
+        "next\r\n",       "\x83\x41-\r\n",
+        "one-\r\n",       "two-\r\n",
+        "three four\r\n", std::string(6000, 'x') + "-\r\n",
+        "yz w\r\n",       "lone cr\rhere-\r\n",
+        "\tindented\r\n",
+    };
+    std::string text;
+    for (int i = 0; i < repeats; ++i)
+        for (const std::string& line : lines)
+            text += line;
+    return text + "last-";
+}
+
+TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
+    const std::string text = Mixed(40);
+    const Converted whole = ConvertInChunks(text, 1 << 24);
+    EXPECT_NE(whole.output.find("a well-known\r\nfact"), std::string::npos);
+    EXPECT_NE(whole.output.find("phenated\r\nword"), std::string::npos);
+    // Chunks cut right after each kind of line, and at a few other places.
+    std::vector<std::size_t> chunkSizes = {20480, 23000, 27000, 31000};
+    for (const char* end : {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n",
+                            "here-\r\n", "well-\r\n", "\x83\x41-\r\n"})
+        chunkSizes.push_back(text.find(end, 20480) + std::strlen(end));
+    for (const std::size_t chunkSize : chunkSizes) {
+        SCOPED_TRACE(chunkSize);
+        const Converted chunked = ConvertInChunks(text, chunkSize);
+        EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
+        EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+    }
+}
 
 TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
     const FilterCase c{

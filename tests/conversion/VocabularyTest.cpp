@@ -46,12 +46,12 @@ TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
 // line goes on with, so every cut between chunks falls inside one.
 TEST(Vocabulary, FileOfManyChunksCountsAsOne) {
     TempDir temp;
-    constexpr int kLines = 200000;  // about 5 MiB
+    constexpr int kLines = 2000;
     std::string text;
     for (int i = 0; i < kLines; ++i)
         text += i % 10 == 0 ? "thing plain anotherthing another-\r\n" : "thing plain another-\r\n";
     const std::string path = temp.Write("big.txt", text);
-    Vocabulary vocabulary;
+    Vocabulary vocabulary(256);
     vocabulary.ReadFile(path);
     vocabulary.Finish();
     EXPECT_EQ(vocabulary.Folder().Count("plain"), static_cast<std::uint32_t>(kLines));
