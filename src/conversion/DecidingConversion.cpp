@@ -41,13 +41,24 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
 
 DecidingConversion::~DecidingConversion() = default;
 
+std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
+    if (spare_.empty())
+        return std::make_unique<Slot>();
+    std::unique_ptr<Slot> slot = std::move(spare_.back());
+    spare_.pop_back();
+    slot->ticket = kConvertedHere;
+    slot->lead.clear();
+    slot->after.clear();
+    return slot;
+}
+
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                                      const WordCounts& fileWords, LinePump& pump) {
     const bool report = table_ != nullptr;
-    std::deque<Slot> slots;  // read, then handed out, then written, in order
+    std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
     std::uint64_t lineBase = 0;
     const auto writeOldest = [&] {
-        Slot& slot = slots.front();
+        Slot& slot = *slots.front();
         if (slot.ticket != kConvertedHere)
             pool_->Wait(slot.ticket);
         if (output != nullptr)
@@ -59,6 +70,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             }
         }
         lineBase += slot.result.lineEnds;
+        spare_.push_back(std::move(slots.front()));
         slots.pop_front();
         pump.PumpOneMessage();
     };
@@ -72,10 +84,10 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         // A chunk is handed out once the next one is read, which its last lines look into.
         std::size_t handedOut = 0;
         for (bool more = true; more;) {
-            Slot& slot = slots.emplace_back();
+            Slot& slot = *slots.emplace_back(SpareSlot());
             more = reader.Next(slot.bytes);
             if (slots.size() >= 2) {
-                Slot& ready = slots[slots.size() - 2];
+                Slot& ready = *slots[slots.size() - 2];
                 ready.after = LineChunkReader::FirstReads(slot.bytes, 2);
                 if (!more && handedOut == 0) {
                     // A file of one chunk is converted here: handing it over costs more.
@@ -86,12 +98,14 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
                 }
                 ++handedOut;
             }
-            if (more)
+            if (more) {
                 slot.lead = slots.size() >= 2
-                                ? LineChunkReader::LastRead(slots[slots.size() - 2].bytes)
+                                ? LineChunkReader::LastRead(slots[slots.size() - 2]->bytes)
                                 : std::string();
-            else
+            } else {
+                spare_.push_back(std::move(slots.back()));
                 slots.pop_back();
+            }
             while (slots.size() > pool_->Size() + 2)
                 writeOldest();
         }
@@ -99,10 +113,10 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             writeOldest();
     } catch (...) {
         // The threads must be done with the chunks before they go.
-        for (Slot& slot : slots) {
+        for (const std::unique_ptr<Slot>& slot : slots) {
             try {
-                if (slot.ticket != kConvertedHere)
-                    pool_->Wait(slot.ticket);
+                if (slot->ticket != kConvertedHere)
+                    pool_->Wait(slot->ticket);
             } catch (...) {
             }
         }

@@ -37,6 +37,8 @@ public:
 
 private:
     struct Slot;
+    // A slot of an earlier chunk, whose buffers are already there, or a new one.
+    std::unique_ptr<Slot> SpareSlot();
 
     const ConversionOptions options_;
     const HyphenDecider& decider_;
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
     std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
+    std::vector<std::unique_ptr<Slot>> spare_;
 };

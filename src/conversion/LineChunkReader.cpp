@@ -7,7 +7,7 @@
 #include "platform/TextFile.h"
 
 bool LineChunkReader::Next(std::string& bytes) {
-    bytes.swap(carry_);
+    bytes.assign(carry_);
     carry_.clear();
     std::size_t size = bytes.size();
     while (!ended_) {

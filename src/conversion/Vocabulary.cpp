@@ -18,10 +18,9 @@ bool IsBlank(char c) {
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// A raw line (no LF) as LineWords::Content gives it: up to a NUL, less trailing blanks.
+// A raw line (no LF) less its trailing blanks. A NUL, which ends a line for the line filter,
+// is only a byte that is no letter here: the counts are not worth a second look at every line.
 std::string_view Content(const char* begin, const char* end) {
-    if (const void* nul = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin)))
-        end = static_cast<const char*>(nul);
     while (end > begin && IsBlank(end[-1]))
         --end;
     return {begin, static_cast<std::size_t>(end - begin)};
