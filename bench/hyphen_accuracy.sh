@@ -2,7 +2,7 @@
 # Accuracy of the hyphen decisions on real prose: writes the corpus (bench/hyphen_corpus.py),
 # runs `morvane --convert --decide=vocabulary --dry-run` on each of its folders and compares
 # the reports with the ground truth (bench/hyphen_evaluate.py). Prints one table row per
-# folder, and with RULES=1 a row per rule under it.
+# folder, with RULES=1 a row per rule under it, then a row per width for all sources together.
 #
 #   bench/hyphen_accuracy.sh [PART [WORK_DIR]] [-- MORVANE_OPTIONS...]
 #
@@ -31,6 +31,11 @@ trap '[ -z "$cleanup" ] || rm -rf "$cleanup"' EXIT
 corpus=$work/corpus
 if [ ! -d "$corpus" ]; then /usr/bin/python3 "$here/hyphen_corpus.py" "$corpus" --parts "$part"; fi
 
+# Reports of the default filter and of the decisions kept apart.
+reports=$work/reports-decide
+if [ ${#options[@]} -eq 0 ]; then reports=$work/reports-filter; fi
+mkdir -p "$reports"
+
 # The program's own settings and word list stay out of it: an empty settings folder.
 export MORVANE_WINDIR=$work/settings
 mkdir -p "$MORVANE_WINDIR"
@@ -39,7 +44,7 @@ header=--header
 for truth in "$corpus"/*-"$part".truth.tsv; do
     folder=${truth%.truth.tsv}
     label=$(basename "$folder")
-    report=$work/$label.report.tsv
+    report=$reports/$label.report.tsv
     "$morvane" --convert --dry-run --words "$work/no-words.lst" "${options[@]}" --report="$report" \
         "$folder" '*.txt' >/dev/null 2>&1 || true
     rules=()
@@ -47,4 +52,12 @@ for truth in "$corpus"/*-"$part".truth.tsv; do
     /usr/bin/python3 "$here/hyphen_evaluate.py" "$truth" "$report" --label "$label" $header \
         "${rules[@]}" --errors "${ERRORS:-0}"
     header=
+done
+# Every source together, a row per width.
+for width in $(ls "$corpus" | sed -n "s/^[a-z]*-\([0-9]*\)-$part\.truth\.tsv$/\1/p" | sort -u); do
+    pairs=()
+    for truth in "$corpus"/*-"$width"-"$part".truth.tsv; do
+        pairs+=("$truth" "$reports/$(basename "${truth%.truth.tsv}").report.tsv")
+    done
+    /usr/bin/python3 "$here/hyphen_evaluate.py" "${pairs[@]}" --label "all-$width-$part"
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Compares a decision report with the ground truth of a hyphen corpus.
 
-    bench/hyphen_evaluate.py TRUTH.tsv REPORT.tsv [--label NAME] [--rules] [--errors N]
+    bench/hyphen_evaluate.py TRUTH.tsv REPORT.tsv [TRUTH.tsv REPORT.tsv ...] [--label NAME]
+                             [--rules] [--errors N] [--header]
 
-Each truth row (file, line, kind, expected) is matched with the report's row of the same file
+Several pairs are scored together, as one corpus. Each truth row (file, line, kind, expected) is matched with the report's row of the same file
 and line; a hyphen the report does not list counts as wrong. Prints one line of figures:
 hyphens, right overall, right among splits, compounds and own hyphens, the unsure share and
 the share of the errors that the unsure rows hold. --rules adds a line per rule (how many it
@@ -27,22 +28,25 @@ def pct(a, b):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("truth")
-    parser.add_argument("report")
+    parser.add_argument("pairs", nargs="+", metavar="TRUTH REPORT")
     parser.add_argument("--label", default="")
     parser.add_argument("--rules", action="store_true")
     parser.add_argument("--errors", type=int, default=0)
     parser.add_argument("--header", action="store_true", help="print the column names first")
     args = parser.parse_args()
 
-    rows = {(r["file"], r["line"]): r for r in read_tsv(args.report)}
+    if len(args.pairs) % 2:
+        parser.error("give a report for every truth")
     total = Counter()
     right = Counter()
     unsure = wrong = wrong_unsure = 0
     by_rule = defaultdict(lambda: [0, 0])
     errors = []
-    for t in read_tsv(args.truth):
-        r = rows.get((t["file"], t["line"]))
+    truths = []
+    for truth, report in zip(args.pairs[::2], args.pairs[1::2]):
+        rows = {(r["file"], r["line"]): r for r in read_tsv(report)}
+        truths += [(t, rows.get((t["file"], t["line"]))) for t in read_tsv(truth)]
+    for t, r in truths:
         decided = r["decision"] if r else "missing"
         ok = decided == t["expected"]
         total[t["kind"]] += 1
