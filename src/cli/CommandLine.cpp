@@ -9,6 +9,7 @@
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
 #include "conversion/BatchRun.h"
+#include "conversion/DecideSettings.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/ProgramPaths.h"
@@ -26,7 +27,8 @@ enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
-           "       morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
+           "                         [--across-files] [FOLDER [PATTERN]]\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
            "Without arguments the window opens. With --convert every file of FOLDER\n"
@@ -44,6 +46,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "  --words FILE   exception word list (default: "
         << paths.WordListFile()
         << ")\n"
+           "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
+           "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
+           "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
+           "  --across-files join a hyphen on a file's last line with the next file's\n"
+           "                 first word, the files taken as pages in the run's order\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"
@@ -97,8 +104,12 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     TerminalQuestion question(in, err, store);
     TerminalHost host(std::move(dosFolder), arguments.pattern, store, dos,
                       interactive ? &question : nullptr, out, err);
+    DecideSettings decide = DecideSettings::Read(store);
+    if (arguments.hyphens)
+        decide.hyphens = *arguments.hyphens;
+    decide.acrossFiles = decide.acrossFiles || arguments.acrossFiles;
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()));
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()), decide);
     out.flush();
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;

@@ -1,6 +1,10 @@
 #include "cli/CommandLineArguments.h"
 
+#include <stdexcept>
 #include <string_view>
+
+#include "conversion/DecideSettings.h"
+#include "conversion/HyphenForms.h"
 
 namespace {
 
@@ -24,6 +28,23 @@ std::optional<std::string> OptionValue(std::string_view option,
     return std::nullopt;
 }
 
+// "--hyphens=ascii,soft": the names, each one known.
+std::vector<std::string> HyphenList(std::string_view arg) {
+    constexpr std::string_view kOption = "--hyphens=";
+    std::vector<std::string> names;
+    if (arg.size() > kOption.size())
+        names = DecideSettings::SplitList(std::string(arg.substr(kOption.size())));
+    if (names.empty())
+        throw UsageError("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft");
+    try {
+        HyphenForms::FromNames(names);
+    } catch (const std::invalid_argument& unknown) {
+        throw UsageError("unknown hyphen form '" + std::string(unknown.what()) +
+                         "' (known: " + HyphenForms::KnownNames() + ")");
+    }
+    return names;
+}
+
 }  // namespace
 
 CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>& args) {
@@ -45,6 +66,10 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
             help = true;
         } else if (arg == "--version") {
             version = true;
+        } else if (arg == "--across-files") {
+            parsed.acrossFiles = true;
+        } else if (arg == "--hyphens" || arg.starts_with("--hyphens=")) {
+            parsed.hyphens = HyphenList(arg);
         } else if (auto file = OptionValue("--ini", args, i)) {
             parsed.settingsFile = std::move(file);
         } else if (auto words = OptionValue("--words", args, i)) {

@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "conversion/DecideSettings.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
+#include "conversion/HyphenForms.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/RunHost.h"
 #include "platform/AnsiText.h"
@@ -27,10 +32,11 @@ bool IsNoFile(const std::string& hostPath) {
     return stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-// One file of the run: name, output, status, then the conversion itself. Read and write errors
-// propagate to the run's boundary.
+// One file of the run: name, output, status, then the conversion itself: in chunks, or line by
+// line when `lines` is given. Read and write errors propagate to the run's boundary.
 FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespace& dos,
-                       const LineFilter& filter, FileConversion& conversion) {
+                       const LineFilter& filter, FileConversion& conversion,
+                       LineConversion* lines) {
     const std::string name = AnsiUpper(entry);
     const std::string outputPath = host.ResolveOutputPath(name);
     host.SetStatus(RunStatusText(name, outputPath));
@@ -48,13 +54,17 @@ FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespa
     if (outputHostPath.empty() || IsNoFile(outputHostPath) ||
         SameHostFile(inputHostPath, outputHostPath))
         return FileOutcome::Stopped;
-    TextWriter output;
-    if (!output.Open(outputHostPath))
+    auto output = std::make_unique<TextWriter>();
+    if (!output->Open(outputHostPath))
         return FileOutcome::Stopped;
 
-    conversion.ConvertFile(input, output, filter, host);
+    if (lines) {
+        lines->ConvertFile(input, std::move(output), host);
+    } else {
+        conversion.ConvertFile(input, *output, filter, host);
+        output->Close();
+    }
     input.Close();
-    output.Close();
     return FileOutcome::Converted;
 }
 
@@ -66,9 +76,25 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath) {
+    return RunBatch(host, store, dos, wordListHostPath, DecideSettings::Read(store));
+}
+
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide) {
     RunSummary summary;
     host.TakeControls();
     const std::string specification = host.Folder() + host.Pattern();
+    // Settings that name a form this program does not know end the run before any file.
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+                         MessageIcon::None);
+        host.ShowControls();
+        summary.failed = true;
+        return summary;
+    }
     try {
         host.Words().LoadExceptionWords(wordListHostPath);
 
@@ -84,17 +110,32 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;
+        std::unique_ptr<LineConversion> lines;
+        if (!forms.OnlyAscii() || decide.acrossFiles) {
+            lines = std::make_unique<LineConversion>(filter, forms,
+                                                     decide.acrossFiles
+                                                         ? LineConversion::Join::AcrossFiles
+                                                         : LineConversion::Join::WithinFile);
+        }
         for (const std::string& entry : files) {
-            const FileOutcome outcome = ConvertOne(entry, host, dos, filter, conversion);
+            const FileOutcome outcome =
+                ConvertOne(entry, host, dos, filter, conversion, lines.get());
             if (outcome == FileOutcome::Converted) {
                 ++summary.converted;
-            } else if (outcome == FileOutcome::Skipped) {
+                continue;
+            }
+            // A page that is missing breaks the stream: no word is joined across it.
+            if (lines)
+                lines->EndJoin();
+            if (outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
             } else {
                 summary.stopped = true;
                 break;
             }
         }
+        if (lines)
+            lines->EndJoin();
     } catch (const std::system_error&) {
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
         summary.failed = true;

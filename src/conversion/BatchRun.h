@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct DecideSettings;
 class DosNamespace;
 class RunHost;
 class SettingsStore;
@@ -18,6 +19,9 @@ struct RunSummary {
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".
 std::string RunStatusText(const std::string& name, const std::string& outputPath);
 
-// The Start command: converts every file of the host's folder that matches its pattern.
+// The Start command: converts every file of the host's folder that matches its pattern, with
+// the [Decide] settings of the store or, in the second form, with the ones given.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath);
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide);

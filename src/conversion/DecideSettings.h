@@ -28,4 +28,6 @@ struct DecideSettings {
     bool AnyOn() const;
 
     static DecideSettings Read(const SettingsStore& store);
+    // "ascii, soft,not" gives ascii, soft and not; empty items are dropped.
+    static std::vector<std::string> SplitList(const std::string& text);
 };

@@ -18,6 +18,8 @@ inline constexpr const char* kNoFiles = "処理するファイルがなかった
 inline constexpr const char* kRunFinished = "作業終了しました。";
 inline constexpr const char* kInternalError = "アプリケーション内部エラー。";
 inline constexpr const char* kOutputNotCreated = "出力先ファイルの作成に失敗しました。";
+// Followed by the name that the settings' [Decide] Hyphens gave.
+inline constexpr const char* kUnknownHyphenForm = "知らないハイフンの種類です: ";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";
