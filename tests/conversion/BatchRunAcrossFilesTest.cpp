@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/BatchRunFixture.h"
+#include "res/Strings.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+struct AcrossCase {
+    const char* name;
+    std::string settings;
+    Files inputs;   // written in this order
+    Files outputs;  // expected contents by output name
+};
+
+void PrintTo(const AcrossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
+
+// clang-format off
+const AcrossCase kAcrossCases[] = {
+    {"SplitAtEachPageEnd", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\nc par-\r\n"}, {"p3.txt", "agraph d\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\nc paragraph\r\n"}, {"P3.000", "d\r\n"}}},
+    {"OffJoinsNothingAcrossFiles", "",
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n"}},
+     {{"P1.000", "a hy"}, {"P2.000", "phen b\r\n"}}},
+    {"EmptyPagePassesTheJoinOn", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", ""}, {"p3.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", ""}, {"P3.000", "b\r\n"}}},
+    {"BlankPagePassesTheJoinOnAndKeepsItsLines", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\n  \t\r\n"}, {"p3.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "\r\n \r\n"}, {"P3.000", "b\r\n"}}},
+    {"BlankLineOpeningAPageWithTextClosesTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\nphen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", "phen b\r\n"}}},
+    {"LastFileKeepsItsHyphenLessEnding", kAcross,
+     {{"p1.txt", "a\r\n"}, {"p2.txt", "the end-\r\n"}},
+     {{"P1.000", "a\r\n"}, {"P2.000", "the end"}}},
+    {"ContinuationWithoutSpaceMovesWhole", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen\r\nnext line\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "next line\r\n"}}},
+    {"ChainThroughAPageOfOneHyphenatedWord", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\n"}, {"p3.txt", "three four\r\n"}},
+     {{"P1.000", "a onetwothree\r\n"}, {"P2.000", ""}, {"P3.000", "four\r\n"}}},
+    {"ListedWordKeepsItsHyphenAcrossFiles", kAcross,
+     {{"p1.txt", "a socio-\r\n"}, {"p2.txt", "economic study\r\n"}},
+     {{"P1.000", "a socio-economic\r\n"}, {"P2.000", "study\r\n"}}},
+    {"NotSignAcrossFiles", kAcross + "Hyphens=not\r\n",
+     {{"p1.txt", "a hy\xC2\xAC\r\n"}, {"p2.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\n"}}},
+    // Ignoring case A.TXT, b.txt, C.txt; by bytes C.txt would come before b.txt.
+    {"RunOrderIgnoresCase", kAcross,
+     {{"C.txt", "words end\r\n"}, {"b.txt", "phen two-\r\n"}, {"A.TXT", "one hy-\r\n"}},
+     {{"A.000", "one hyphen\r\n"}, {"B.000", "twowords\r\n"}, {"C.000", "end\r\n"}}},
+};
+// clang-format on
+
+class BatchRunAcrossFiles : public BatchRunFixture,
+                            public testing::WithParamInterface<AcrossCase> {};
+
+TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
+    const AcrossCase& c = GetParam();
+    Settings(c.settings);
+    Words("socio-\r\n");
+    for (const auto& [name, bytes] : c.inputs)
+        Input(name, bytes);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
+    for (const auto& [name, bytes] : c.outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Output(name), bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class BatchRunAcrossFilesBreaks : public BatchRunFixture {};
+
+// A page that cannot be read is missing from the stream: no word is joined over it.
+TEST_F(BatchRunAcrossFilesBreaks, SkippedPageEndsTheJoin) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "lost\r\n");
+    Input("p3.txt", "phen b\r\n");
+    host_.onStatus = [&](const std::string& status) {
+        if (status.starts_with("[ P2.TXT ]"))
+            std::remove(Data("p2.txt").c_str());
+    };
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.skipped, 1);
+    EXPECT_EQ(Output("P1.000"), "a hy");
+    EXPECT_EQ(Output("P3.000"), "phen b\r\n");
+}
+
+// The waiting output is complete once the run stops; the later files are not converted.
+TEST_F(BatchRunAcrossFilesBreaks, StoppedRunClosesTheWaitingOutput) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    host_.resolve = [&](const std::string& name) {
+        return name == "P1.TXT" ? std::string("D:\\P1.000") : std::string();
+    };
+    const RunSummary summary = Run();
+    EXPECT_TRUE(summary.stopped);
+    EXPECT_EQ(Output("P1.000"), "a hy");
+    EXPECT_EQ(host_.statuses.back(), strings::kRunFinished);
+}
+
+TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
+    Settings("[Decide]\r\nHyphens=ascii,dash\r\n");
+    Input("p1.txt", "a hy-\r\n");
+    const RunSummary summary = Run();
+    EXPECT_TRUE(summary.failed);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text, std::string(strings::kUnknownHyphenForm) + "dash");
+    EXPECT_FALSE(Exists(Data("P1.000")));
+}
+
+}  // namespace
