@@ -144,8 +144,15 @@ TEST_F(CommandLine, FolderThatIsNotAFolderExitsOne) {
 
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--convert", "--bogus"}, {"--convert", "a", "b", "c"},    {"--convert", "--ini"},
-        {"--convert", "--words"}, {"--convert", ".", "sub/*.txt"}, {"--bogus", "--convert"},
+        {"--convert", "--bogus"},
+        {"--convert", "a", "b", "c"},
+        {"--convert", "--ini"},
+        {"--convert", "--words"},
+        {"--convert", ".", "sub/*.txt"},
+        {"--bogus", "--convert"},
+        {"--convert", "--hyphens=ascii,dash"},
+        {"--convert", "--hyphens"},
+        {"--convert", "--hyphens="},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -165,8 +172,8 @@ TEST_F(CommandLine, HelpDescribesUsageOptionsAndExitStatuses) {
         const std::string help = out_.str();
         EXPECT_TRUE(help.starts_with("Usage: morvane")) << help;
         const std::vector<std::string> words = {
-            "--convert", "--ini FILE", "--words FILE", "FOLDER",
-            "PATTERN",   "--version",  "Exit status",  paths_.SettingsFile()};
+            "--convert", "--ini FILE",  "--words FILE",        "FOLDER",         "PATTERN",
+            "--version", "Exit status", paths_.SettingsFile(), "--hyphens=LIST", "--across-files"};
         for (const std::string& word : words)
             EXPECT_NE(help.find(word), std::string::npos) << word;
         EXPECT_EQ(err_.str(), "");
@@ -192,6 +199,21 @@ TEST_F(CommandLine, SettingsAndWordListOptions) {
     Scan("a.txt", "a socio-\r\neconomic study\r\n");
     EXPECT_EQ(Main({"--convert", "--ini", ini, "--words=" + words, scans_}), 0);
     EXPECT_EQ(ReadBytes(Scans("A.OUT")), "a socio-economic\r\nstudy\r\n");
+}
+
+TEST_F(CommandLine, HyphenFormsAndJoinsAcrossFilesOverrideTheSettings) {
+    Settings("[Decide]\nHyphens=ascii\n");
+    Scan("p1.txt", "a hy\xC2\xAC\r\n");
+    Scan("p2.txt", "phen b\r\n");
+    EXPECT_EQ(Main({"--convert", "--hyphens=ascii,not", "--across-files", scans_}), 0);
+    EXPECT_EQ(ReadBytes(Scans("P1.000")), "a hyphen\r\n");
+    EXPECT_EQ(ReadBytes(Scans("P2.000")), "b\r\n");
+}
+
+TEST_F(CommandLine, UnknownHyphenFormNamesTheKnownOnes) {
+    EXPECT_EQ(Main({"--convert", "--hyphens=soft,dash"}), 2);
+    EXPECT_NE(err_.str().find("'dash'"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("latin1-not"), std::string::npos) << err_.str();
 }
 
 TEST_F(CommandLine, WordListBesideTheProgramByDefault) {
