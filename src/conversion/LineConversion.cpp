@@ -1,7 +1,5 @@
 #include "conversion/LineConversion.h"
 
-#include <string>
-
 #include "conversion/FileConversion.h"
 #include "platform/TextFile.h"
 
@@ -15,6 +13,10 @@ bool IsBlankLine(const char* line) {
     return true;
 }
 
+void Write(TextWriter& output, std::string_view bytes) {
+    output.Write(bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 LineConversion::LineConversion(const LineFilter& filter, const HyphenForms& forms, Join join)
@@ -24,64 +26,86 @@ LineConversion::LineConversion(const LineFilter& filter, const HyphenForms& form
 
 LineConversion::~LineConversion() = default;
 
-void LineConversion::ConvertFile(TextReader& input, std::unique_ptr<TextWriter> output,
-                                 LinePump& pump) {
-    if (!waiting_)
+void LineConversion::ConvertFile(TextReader& input, TextWriter& output, LinePump& pump,
+                                 FollowingInputs& following) {
+    char* const line = line_.get();
+    if (taken_.empty()) {
         filter_.StartFile();
-    // While a word waits, the first bytes of the blank lines that open this page: whether they
-    // close the join depends on whether text follows.
-    bool pageHasText = !waiting_;
-    std::string blankLines;
+    } else {
+        const Taken taken = std::move(taken_.front());
+        taken_.pop_front();
+        if (taken.passedOver) {
+            ConvertAlone(input, output, pump);
+            return;
+        }
+        for (std::size_t n = 0; n < taken.reads && input.ReadLine(line, LineFilter::kReadSize);)
+            ++n;
+        Write(output, taken.rest);
+        // A page taken whole by a word that goes on into the next one.
+        if (!taken_.empty())
+            return;
+    }
+    while (input.ReadLine(line, LineFilter::kReadSize) != 0) {
+        pump.PumpOneMessage();
+        Write(output, filter_.FilterLine(line));
+    }
+    if (join_ == Join::AcrossFiles && filter_.JoinPending())
+        CompleteWord(output, pump, following);
+}
+
+void LineConversion::CompleteWord(TextWriter& output, LinePump& pump, FollowingInputs& following) {
+    char* const line = line_.get();
+    for (std::size_t index = 0;; ++index) {
+        TextReader page;
+        if (!following.Open(index, page))
+            return;
+        Taken taken;
+        std::size_t blankLines = 0;
+        char firstBlank = '\0';
+        bool closed = false;
+        while (!closed && page.ReadLine(line, LineFilter::kReadSize) != 0) {
+            pump.PumpOneMessage();
+            if (taken.reads == 0 && IsBlankLine(line)) {
+                if (blankLines++ == 0)
+                    firstBlank = line[0];
+            } else if (blankLines > 0) {
+                taken.reads = 1;
+                closed = TakeUpToLineEnd(FilterBlankLine(filter_, firstBlank), output, taken);
+            } else {
+                ++taken.reads;
+                closed = TakeUpToLineEnd(filter_.FilterLine(line), output, taken);
+            }
+        }
+        taken.passedOver = taken.reads == 0;
+        taken_.push_back(std::move(taken));
+        if (closed)
+            return;
+    }
+}
+
+bool LineConversion::TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken) {
+    const std::size_t lineEnd = bytes.find('\n');
+    if (lineEnd == std::string_view::npos) {
+        Write(output, bytes);
+        return false;
+    }
+    Write(output, bytes.substr(0, lineEnd + 1));
+    taken.rest = bytes.substr(lineEnd + 1);
+    return true;
+}
+
+void LineConversion::ConvertAlone(TextReader& input, TextWriter& output, LinePump& pump) {
+    HyphenFormFilter page(filter_);
+    page.StartFile();
     char* const line = line_.get();
     while (input.ReadLine(line, LineFilter::kReadSize) != 0) {
         pump.PumpOneMessage();
-        if (!pageHasText) {
-            if (IsBlankLine(line)) {
-                blankLines += line[0];
-                continue;
-            }
-            pageHasText = true;
-            for (const char first : blankLines)
-                Write(FilterBlankLine(filter_, first), *output);
-        }
-        Write(filter_.FilterLine(line), *output);
+        Write(output, page.FilterLine(line));
     }
-    if (!pageHasText) {
-        HyphenFormFilter page(filter_);
-        page.StartFile();
-        for (const char first : blankLines) {
-            const std::string_view bytes = FilterBlankLine(page, first);
-            output->Write(bytes.data(), bytes.size());
-        }
-    }
-    if (join_ == Join::AcrossFiles && filter_.JoinPending() && !waiting_) {
-        waiting_ = std::move(output);
-        return;
-    }
-    output->Close();
 }
 
 std::string_view LineConversion::FilterBlankLine(HyphenFormFilter& filter, char first) {
     blankLine_[0] = first;
     blankLine_[1] = '\0';
     return filter.FilterLine(blankLine_);
-}
-
-void LineConversion::EndJoin() {
-    if (const std::unique_ptr<TextWriter> done = std::move(waiting_))
-        done->Close();
-}
-
-void LineConversion::Write(std::string_view bytes, TextWriter& output) {
-    if (waiting_) {
-        const std::size_t lineEnd = bytes.find('\n');
-        if (lineEnd == std::string_view::npos) {
-            waiting_->Write(bytes.data(), bytes.size());
-            return;
-        }
-        waiting_->Write(bytes.data(), lineEnd + 1);
-        EndJoin();
-        bytes.remove_prefix(lineEnd + 1);
-    }
-    output.Write(bytes.data(), bytes.size());
 }

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/FaultyFileSystem.h"
 
 namespace {
 
@@ -86,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCase
 
 class BatchRunAcrossFilesBreaks : public BatchRunFixture {};
 
-// A page that cannot be read is missing from the stream: no word is joined over it.
-TEST_F(BatchRunAcrossFilesBreaks, SkippedPageEndsTheJoin) {
+// A page that cannot be opened is missing from the stream: no word is joined over it.
+TEST_F(BatchRunAcrossFilesBreaks, PageThatCannotBeOpenedEndsTheJoin) {
     Settings(kAcross);
     Input("p1.txt", "a hy-\r\n");
     Input("p2.txt", "lost\r\n");
     Input("p3.txt", "phen b\r\n");
     host_.onStatus = [&](const std::string& status) {
-        if (status.starts_with("[ P2.TXT ]"))
+        if (status.starts_with("[ P1.TXT ]"))
             std::remove(Data("p2.txt").c_str());
     };
     const RunSummary summary = Run();
@@ -102,18 +105,32 @@ TEST_F(BatchRunAcrossFilesBreaks, SkippedPageEndsTheJoin) {
     EXPECT_EQ(Output("P3.000"), "phen b\r\n");
 }
 
-// The waiting output is complete once the run stops; the later files are not converted.
-TEST_F(BatchRunAcrossFilesBreaks, StoppedRunClosesTheWaitingOutput) {
+// The earlier output is complete, with its word, before the next file is named.
+TEST_F(BatchRunAcrossFilesBreaks, OutputsAreFinishedInTheRunsOrder) {
     Settings(kAcross);
     Input("p1.txt", "a hy-\r\n");
     Input("p2.txt", "phen b\r\n");
-    host_.resolve = [&](const std::string& name) {
-        return name == "P1.TXT" ? std::string("D:\\P1.000") : std::string();
+    std::string firstWhenSecondNamed;
+    host_.onStatus = [&](const std::string& status) {
+        if (status.starts_with("[ P2.TXT ]"))
+            firstWhenSecondNamed = Output("P1.000");
+    };
+    Run();
+    EXPECT_EQ(firstWhenSecondNamed, "a hyphen\r\n");
+}
+
+TEST_F(BatchRunAcrossFilesBreaks, StoppedRunKeepsTheCompletedWord) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.P2.000.") != std::string::npos ? EACCES : 0;
     };
     const RunSummary summary = Run();
     EXPECT_TRUE(summary.stopped);
-    EXPECT_EQ(Output("P1.000"), "a hy");
-    EXPECT_EQ(host_.statuses.back(), strings::kRunFinished);
+    EXPECT_EQ(Output("P1.000"), "a hyphen\r\n");
+    EXPECT_EQ(Output("p2.txt"), "phen b\r\n");
 }
 
 TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
