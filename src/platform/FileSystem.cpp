@@ -58,10 +58,19 @@ int FileSystem::RenameNoReplace(const std::string& from, const std::string& to) 
         return -1;
     // A file system without the flag: a hard link is made only where no entry is, just as
     // atomically, and then the old name goes.
-    if (::link(from.c_str(), to.c_str()) != 0)
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
         return -1;
-    ::unlink(from.c_str());
-    return 0;
+    // Nor hard links (FAT): the name is tested first, which leaves a moment for a race.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 int FileSystem::Rename(const std::string& from, const std::string& to) {
