@@ -1,5 +1,7 @@
 #include "conversion/LineConversion.h"
 
+#include <system_error>
+
 #include "conversion/FileConversion.h"
 #include "platform/TextFile.h"
 
@@ -11,6 +13,17 @@ bool IsBlankLine(const char* line) {
             return false;
     }
     return true;
+}
+
+// A line of a following file. One that cannot be read ends the stream, closed, and is left to
+// its own conversion to meet the error again and report it.
+bool ReadFollowing(TextReader& page, char* line) {
+    try {
+        return page.ReadLine(line, LineFilter::kReadSize) != 0;
+    } catch (const std::system_error&) {
+        page.Close();
+        return false;
+    }
 }
 
 void Write(TextWriter& output, std::string_view bytes) {
@@ -63,7 +76,7 @@ void LineConversion::CompleteWord(TextWriter& output, LinePump& pump, FollowingI
         std::size_t blankLines = 0;
         char firstBlank = '\0';
         bool closed = false;
-        while (!closed && page.ReadLine(line, LineFilter::kReadSize) != 0) {
+        while (!closed && ReadFollowing(page, line)) {
             pump.PumpOneMessage();
             if (taken.reads == 0 && IsBlankLine(line)) {
                 if (blankLines++ == 0)
@@ -76,6 +89,8 @@ void LineConversion::CompleteWord(TextWriter& output, LinePump& pump, FollowingI
                 closed = TakeUpToLineEnd(filter_.FilterLine(line), output, taken);
             }
         }
+        if (!page.IsOpen())
+            return;
         taken.passedOver = taken.reads == 0;
         taken_.push_back(std::move(taken));
         if (closed)

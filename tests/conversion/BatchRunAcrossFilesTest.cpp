@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/BatchRunFixture.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "support/FaultyFileSystem.h"
 
@@ -141,6 +142,45 @@ TEST_F(BatchRunAcrossFilesBreaks, StoppedRunKeepsTheCompletedWord) {
     EXPECT_TRUE(summary.stopped);
     EXPECT_EQ(Output("P1.000"), "a hyphen\r\n");
     EXPECT_EQ(Output("p2.txt"), "phen b\r\n");
+}
+
+// Reads of one file fail with EIO.
+class UnreadableFile final : public FileSystem {
+public:
+    explicit UnreadableFile(std::string name) : name_(std::move(name)), override_(*this) {}
+
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = FileSystem::Open(path, flags, mode);
+        if (path.ends_with("/" + name_))
+            fd_ = fd;
+        return fd;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (fd == fd_) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystem::Read(fd, buffer, size);
+    }
+
+private:
+    const std::string name_;
+    int fd_ = -1;
+    FileSystemOverride override_;
+};
+
+// The earlier file ends as at a missing page; the error is the unreadable file's own.
+TEST_F(BatchRunAcrossFilesBreaks, PageThatCannotBeReadEndsTheJoinAndFailsItself) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    UnreadableFile fs("p2.txt");
+    const RunSummary summary = Run();
+    EXPECT_EQ(Output("P1.000"), "a hy");
+    EXPECT_EQ(summary.converted, 1);
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_EQ(summary.problems[0].name, "P2.TXT");
+    EXPECT_EQ(summary.problems[0].outcome, FileOutcome::Failed);
 }
 
 TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
