@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "platform/FileRefusal.h"
+#include "platform/FileSystem.h"
 #include "platform/IoError.h"
+#include "platform/TemporaryFiles.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ public:
     void Reset(int fd) {
         if (fd_ >= 0) {
             const int error = errno;
-            ::close(fd_);
+            FileSystem::Current().Close(fd_);
             errno = error;
         }
         fd_ = fd;
@@ -55,11 +57,12 @@ std::error_code KindError(const struct stat& info) {
 
 // Opens for reading without waiting on a pipe; only a regular file of at most kMaxWholeFile.
 std::error_code OpenRegular(const std::string& hostPath, int flags, Descriptor& fd) {
-    fd.Reset(::open(hostPath.c_str(), flags | O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileSystem& fs = FileSystem::Current();
+    fd.Reset(fs.Open(hostPath, flags | O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd.Get() < 0)
         return LastError();
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0)
+    if (fs.Fstat(fd.Get(), info) != 0)
         return LastError();
     return KindError(info);
 }
@@ -69,7 +72,7 @@ std::error_code ReadAll(int fd, std::string& bytes) {
     bytes.clear();
     std::array<char, 16384> chunk{};
     for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        const ssize_t got = FileSystem::Current().Read(fd, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -84,7 +87,7 @@ std::error_code ReadAll(int fd, std::string& bytes) {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t put = FileSystem::Current().Write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR)
             continue;
         if (put == 0)
@@ -156,9 +159,9 @@ std::error_code LockTarget(const std::string& target, const std::string& folder,
             return LastError();
         struct stat held {};
         struct stat named {};
-        if (::fstat(fd.Get(), &held) != 0)
+        if (FileSystem::Current().Fstat(fd.Get(), held) != 0)
             return LastError();
-        if (::lstat(target.c_str(), &named) == 0 && SameFile(held, named))
+        if (FileSystem::Current().Lstat(target, named) == 0 && SameFile(held, named))
             return {};
     }
 }
@@ -170,7 +173,8 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder + "." + name + "." + std::to_string(::getpid()) + "." +
                    std::to_string(counter++) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            FileSystem::Current().Open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -181,28 +185,31 @@ int CreateTemporary(const std::string& folder, const std::string& name, std::str
 // over `target`.
 std::error_code PutInPlace(const std::string& target, const std::string& folder, int lockedFd,
                            std::string_view bytes) {
+    FileSystem& fs = FileSystem::Current();
     std::string tempPath;
     Descriptor temp(CreateTemporary(folder, target.substr(folder.size()), tempPath));
     if (temp.Get() < 0)
         return LastError();
+    const int slot = temporary_files::Register(tempPath);
     struct stat old {};
-    if (::fstat(lockedFd, &old) == 0)
+    if (fs.Fstat(lockedFd, old) == 0)
         ::fchmod(temp.Get(), old.st_mode & 07777);
-    const bool written = WriteAll(temp.Get(), bytes) && ::fsync(temp.Get()) == 0;
+    const bool written = WriteAll(temp.Get(), bytes) && fs.Fsync(temp.Get()) == 0;
     std::error_code error = written ? std::error_code() : LastError();
-    if (::close(temp.Release()) != 0 && !error)
+    if (fs.Close(temp.Release()) != 0 && !error)
         error = LastError();
-    if (!error && ::rename(tempPath.c_str(), target.c_str()) != 0)
+    if (!error && fs.Rename(tempPath, target) != 0)
         error = LastError();
-    if (error) {
-        ::unlink(tempPath.c_str());
+    if (error)
+        fs.Unlink(tempPath);
+    temporary_files::Forget(slot);
+    if (error)
         return error;
-    }
     // The rename itself is durable once the folder is synced; a failure here loses nothing.
     const Descriptor dir(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        fs.Open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
     if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+        fs.Fsync(dir.Get());
     return {};
 }
 

@@ -1,13 +1,17 @@
 #include "platform/WholeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/FileRefusal.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
 
@@ -81,6 +85,48 @@ TEST(WholeFile, UpdateSeesTheOldBytesAndCanLeaveThemAlone) {
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_FALSE(UpdateWholeFile(path, [](const std::string& old) { return old + " and new"; }));
     EXPECT_EQ(ReadBytes(path), "old and new");
+}
+
+TEST(WholeFile, FailedRewriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        std::function<void(FaultyFileSystem&)> fault;
+        std::errc expected;
+    };
+    const Case cases[] = {
+        {"FullDisk", [](FaultyFileSystem& fs) { fs.spaceLeft = 3; }, std::errc::no_space_on_device},
+        {"FailingRename",
+         [](FaultyFileSystem& fs) { fs.renameFault = [](auto&, auto&) { return EIO; }; },
+         std::errc::io_error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.Write("settings.ini", "[Default]\r\nExt=.OLD\r\n");
+        FaultyFileSystem fs;
+        c.fault(fs);
+        EXPECT_EQ(ReplaceWholeFile(path, "[Default]\r\nExt=.NEW\r\n"), c.expected);
+        EXPECT_EQ(ReadBytes(path), "[Default]\r\nExt=.OLD\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    }
+}
+
+// At the moment of the rename the old file is still locked: a second writer waits until the
+// new file has its name, then finds that the file it locked is no longer the one named.
+TEST(WholeFile, LockIsHeldUntilTheNewFileHasItsName) {
+    TempDir dir;
+    const std::string path = dir.Write("settings.ini", "old");
+    FaultyFileSystem fs;
+    int lockedAtRename = -1;
+    fs.renameFault = [&](const std::string&, const std::string&) {
+        const int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        lockedAtRename = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(other);
+        return 0;
+    };
+    EXPECT_FALSE(ReplaceWholeFile(path, "new"));
+    EXPECT_EQ(lockedAtRename, 1);
+    EXPECT_EQ(ReadBytes(path), "new");
 }
 
 }  // namespace
