@@ -40,47 +40,6 @@ bool IsWordByte(unsigned char c) {
     return c >= 0x80 || IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Whether bytes[0, length) is UTF-8 without overlong forms, surrogates or values past
-// U+10FFFF. A piece of a line longer than one read that begins inside a character is not:
-// half-width katakana are continuation bytes, so no leeway can be given at the start.
-bool IsUtf8(const unsigned char* bytes, std::size_t length) {
-    std::size_t i = 0;
-    while (i < length) {
-        const unsigned char lead = bytes[i];
-        std::size_t more;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (length - i <= more || bytes[i + 1] < low || bytes[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k <= more; ++k) {
-            if (!IsContinuation(bytes[i + k]))
-                return false;
-        }
-        i += more + 1;
-    }
-    return true;
-}
-
 bool EndsWith(const char* text, std::size_t length, std::string_view tail) {
     return length >= tail.size() &&
            std::string_view(text + length - tail.size(), tail.size()) == tail;
@@ -136,7 +95,7 @@ std::optional<HyphenForms::LineEnd> HyphenForms::FindLineEnd(const char* text,
                 break;
             case Encoding::Utf8:
                 if (!utf8)
-                    utf8 = IsUtf8(bytes, length);
+                    utf8 = IsUtf8({text, length});
                 counts = *utf8 && IsWordByte(previous);
                 break;
             case Encoding::Latin1:
@@ -153,7 +112,7 @@ std::size_t HyphenForms::RemoveSoftHyphens(char* text, std::size_t length) const
     auto* bytes = reinterpret_cast<unsigned char*>(text);
     const bool utf8 = Has(HyphenForm::Soft) &&
                       std::string_view(text, length).find(kSoftHyphen) != std::string_view::npos &&
-                      IsUtf8(bytes, length);
+                      IsUtf8({text, length});
     const bool latin1 = Has(HyphenForm::Latin1Soft);
     if (!utf8 && !latin1)
         return length;
