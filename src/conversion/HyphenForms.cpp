@@ -40,6 +40,19 @@ bool IsWordByte(unsigned char c) {
     return c >= 0x80 || IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 
+bool IsShiftJisLead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Whether bytes[index], read as Shift-JIS from the start, is the second byte of a double-byte
+// character (which may look like an ASCII letter: 0x83 0x41 is ア).
+bool IsShiftJisTrail(const unsigned char* bytes, std::size_t index) {
+    std::size_t i = 0;
+    while (i < index)
+        i += IsShiftJisLead(bytes[i]) ? 2 : 1;
+    return i > index;
+}
+
 bool EndsWith(const char* text, std::size_t length, std::string_view tail) {
     return length >= tail.size() &&
            std::string_view(text + length - tail.size(), tail.size()) == tail;
@@ -99,7 +112,7 @@ std::optional<HyphenForms::LineEnd> HyphenForms::FindLineEnd(const char* text,
                 counts = *utf8 && IsWordByte(previous);
                 break;
             case Encoding::Latin1:
-                counts = IsAsciiLetter(previous);
+                counts = IsAsciiLetter(previous) && !IsShiftJisTrail(bytes, before - 1);
                 break;
         }
         if (counts)
@@ -117,15 +130,19 @@ std::size_t HyphenForms::RemoveSoftHyphens(char* text, std::size_t length) const
     if (!utf8 && !latin1)
         return length;
     std::size_t out = 0;
-    unsigned char previous = 0;  // the byte before, as it was read
+    // Whether the byte before, as it was read, was an ASCII letter of its own.
+    bool previousIsLetter = false;
+    bool trail = false;  // the byte is the second of a Shift-JIS double-byte character
     for (std::size_t in = 0; in < length; ++in) {
         const unsigned char c = bytes[in];
         if (utf8 && c == 0xC2 && in + 1 < length && bytes[in + 1] == kLatin1SoftHyphen) {
-            previous = bytes[++in];
+            ++in;
+            previousIsLetter = trail = false;
             continue;
         }
-        const bool removed = latin1 && c == kLatin1SoftHyphen && IsAsciiLetter(previous);
-        previous = c;
+        const bool removed = latin1 && c == kLatin1SoftHyphen && previousIsLetter;
+        previousIsLetter = !trail && IsAsciiLetter(c);
+        trail = !trail && IsShiftJisLead(c);
         if (!removed)
             bytes[out++] = c;
     }

@@ -28,11 +28,14 @@ enum class HyphenForm : unsigned {
 // - the UTF-8 forms only in a line that is valid UTF-8 as a whole. Shift-JIS text is left
 //   alone: its double-byte characters and half-width katakana do not make valid UTF-8, save
 //   the lone pairs ﾂｭ and ﾂｬ in a line of ASCII, whose bytes spell U+00AD and U+00AC.
-// - the single bytes 0xAD and 0xAC only right after an ASCII letter. In Shift-JIS such a byte
-//   is the second byte of a double-byte character (after a first byte of 0x81 or above) or a
-//   half-width small ya or yu, which follows a kana; in UTF-8 it follows a byte of 0x80 or
-//   above. After an ASCII letter it can only be a Latin-1 or CP1252 mark. A soft hyphen after
-//   an accented Latin-1 letter is therefore not recognised.
+// - the single bytes 0xAD and 0xAC only right after an ASCII letter that is a character of its
+//   own when the line is read as Shift-JIS. In Shift-JIS such a byte is the second byte of a
+//   double-byte character (after a first byte of 0x81 or above) or a half-width small ya or
+//   yu, which follows a kana or a double-byte character, whose second byte may look like a
+//   letter (0x83 0x41, ア); in UTF-8 it follows a byte of 0x80 or above. After an ASCII letter
+//   of its own it can only be a Latin-1 or CP1252 mark. So a mark right after an accented
+//   Latin-1 letter, or after a letter that follows one of 0xE0 and above (which Shift-JIS
+//   reads as a pair), is not recognised: the line stays as it is.
 class HyphenForms {
 public:
     // What ends a line as a hyphen: the form and its number of bytes.

@@ -51,6 +51,7 @@ const std::string kSjisKu = "\x93\xFA\x96\x7B\x8C\xEA\x82\xAD";
 const std::string kSjisGi = "\x82\xAC";
 const std::string kSjisChuu = "\xC1\xAD\xB0";
 const std::string kSjisKya = "\xB7\xAC";
+const std::string kSjisA = "\x83\x41";  // ア, whose second byte is the letter A
 
 // clang-format off
 const std::vector<FormCase> kFormCases = {
@@ -141,12 +142,23 @@ const std::vector<FormCase> kFormCases = {
      {"ascii", "soft", "u2010", "u2011", "not", "equals", "oblique", "latin1-soft", "latin1-not"},
      {kSjisKu + kSjisGi + "\n", kSjisChuu + kSjisKya + "\n"}, {},
      kSjisKu + kSjisGi + "\n" + kSjisChuu + kSjisKya + "\n"},
+    {"ShiftJisSecondByteLikeALetterBeforeYu", {"latin1-soft"},
+     {kSjisA + "\xAD\n", kSjisA + "\xAD" + kSjisA + "\n"}, {},
+     kSjisA + "\xAD\n" + kSjisA + "\xAD" + kSjisA + "\n"},
+    {"ShiftJisSecondByteLikeALetterBeforeYa", {"latin1-not"}, {kSjisA + "\xAC\n", "x y\n"}, {},
+     kSjisA + "\xAC\nx y\n"},
+    {"LetterAfterAccentPairedAsShiftJisStays", {"latin1-not"}, {"pr\xE9" "a\xAC\n", "x y\n"}, {},
+     "pr\xE9" "a\xAC\nx y\n"},
     {"Utf8CharacterEndingInAdIsNoLatin1SoftHyphen", {"latin1-soft"}, {"caf\xC3\xAD\n", "x y\n"},
      {}, "caf\xC3\xAD\nx y\n"},
     {"Cp1252LineWithAccentsJoinsAtNotSign", {"latin1-not"},
      {"Gr\xFC\xDF" "e, Trennung\xAC\n", "en x\n"}, {}, "Gr\xFC\xDF" "e, Trennungen\nx\n"},
 };
 // clang-format on
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HyphenFormCase : public testing::TestWithParam<FormCase> {};
 
