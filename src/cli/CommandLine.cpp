@@ -98,7 +98,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     TerminalHost host(std::move(dosFolder), arguments.pattern, store, dos,
                       interactive ? &question : nullptr, out, err);
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()));
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()));
     out.flush();
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;

@@ -148,7 +148,7 @@ void CMorvaneView::OnStart() {
     }
     fw::Application& app = *fw::Application::Instance();
     const RunScope scope(*this, app);
-    RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListFile());
+    RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead());
 }
 
 void CMorvaneView::OnOptions() {

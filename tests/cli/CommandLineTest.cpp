@@ -194,11 +194,25 @@ TEST_F(CommandLine, SettingsAndWordListOptions) {
     EXPECT_EQ(ReadBytes(Scans("A.OUT")), "a socio-economic\r\nstudy\r\n");
 }
 
-TEST_F(CommandLine, WordListBesideTheProgramByDefault) {
-    temp_.Write("bin/morvane.lst", "socio-\r\n");
-    Scan("a.txt", "a socio-\r\neconomic\r\n");
-    EXPECT_EQ(Convert(), 0);
-    EXPECT_EQ(ReadBytes(Scans("A.000")), "a socio-economic\r\n");
+TEST_F(CommandLine, DefaultWordListIsTheUsersElseTheInstalledOne) {
+    const struct {
+        const char* name;
+        const char* own;  // nullptr: the user has no list
+        const char* expected;
+    } cases[] = {
+        {"Installed", nullptr, "a socio-economic\r\ncoop\r\n"},
+        {"Own", "co-\r\n", "a socioeconomic\r\nco-op\r\n"},
+    };
+    temp_.Write("share/morvane/morvane.lst", "socio-\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.own != nullptr)
+            temp_.Write("win/morvane.lst", c.own);
+        Scan("a.txt", "a socio-\r\neconomic co-\r\nop\r\n");
+        std::filesystem::remove(Scans("A.000"));
+        EXPECT_EQ(Convert(), 0);
+        EXPECT_EQ(ReadBytes(Scans("A.000")), c.expected);
+    }
 }
 
 TEST_F(CommandLine, DrivesFromTheSettingsAndAnOutputFolder) {

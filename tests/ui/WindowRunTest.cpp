@@ -123,7 +123,7 @@ protected:
             Temp().Write("c/jobs/" + name, bytes);
             Temp().Write("c/cli/" + name, bytes);
         }
-        Temp().Write("bin/morvane.lst", "socio-\r\n");
+        Temp().Write("windows/morvane.lst", "socio-\r\n");
         SettingsStore settings = Settings();
         settings.WriteInt("Default", "DelColumn", 1);
         settings.WriteInt("Default", "Column", 4);
