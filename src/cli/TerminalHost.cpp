@@ -23,7 +23,8 @@ void TerminalHost::SetStatus(const std::string& text) {
     if (!lastName_.empty() && text == RunStatusText(lastName_, lastOutput_)) {
         out_ << RunStatusText(lastName_, Shown(lastOutput_)) << '\n';
     } else {
-        out_ << text << '\n';
+        // Only the per-file lines go to standard output, so that it can be piped.
+        err_ << "morvane: " << text << '\n';
     }
 }
 

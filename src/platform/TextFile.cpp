@@ -47,13 +47,18 @@ bool TextReader::Open(const std::string& hostPath) {
     if (fd < 0)
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Adopt(fd, hostPath);
+    return true;
+}
+
+void TextReader::Adopt(int fd, std::string name) {
+    Close();
     if (!data_)
         data_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     fd_ = fd;
-    path_ = hostPath;
+    path_ = std::move(name);
     pos_ = len_ = 0;
     sawCtrlZ_ = ended_ = false;
-    return true;
 }
 
 void TextReader::Close() {
@@ -178,6 +183,15 @@ bool TextWriter::Open(const std::string& hostPath) {
     path_ = hostPath;
     len_ = 0;
     return true;
+}
+
+void TextWriter::Adopt(int fd, std::string name) {
+    CloseWithoutReport();
+    if (!data_)
+        data_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    fd_ = fd;
+    path_ = std::move(name);
+    len_ = 0;
 }
 
 void TextWriter::Write(const char* bytes, std::size_t size) {

@@ -21,6 +21,9 @@ public:
 
     // Opens a host path for reading; false (with errno set) when it cannot be opened.
     bool Open(const std::string& hostPath);
+    // Takes over a descriptor that is already open for reading (standard input, a pipe):
+    // Close closes it. `name` stands for the path in error messages.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Reads one line into `buffer`, asking for at most `n` bytes: takes bytes until it has
@@ -74,6 +77,9 @@ public:
     // Opens a host path for writing, creating it or emptying it; false (errno set) on failure.
     // A file still open is first closed as the destructor closes it.
     bool Open(const std::string& hostPath);
+    // Takes over a descriptor that is already open for writing (standard output, a pipe), as
+    // TextReader::Adopt does.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Writes bytes, each LF as CR LF. Throws std::system_error on a write error.

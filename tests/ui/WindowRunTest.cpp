@@ -140,7 +140,8 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, false);
+    const int status =
+        cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, cli::Input::NoTerminal);
     EXPECT_EQ(status, 0) << err.str();
 
     const auto fromWindow = FolderContents(Temp() / "c/jobs");
