@@ -67,6 +67,9 @@ protected:
     void Click(int id);
     // Types into an edit box at its cursor, one key per character, each a change of the user.
     void Type(int id, const std::string& text);
+    // Types into an edit box as a user who first puts the caret before character `caret`
+    // (counted in characters): Home, then Right `caret` times.
+    void TypeAt(int id, int caret, const std::string& text);
     // Chooses a menu command as the user would: its pull-down opens (updating the items) and
     // the item is chosen if it is enabled. False when it is disabled or not in the menu.
     bool Choose(int command);
