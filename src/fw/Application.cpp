@@ -75,7 +75,7 @@ int Application::RunProcess(int argc, char** argv,
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvane"));
-    QApplication::setDesktopFileName(QStringLiteral("morvane"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.morvane.Morvane"));
     // The program ends when its main window closes, not when some other window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<Application> app = create();
