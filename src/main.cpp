@@ -8,9 +8,11 @@
 #include "cli/CommandLine.h"
 #include "cli/DescriptorBuffer.h"
 #include "platform/ProgramPaths.h"
+#include "platform/TemporaryFiles.h"
 #include "ui/CMorvaneApp.h"
 
 int main(int argc, char** argv) {
+    temporary_files::InstallSignalCleanup();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ProgramPaths paths = ProgramPaths::FromEnvironment();
     if (cli::WantsCommandLine(args)) {

@@ -72,7 +72,7 @@ TEST_F(Executable, ConvertsARealFolderByteForByte) {
               "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphenated\r\n\x95\xb6\x8f\xcd\r\n");
     EXPECT_EQ(out_, "[ PAGE1.TXT ]==>[ " + Scans("PAGE1.000") + " ]\n[ PAGE2.TXT ]==>[ " +
                         Scans("PAGE2.000") + " ]\n");
-    EXPECT_EQ(err_, std::string("morvane: ") + strings::kRunFinished + "\n");
+    EXPECT_EQ(err_, "");
 }
 
 TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
@@ -92,8 +92,7 @@ TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
 
 TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
-    EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles +
-                        "\nmorvane: " + strings::kRunFinished + "\n");
+    EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
 }
 
 // Arguments the program does not know never open the window, whether there is a display or
