@@ -18,6 +18,7 @@
 #include "conversion/BatchRun.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
@@ -106,7 +107,7 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
     const fs::path given = arguments.folder.value_or("");
     pattern = arguments.pattern.value_or("*.*");
     struct stat info {};
-    if (!given.empty() && ::stat(given.c_str(), &info) != 0) {
+    if (!given.empty() && FileSystem::Current().Stat(given.string(), info) != 0) {
         err << "morvane: '" << given.string() << "': " << std::strerror(errno) << '\n';
         return false;
     }

@@ -9,9 +9,8 @@ namespace fw {
 
 QtTranslation::QtTranslation() : translator_(std::make_unique<QTranslator>()) {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    loaded_ = translator_->load(QStringLiteral("qtbase_ja"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded_)
+    if (translator_->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
 }
 

@@ -17,11 +17,8 @@ public:
     QtTranslation(const QtTranslation&) = delete;
     QtTranslation& operator=(const QtTranslation&) = delete;
 
-    bool Loaded() const { return loaded_; }
-
 private:
     std::unique_ptr<QTranslator> translator_;
-    bool loaded_ = false;
 };
 
 }  // namespace fw
