@@ -90,6 +90,13 @@ TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
     EXPECT_NE(err_.find("already exists"), std::string::npos) << err_;
 }
 
+// In the build tree as after an install, the default list is found from the program's folder.
+TEST_F(Executable, ReadsTheInstalledWordListWhileTheUserHasNone) {
+    temp_.Write("scans/a.txt", "a socio-\r\neconomic view\r\n");
+    EXPECT_EQ(RunAs("--convert '" + scans_ + "'"), 0) << err_;
+    EXPECT_EQ(ReadBytes(Scans("A.000")), "a socio-economic\r\nview\r\n");
+}
+
 TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
     EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
