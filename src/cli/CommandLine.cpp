@@ -20,6 +20,7 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
@@ -127,8 +128,33 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
     return !hostFolder.empty();
 }
 
+// A settings file or word list named on the command line. A missing one is a warning and the
+// run goes on without it; one that is there but cannot be read (a folder, a pipe, a device, a
+// file too large) ends the run before it starts.
+bool CanUse(const std::optional<std::string>& hostPath, const char* withoutIt, std::ostream& err) {
+    if (!hostPath)
+        return true;
+    const std::error_code error = CheckWholeFile(*hostPath);
+    if (!error)
+        return true;
+    err << "morvane: " << *hostPath << ": " << error.message();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        err << " (" << withoutIt << ")\n";
+        return true;
+    }
+    err << '\n';
+    return false;
+}
+
+bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) {
+    return CanUse(arguments.settingsFile, "running on the default settings", err) &&
+           CanUse(arguments.wordListFile, "running without exception words", err);
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, Input input) {
+    if (!CanUseNamedFiles(arguments, err))
+        return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
 
@@ -161,6 +187,8 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
 
 int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
            Descriptors descriptors) {
+    if (!CanUseNamedFiles(arguments, err))
+        return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     try {
         FilterStream(descriptors.in, descriptors.out, store,

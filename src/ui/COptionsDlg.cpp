@@ -3,13 +3,13 @@
 #include <system_error>
 #include <vector>
 
+#include "conversion/WordListFile.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "naming/OutputNameResolver.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
-#include "ui/WordListFile.h"
 
 namespace {
 
