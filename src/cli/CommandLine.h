@@ -16,7 +16,7 @@ bool WantsCommandLine(const std::vector<std::string>& args);
 enum class Input { Terminal, NoTerminal };
 
 // The descriptors behind `in` and `out`, for the bytes of `--convert -`. Main takes them over
-// only when it filters.
+// (and closes them) only once it begins to filter.
 struct Descriptors {
     int in = 0;
     int out = 1;

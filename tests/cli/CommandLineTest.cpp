@@ -289,6 +289,12 @@ TEST_F(CommandLineFilter, OptionsNameTheSettingsAndTheWordList) {
     EXPECT_EQ(Output(), "a co-op\r\n");
 }
 
+TEST_F(CommandLineFilter, WordListThatIsAFolderEndsItBeforeItReads) {
+    EXPECT_EQ(Filter("hy-\nphen\n", {"--words", scans_}), 1);
+    EXPECT_TRUE(err_.str().starts_with("morvane: " + scans_ + ": ")) << err_.str();
+    EXPECT_EQ(Output(), "");
+}
+
 TEST_F(CommandLineFilter, ReadAndWriteErrorsExitOneWithTheReason) {
     const struct {
         const char* name;
