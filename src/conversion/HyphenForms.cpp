@@ -40,10 +40,6 @@ bool IsWordByte(unsigned char c) {
     return c >= 0x80 || IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 
-bool IsShiftJisLead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // Whether bytes[index], read as Shift-JIS from the start, is the second byte of a double-byte
 // character (which may look like an ASCII letter: 0x83 0x41 is ア).
 bool IsShiftJisTrail(const unsigned char* bytes, std::size_t index) {

@@ -55,8 +55,6 @@ public:
 
     bool Has(HyphenForm form) const { return (bits_ & Bit(form)) != 0; }
     bool OnlyAscii() const { return bits_ == Bit(HyphenForm::Ascii); }
-    // Whether soft hyphens inside a line are removed.
-    bool RemovesSoftHyphens() const { return Has(HyphenForm::Soft) || Has(HyphenForm::Latin1Soft); }
 
     // The named form that ends text[0, length), trailing blanks already trimmed; none when the
     // text does not end in a hyphen that counts.

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-
 bool IsShiftJisLead(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
-
-}  // namespace
 
 bool IsUtf8(std::string_view text) {
     std::size_t i = 0;

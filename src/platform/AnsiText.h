@@ -13,6 +13,8 @@ std::string AnsiUpper(std::string_view text);
 // Whether the bytes form well-formed UTF-8: no stray continuation byte, no overlong form, no
 // surrogate, nothing beyond U+10FFFF.
 bool IsUtf8(std::string_view text);
+// Whether a byte is the first of a Shift-JIS double-byte character.
+bool IsShiftJisLead(unsigned char c);
 char AnsiUpperChar(char c);
 
 // Comparison ignoring the case of a-z: <0, 0 or >0. Texts compare as their AnsiUpper forms,
