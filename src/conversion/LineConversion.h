@@ -73,5 +73,5 @@ private:
     const Join join_;
     std::deque<Taken> taken_;  // for the following files, the next first
     std::unique_ptr<char[]> line_;
-    char blankLine_[3];  // room for the line end the filter adds
+    char blankLine_[3] = {};  // room for the line end the filter adds
 };
