@@ -1,22 +1,32 @@
 #include "cli/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "cli/CommandLineArguments.h"
+#include "cli/DescriptorBuffer.h"
+#include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
 #include "conversion/BatchRun.h"
 #include "conversion/DecideSettings.h"
+#include "conversion/HyphenForms.h"
 #include "conversion/LearnedWords.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
@@ -31,9 +41,12 @@ enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
-           "       morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]\n"
-           "               [--decide=vocabulary] [--dictionary=NAME|PATH|none]\n"
-           "               [--report=FILE] [--dry-run]\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
+           "                         [--across-files] [FOLDER [PATTERN]]\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
+           "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
+           "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
@@ -42,7 +55,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "letter case ignored) is converted into a new file, named as the window names\n"
            "it: the base name with the default extension, numbered .000 to .999 when that\n"
            "name is taken, unless the settings say to overwrite or to ask. An input file is\n"
-           "never overwritten.\n"
+           "never overwritten. A FILE is converted alone, its name the pattern. With -,\n"
+           "standard input is converted to standard output.\n"
            "\n"
            "Options:\n"
            "  --convert      convert without a window\n"
@@ -50,8 +64,14 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
         << paths.SettingsFile()
         << ")\n"
            "  --words FILE   exception word list (default: "
-        << paths.WordListFile()
+        << paths.WordListFile() << ",\n                 while it does not exist "
+        << paths.DefaultWordListFile()
         << ")\n"
+           "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
+           "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
+           "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
+           "  --across-files join a hyphen on a file's last line with the next file's\n"
+           "                 first word, the files taken as pages in the run's order\n"
            "  --decide=vocabulary\n"
            "                 decide each line-end hyphen by the words of the file and of\n"
            "                 the folder, then a spelling dictionary, then spelling rules\n"
@@ -73,51 +93,97 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "\n"
            "Exit status:\n"
            "  0  every listed file was converted\n"
-           "  1  no file matched, a file was skipped, or the run stopped or failed\n"
+           "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
+           "     standard output could not be written\n"
            "  2  the command line was not understood\n";
 }
 
 void PrintVersion(std::ostream& out) {
-    out << "morvane " << kVersion << '\n' << strings::kVersionText << '\n';
+    out << "morvane " << kVersion << '\n';
 }
 
-// The folder to convert, as an absolute host path without a final slash (except the root);
-// empty when the working folder cannot be found.
-std::string HostFolder(const std::optional<std::string>& given) {
+// Standard output fails on a full disk, or when it was closed; what it got is then incomplete.
+// A stream on a DescriptorBuffer knows the system's reason.
+bool Flushed(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out)
+        return true;
+    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
+    const int error = buffer != nullptr ? buffer->Error() : 0;
+    err << "morvane: writing standard output: "
+        << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    return false;
+}
+
+// An absolute host path without a final slash (except the root); empty when the working
+// folder cannot be found.
+std::string HostPath(const fs::path& given) {
     std::error_code error;
-    const fs::path folder = given ? fs::absolute(fs::path(*given), error) : fs::current_path(error);
+    const fs::path path = given.empty() ? fs::current_path(error) : fs::absolute(given, error);
     if (error)
         return {};
-    std::string text = folder.lexically_normal().string();
+    std::string text = path.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return text;
 }
 
-// The folder of the arguments as a DOS folder ending in a backslash; empty (with a message)
-// when it is no folder or lies on no drive.
-std::string DosFolder(const CommandLineArguments& arguments, const DosNamespace& dos,
-                      std::ostream& err) {
-    const std::string hostFolder = HostFolder(arguments.folder);
-    std::error_code error;
-    if (hostFolder.empty() || !fs::is_directory(hostFolder, error)) {
-        err << "morvane: '" << hostFolder << "' is not a folder (give the folder, then the file"
-            << " name or pattern)\n";
-        return {};
+// The folder and pattern of a run: FOLDER [PATTERN], or one FILE as its folder and its name.
+// False, with the reason on `err`, when there is no such folder.
+bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFolder,
+                      std::string& pattern, std::ostream& err) {
+    const fs::path given = arguments.folder.value_or("");
+    pattern = arguments.pattern.value_or("*.*");
+    struct stat info {};
+    if (!given.empty() && FileSystem::Current().Stat(given.string(), info) != 0) {
+        err << "morvane: '" << given.string() << "': " << std::strerror(errno) << '\n';
+        return false;
     }
-    std::string dosFolder = dos.ToDos(hostFolder);
-    if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
-        return {};
+    if (!given.empty() && !S_ISDIR(info.st_mode)) {
+        if (arguments.pattern) {
+            err << "morvane: '" << given.string() << "' is not a folder (give the folder, then"
+                << " the file name or pattern)\n";
+            return false;
+        }
+        hostFolder = HostPath(given.parent_path());
+        pattern = given.filename().string();
+        return !hostFolder.empty();
     }
-    if (dosFolder.back() != '\\')
-        dosFolder += '\\';
-    return dosFolder;
+    hostFolder = HostPath(given);
+    if (hostFolder.empty())
+        err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+    return !hostFolder.empty();
 }
 
-// The settings' hyphen decisions with the command line's options over them.
+// A settings file or word list named on the command line. A missing one is a warning and the
+// run goes on without it; one that is there but cannot be read (a folder, a pipe, a device, a
+// file too large) ends the run before it starts.
+bool CanUse(const std::optional<std::string>& hostPath, const char* withoutIt, std::ostream& err) {
+    if (!hostPath)
+        return true;
+    const std::error_code error = CheckWholeFile(*hostPath);
+    if (!error)
+        return true;
+    err << "morvane: " << *hostPath << ": " << error.message();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        err << " (" << withoutIt << ")\n";
+        return true;
+    }
+    err << '\n';
+    return false;
+}
+
+bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) {
+    return CanUse(arguments.settingsFile, "running on the default settings", err) &&
+           CanUse(arguments.wordListFile, "running without exception words", err);
+}
+
+// The settings' [Decide] section with the command line's options over it.
 DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsStore& store) {
     DecideSettings decide = DecideSettings::Read(store);
+    if (arguments.hyphens)
+        decide.hyphens = *arguments.hyphens;
+    decide.acrossFiles = decide.acrossFiles || arguments.acrossFiles;
     if (arguments.decideByVocabulary)
         decide.mode = DecideSettings::Mode::Vocabulary;
     if (arguments.dictionary)
@@ -131,48 +197,75 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
 }
 
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
-            std::ostream& out, std::ostream& err, bool interactive) {
+            std::ostream& out, std::ostream& err, Input input) {
+    if (!CanUseNamedFiles(arguments, err))
+        return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
-    std::string dosFolder = DosFolder(arguments, dos, err);
-    if (dosFolder.empty())
+
+    std::string hostFolder;
+    std::string pattern;
+    if (!FolderAndPattern(arguments, hostFolder, pattern, err))
         return kFailure;
+    std::string dosFolder = dos.ToDos(hostFolder);
+    if (dosFolder.empty()) {
+        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        return kFailure;
+    }
+    if (dosFolder.back() != '\\')
+        dosFolder += '\\';
 
     const DecideSettings decide = Decisions(arguments, store);
     // A report on standard output keeps it for itself: the status lines go with the messages.
     const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
-    TerminalHost host(std::move(dosFolder), arguments.pattern, store, dos,
-                      interactive ? &question : nullptr, reportToOut ? err : out, err);
+    TerminalHost host(std::move(dosFolder), std::move(pattern), store, dos,
+                      input == Input::Terminal ? &question : nullptr, reportToOut ? err : out, err);
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()), decide);
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
     out << summary.report;
-    out.flush();
+    const bool written = Flushed(out, err);
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
             << " listed files were not converted\n";
     }
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
-    return allConverted ? kSuccess : kFailure;
+    return allConverted && written ? kSuccess : kFailure;
 }
 
 int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
                std::ostream& err) {
-    SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
-    const std::string dosFolder = DosFolder(arguments, dos, err);
-    if (dosFolder.empty())
+    if (!CanUseNamedFiles(arguments, err))
         return kFailure;
-    std::vector<std::string> files = dos.ListFiles(dosFolder + arguments.pattern);
-    std::stable_sort(files.begin(), files.end(), LessNoCase{});
-    if (files.empty()) {
+    const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    std::string hostFolder;
+    std::string pattern;
+    if (!FolderAndPattern(arguments, hostFolder, pattern, err))
+        return kFailure;
+    std::string dosFolder = dos.ToDos(hostFolder);
+    if (dosFolder.empty()) {
+        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        return kFailure;
+    }
+    if (dosFolder.back() != '\\')
+        dosFolder += '\\';
+    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
+    if (!listed) {
+        err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';
+        return kFailure;
+    }
+    std::vector<std::string> names = listed->names;
+    std::stable_sort(names.begin(), names.end(), LessNoCase{});
+    if (names.empty()) {
         err << "morvane: " << strings::kNoFiles << '\n';
         return kFailure;
     }
     std::vector<std::string> hostPaths;
-    for (const std::string& entry : files)
-        hostPaths.push_back(dos.ToHost(dosFolder + entry));
+    for (const std::string& name : names)
+        hostPaths.push_back(listed->hostFolder == "/" ? "/" + name
+                                                      : listed->hostFolder + "/" + name);
     try {
         for (const std::string& word : LearnedWords(hostPaths))
             out << word << '\n';
@@ -180,18 +273,39 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         err << "morvane: " << error.what() << '\n';
         return kFailure;
     }
-    out.flush();
+    return Flushed(out, err) ? kSuccess : kFailure;
+}
+
+int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
+           Descriptors descriptors) {
+    if (!CanUseNamedFiles(arguments, err))
+        return kFailure;
+    const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(Decisions(arguments, store).hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        err << "morvane: [Decide] Hyphens: unknown hyphen form '" << unknown.what() << "'\n";
+        return kFailure;
+    }
+    try {
+        FilterStream(descriptors.in, descriptors.out, store,
+                     arguments.wordListFile.value_or(paths.WordListToRead()), forms);
+    } catch (const std::system_error& error) {
+        err << "morvane: " << error.what() << '\n';
+        return kFailure;
+    }
     return kSuccess;
 }
 
 }  // namespace
 
 bool WantsCommandLine(const std::vector<std::string>& args) {
-    return CommandLineArguments::SelectsCommandLine(args);
+    return !args.empty();
 }
 
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, bool interactive) {
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors) {
     CommandLineArguments arguments;
     try {
         arguments = CommandLineArguments::Parse(args);
@@ -202,16 +316,18 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
     switch (arguments.action) {
         case CommandLineArguments::Action::Help:
             PrintHelp(out, paths);
-            return kSuccess;
+            return Flushed(out, err) ? kSuccess : kFailure;
         case CommandLineArguments::Action::Version:
             PrintVersion(out);
-            return kSuccess;
+            return Flushed(out, err) ? kSuccess : kFailure;
+        case CommandLineArguments::Action::Filter:
+            return Filter(arguments, paths, err, descriptors);
         case CommandLineArguments::Action::LearnWords:
             return LearnWords(arguments, paths, out, err);
         case CommandLineArguments::Action::Convert:
             break;
     }
-    return Convert(arguments, paths, in, out, err, interactive);
+    return Convert(arguments, paths, in, out, err, input);
 }
 
 }  // namespace cli

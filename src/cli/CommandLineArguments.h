@@ -11,18 +11,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]`
-// with the hyphen decisions' --decide=vocabulary, --dictionary=NAME, --report=FILE and
-// --dry-run, of `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may
-// stand anywhere; "--" ends them. Option values may follow as the next argument or after "=".
+// The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
+// [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
+// [--dry-run] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for standard input),
+// `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may stand anywhere;
+// "--" ends them. Option values follow as the next argument or after "=".
 struct CommandLineArguments {
-    enum class Action { Convert, LearnWords, Help, Version };
+    enum class Action { Convert, Filter, LearnWords, Help, Version };
 
     Action action = Action::Convert;
     std::optional<std::string> settingsFile;
     std::optional<std::string> wordListFile;
+    // In place of the settings' [Decide] Hyphens and AcrossFiles when given.
+    std::optional<std::vector<std::string>> hyphens;
+    bool acrossFiles = false;
     std::optional<std::string> folder;
-    std::string pattern = "*.*";
+    std::optional<std::string> pattern;
+    // In place of the settings' [Decide] Mode, Dictionary and Report when given.
     bool decideByVocabulary = false;
     std::optional<std::string> dictionary;
     std::optional<std::string> reportFile;
@@ -30,6 +35,4 @@ struct CommandLineArguments {
 
     // Throws UsageError. Help wins over version, version over the others.
     static CommandLineArguments Parse(const std::vector<std::string>& args);
-    // Whether one of the arguments selects the command line at all.
-    static bool SelectsCommandLine(const std::vector<std::string>& args);
 };

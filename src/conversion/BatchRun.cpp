@@ -14,6 +14,8 @@
 #include "conversion/DecisionReportPath.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
+#include "conversion/HyphenForms.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/RunHost.h"
 #include "naming/ListedInputs.h"
@@ -56,15 +58,36 @@ struct RunContext {
     const ListedInputs& inputs;
     const LineFilter& filter;
     FileConversion& conversion;
+    LineConversion* lines;  // the line-by-line way of the opt-in features, when on
+    const std::vector<std::string>& files;
     // Set when the settings decide hyphens or want a report; a dry run has it too.
     DecidingRun* deciding;
     bool dryRun;
 };
 
+// The run's files after the one converted, opened as the run opens its inputs.
+class RunFollowingInputs final : public FollowingInputs {
+public:
+    RunFollowingInputs(const RunContext& run, std::size_t current) : run_(run), current_(current) {}
+
+    bool Open(std::size_t index, TextReader& input) override {
+        const std::size_t file = current_ + 1 + index;
+        if (file >= run_.files.size())
+            return false;
+        const std::string hostPath = run_.dos.ToHost(run_.host.Folder() + run_.files[file]);
+        return !hostPath.empty() && input.Open(hostPath);
+    }
+
+private:
+    const RunContext& run_;
+    const std::size_t current_;
+};
+
 class FileRun {
 public:
-    FileRun(const RunContext& run, const std::string& entry) : run_(run), entry_(entry) {
-        report_.name = AnsiUpper(entry);
+    FileRun(const RunContext& run, std::size_t index)
+        : run_(run), index_(index), entry_(run.files[index]) {
+        report_.name = AnsiUpper(entry_);
     }
 
     // Name, status, then the conversion. A read or write error ends as Failed, with the
@@ -93,11 +116,15 @@ public:
                            report_.outputHostPath))
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
-            if (run_.deciding != nullptr)
+            if (run_.deciding) {
                 run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
                                            run_.host);
-            else
+            } else if (run_.lines) {
+                RunFollowingInputs following(run_, index_);
+                run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
+            } else {
                 run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
+            }
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
@@ -157,6 +184,7 @@ private:
     }
 
     const RunContext& run_;
+    const std::size_t index_;
     const std::string& entry_;
     FileReport report_;
     bool replaces_ = false;
@@ -208,11 +236,11 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, RunHost& h
         summary.report = std::move(text);
         return true;
     }
-    if (ReplaceWholeFile(path, text))
+    const std::error_code error = ReplaceWholeFile(path, text);
+    if (!error)
         return true;
-    host.ShowMessage(
-        std::string(strings::kReportNotWritten) + "\n" + path + ": " + std::strerror(errno),
-        MessageIcon::None);
+    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
+                     MessageIcon::None);
     return false;
 }
 
@@ -234,6 +262,17 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
     RunSummary summary;
     host.TakeControls();
     const std::string listing = host.Folder() + host.Pattern();
+    // Settings that name a form this program does not know end the run before any file.
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+                         MessageIcon::None);
+        host.ShowControls();
+        summary.failed = true;
+        return summary;
+    }
     try {
         host.Words().LoadExceptionWords(wordListHostPath);
 
@@ -260,21 +299,32 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;
+        std::unique_ptr<LineConversion> lines;
+        if (!forms.OnlyAscii() || decide.acrossFiles) {
+            lines = std::make_unique<LineConversion>(filter, forms,
+                                                     decide.acrossFiles
+                                                         ? LineConversion::Join::AcrossFiles
+                                                         : LineConversion::Join::WithinFile);
+        }
+        // Deciding by vocabulary goes its own way, before the other forms and joins.
         const std::unique_ptr<DecidingRun> deciding =
             StartDeciding(decide, options, inputPaths, host);
         if (DecidingRun::Wanted(decide) && !deciding) {
             summary.failed = true;
             files.clear();
         }
-        const RunContext run{host,       store,          dos,          inputs, filter,
-                             conversion, deciding.get(), decide.dryRun};
-        for (const std::string& entry : files) {
-            const FileReport report = FileRun(run, entry).Convert();
+        const RunContext run{host,       store,       dos,   inputs,         filter,
+                             conversion, lines.get(), files, deciding.get(), decide.dryRun};
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const FileReport report = FileRun(run, index).Convert();
             host.ReportFile(report);
             if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
                 continue;
             }
+            // What an earlier file read of this one for a word is not this file's to give.
+            if (lines)
+                lines->BreakStream();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;

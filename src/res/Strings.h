@@ -26,6 +26,8 @@ inline constexpr const char* kRunStoppedHere = "(ここで中止しました)";
 inline constexpr const char* kNoPartialOutput = "(途中までの出力は残していません)";
 inline constexpr const char* kMoreProblems = "ほか %d 件";
 inline constexpr const char* kNotConverted = "変換されなかったファイル: %d 個";
+// Followed by the name that the settings' [Decide] Hyphens gave.
+inline constexpr const char* kUnknownHyphenForm = "知らないハイフンの種類です: ";
 // Each followed by a line break and the reason.
 inline constexpr const char* kNoDictionary = "辞書が使えませんでした(/_;)";
 inline constexpr const char* kReportNotWritten = "ﾚﾎﾟｰﾄの書き込みに失敗しました。";

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/TerminalNotice.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CAboutDlg.h"
@@ -25,9 +26,12 @@ int CMorvaneApp::RunProcess(int argc, char** argv, const ProgramPaths& paths) {
 }
 
 bool CMorvaneApp::InitInstance() {
-    // A second copy ends at once, without a window or a word.
-    if (HasPreviousInstance())
+    // A second copy ends at once, without a window or a word; only a terminal it was started
+    // from hears why.
+    if (HasPreviousInstance()) {
+        TellTerminal("morvane: another copy is already running; this one ends\n");
         return false;
+    }
     SetDialogColours();
     LoadStdProfileSettings();
     AddDocTemplate({

@@ -32,7 +32,6 @@ TEST(DecideArguments, OptionsAreParsed) {
 
     const CommandLineArguments learn = CommandLineArguments::Parse({"--learn-words", "dir"});
     EXPECT_EQ(learn.action, CommandLineArguments::Action::LearnWords);
-    EXPECT_TRUE(CommandLineArguments::SelectsCommandLine({"--learn-words", "dir"}));
     EXPECT_FALSE(CommandLineArguments::Parse({"--convert"}).decideByVocabulary);
 }
 

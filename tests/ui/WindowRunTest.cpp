@@ -156,6 +156,25 @@ TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
     EXPECT_EQ(TextOf(kFolderBox), "C:\\OTHER\\");
 }
 
+// The opt-in hyphen forms and joins across files, from the settings that Start reads.
+class WindowRunWithDecideSettings : public WindowRun {
+protected:
+    void Prepare() override {
+        Temp().Write("c/jobs/p1.txt", "a hy\xC2\xAC\r\n");
+        Temp().Write("c/jobs/p2.txt", "phen b\r\n");
+        SettingsStore settings = Settings();
+        settings.WriteString("Decide", "Hyphens", "ascii,not");
+        settings.WriteInt("Decide", "AcrossFiles", 1);
+    }
+};
+
+TEST_F(WindowRunWithDecideSettings, StartJoinsTheNotSignAcrossFiles) {
+    Start();
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(Job("P1.000"), "a hyphen\r\n");
+    EXPECT_EQ(Job("P2.000"), "b\r\n");
+}
+
 // The same files and settings converted from the window and by `morvane --convert`.
 class WindowRunLikeTheCommandLine : public WindowRun {
 protected:
@@ -175,7 +194,7 @@ protected:
             Temp().Write("c/jobs/" + name, bytes);
             Temp().Write("c/cli/" + name, bytes);
         }
-        Temp().Write("bin/morvane.lst", "socio-\r\n");
+        Temp().Write("windows/morvane.lst", "socio-\r\n");
         SettingsStore settings = Settings();
         settings.WriteInt("Default", "DelColumn", 1);
         settings.WriteInt("Default", "Column", 4);
@@ -192,7 +211,8 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, false);
+    const int status =
+        cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, cli::Input::NoTerminal);
     EXPECT_EQ(status, 0) << err.str();
 
     const auto fromWindow = FolderContents(Temp() / "c/jobs");
