@@ -178,6 +178,19 @@ bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) 
            CanUse(arguments.wordListFile, "running without exception words", err);
 }
 
+// A host folder as the DOS folder of the run, ending in a backslash; empty (with a message)
+// when no drive holds it.
+std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos, std::ostream& err) {
+    std::string dosFolder = dos.ToDos(hostFolder);
+    if (dosFolder.empty()) {
+        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        return {};
+    }
+    if (dosFolder.back() != '\\')
+        dosFolder += '\\';
+    return dosFolder;
+}
+
 // The settings' [Decide] section with the command line's options over it.
 DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsStore& store) {
     DecideSettings decide = DecideSettings::Read(store);
@@ -207,13 +220,9 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     std::string pattern;
     if (!FolderAndPattern(arguments, hostFolder, pattern, err))
         return kFailure;
-    std::string dosFolder = dos.ToDos(hostFolder);
-    if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+    std::string dosFolder = DosFolder(hostFolder, dos, err);
+    if (dosFolder.empty())
         return kFailure;
-    }
-    if (dosFolder.back() != '\\')
-        dosFolder += '\\';
 
     const DecideSettings decide = Decisions(arguments, store);
     // A report on standard output keeps it for itself: the status lines go with the messages.
@@ -244,13 +253,9 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     std::string pattern;
     if (!FolderAndPattern(arguments, hostFolder, pattern, err))
         return kFailure;
-    std::string dosFolder = dos.ToDos(hostFolder);
-    if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+    const std::string dosFolder = DosFolder(hostFolder, dos, err);
+    if (dosFolder.empty())
         return kFailure;
-    }
-    if (dosFolder.back() != '\\')
-        dosFolder += '\\';
     const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
     if (!listed) {
         err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';

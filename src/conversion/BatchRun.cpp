@@ -96,14 +96,9 @@ public:
         if (run_.dryRun)
             return DryRun();
         Resolve();
-        // The listed spelling finds its own file, also when the folder holds another name that
-        // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
-        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
         TextReader input;
-        if (report_.inputPath.empty())
-            return Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
-        if (!input.Open(report_.inputPath))
-            return Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+        if (!OpenInput(input))
+            return report_;
         if (report_.outputPath.empty())
             return Problem(FileOutcome::Stopped, report_.name, "no free output name");
         if (report_.outputHostPath.empty())
@@ -134,15 +129,28 @@ public:
     }
 
 private:
+    // The listed spelling finds its own file, also when the folder holds another name that
+    // differs only in case; in a folder changed meanwhile it is looked up ignoring case. False,
+    // with the file skipped in the report, when it cannot be opened.
+    bool OpenInput(TextReader& input) {
+        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
+        if (report_.inputPath.empty()) {
+            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+            return false;
+        }
+        if (!input.Open(report_.inputPath)) {
+            Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+            return false;
+        }
+        return true;
+    }
+
     // Decides and reports, names no output and makes none.
     FileReport DryRun() {
         run_.host.SetStatus(RunStatusText(report_.name, ""));
-        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
         TextReader input;
-        if (report_.inputPath.empty())
-            return Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
-        if (!input.Open(report_.inputPath))
-            return Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+        if (!OpenInput(input))
+            return report_;
         try {
             run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host);
         } catch (const std::system_error& error) {

@@ -14,14 +14,10 @@ namespace {
 using Action = HyphenDecision::Action;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
-bool IsBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
-
 // Drops the leading blanks of a NUL-terminated line, in place.
 void DropLeadingBlanks(char* line) {
     std::size_t blanks = 0;
-    while (IsBlank(line[blanks]) && line[blanks] != '\n')
+    while (LineWords::IsBlank(line[blanks]) && line[blanks] != '\n')
         ++blanks;
     if (blanks > 0)
         std::memmove(line, line + blanks, std::strlen(line + blanks) + 1);

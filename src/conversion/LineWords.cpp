@@ -2,14 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
-
-}  // namespace
-
 std::string_view LineWords::Content(const char* line) {
     std::size_t length = std::strcspn(line, "\n");
     while (length > 0 && IsBlank(line[length - 1]))

@@ -14,6 +14,10 @@ public:
     static std::string_view Content(const char* line);
 
     static bool IsLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
+    // The line filter's blanks: tab, line feed, vertical tab, form feed, carriage return, space.
+    static bool IsBlank(char c) {
+        return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+    }
 
     // Calls `onToken(token)` for every word token of `text`, in order.
     template <typename OnToken>

@@ -14,14 +14,10 @@ namespace {
 
 constexpr unsigned kMostThreads = 8;
 
-bool IsBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
-
 // A raw line (no LF) less its trailing blanks. A NUL, which ends a line for the line filter,
 // is only a byte that is no letter here: the counts are not worth a second look at every line.
 std::string_view Content(const char* begin, const char* end) {
-    while (end > begin && IsBlank(end[-1]))
+    while (end > begin && LineWords::IsBlank(end[-1]))
         --end;
     return {begin, static_cast<std::size_t>(end - begin)};
 }
