@@ -55,6 +55,6 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) 
 #else
     if (name.empty())
         return nullptr;
-    throw std::runtime_error("this build of morvane has no spelling dictionaries (hunspell)");
+    throw std::runtime_error(name + ": this build of morvane has no spelling dictionaries");
 #endif
 }
