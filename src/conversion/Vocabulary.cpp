@@ -68,6 +68,9 @@ void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
         stem.assign(left != nullptr ? here.stem : std::string_view());
         line = lineEnd + 1;
     }
+    // A chunk asks about a few words many times over: each is handed on once.
+    std::sort(chunk.forms.begin(), chunk.forms.end());
+    chunk.forms.erase(std::unique(chunk.forms.begin(), chunk.forms.end()), chunk.forms.end());
 }
 
 void Vocabulary::ReadFile(const std::string& hostPath) {
@@ -89,6 +92,8 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
             pool_->Wait(oldest.ticket);
         for (std::string& form : oldest.forms)
             forms.push_back(std::move(form));
+        // Its buffer serves the next chunk, whose pages are then already there.
+        spare_.swap(oldest.bytes);
         chunks.pop_front();
     };
     LineChunkReader reader(input, chunkSize_);
@@ -96,6 +101,7 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     try {
         for (bool ended = false; !ended;) {
             Chunk& chunk = chunks.emplace_back();
+            chunk.bytes.swap(spare_);
             chunk.file = file;
             chunk.lead = lead;
             reader.Next(chunk.bytes);
