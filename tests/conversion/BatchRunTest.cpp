@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 
 namespace {
 
-class BatchRun : public BatchRunFixture {};
+class BatchRun : public DosWorld<> {};
 
 TEST_F(BatchRun, NoMatchingFileBeepsReportsAndFinishes) {
     Input("notes.doc", "x\r\n");
@@ -97,7 +97,7 @@ void PrintTo(const BytesCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BatchRunBytes : public BatchRunFixture, public testing::WithParamInterface<BytesCase> {};
+class BatchRunBytes : public DosWorld<testing::TestWithParam<BytesCase>> {};
 
 TEST_P(BatchRunBytes, WritesTheExpectedBytes) {
     Input("in.txt", GetParam().input);
@@ -204,7 +204,7 @@ TEST_F(BatchRun, OutputNamingAPipeOrADeviceStopsTheRun) {
     Settings("[Default]\nExt=\n[Regist]\nOutDir=E:\\\n");
     Input("full", "text\r\n");
     host_.pattern = "FULL";
-    summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
+    summary = RunBatch(host_, store_, dos, WordList());
     EXPECT_EQ(host_.statuses.at(2), "[ FULL ]==>[ E:\\FULL ]");
     EXPECT_TRUE(summary.stopped);
     EXPECT_TRUE(host_.messages.empty());

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "naming/NamingFixture.h"
 #include "naming/OutputNameResolver.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void PrintTo(const NamingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ResolveTable : public NamingFixture, public testing::TestWithParam<NamingCase> {};
+class ResolveTable : public DosWorld<testing::TestWithParam<NamingCase>> {};
 
 TEST_P(ResolveTable, GivesTheExpectedPath) {
     const NamingCase& c = GetParam();
@@ -102,7 +102,7 @@ const NamingCase kResolveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Naming, ResolveTable, testing::ValuesIn(kResolveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Resolver : public NamingFixture, public testing::Test {};
+class Resolver : public DosWorld<> {};
 
 TEST_F(Resolver, AllNumbersTakenBeepsShowsTheMessageAndGivesNothing) {
     std::vector<std::string> entries = {"FOO.TXT"};
@@ -157,7 +157,7 @@ void PrintTo(const AskCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class AskTable : public NamingFixture, public testing::TestWithParam<AskCase> {};
+class AskTable : public DosWorld<testing::TestWithParam<AskCase>> {};
 
 TEST_P(AskTable, FollowsTheAnswers) {
     const AskCase& c = GetParam();

@@ -6,22 +6,34 @@
 #include <string>
 #include <vector>
 
+#include "conversion/BatchRun.h"
+#include "naming/OutputNameResolver.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "settings/SettingsStore.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
-// A folder mapped as drive D: holding the inputs, a settings file beside it, and a host whose
-// folder is D:\.
-class NamingFixture {
-public:
-    NamingFixture()
+// The world of a run and of output naming: a folder mapped as drive D: holding the inputs, the
+// settings and a word list beside it, and a recording host whose folder is D:\ and whose
+// pattern is *.*. `Base` is testing::Test, or testing::TestWithParam for a table.
+template <class Base = testing::Test>
+class DosWorld : public Base {
+protected:
+    DosWorld()
         : data_(temp_.MakeDir("data")),
           store_(temp_ / "MORVANE.INI"),
           dos_(Drives()),
           host_("D:\\", "*.*", store_, dos_) {}
 
+    RunSummary Run() { return RunBatch(host_, store_, dos_, WordList()); }
+    std::string Resolve(const std::string& name) {
+        return ResolveOutputPath(name, host_, store_, dos_);
+    }
+
+    std::string Input(const std::string& name, const std::string& bytes) const {
+        return temp_.Write("data/" + name, bytes);
+    }
     // Entries of the data folder: "NAME" a file, "NAME/" a folder, "NAME|" a pipe.
     void Make(const std::vector<std::string>& entries) const {
         for (const std::string& entry : entries) {
@@ -35,14 +47,12 @@ public:
             }
         }
     }
-    void Settings(const std::string& iniText) const { temp_.Write("MORVANE.INI", iniText); }
-
     std::string Data(const std::string& relative) const { return data_ + "/" + relative; }
-    std::string Resolve(const std::string& name) {
-        return ResolveOutputPath(name, host_, store_, dos_);
-    }
+    std::string Output(const std::string& relative) const { return ReadBytes(Data(relative)); }
+    void Settings(const std::string& iniText) const { temp_.Write("MORVANE.INI", iniText); }
+    void Words(const std::string& listText) const { temp_.Write("MORVANE.lst", listText); }
+    std::string WordList() const { return temp_ / "MORVANE.lst"; }
 
-protected:
     DriveMap Drives() const {
         DriveMap drives;
         drives.Set('D', data_);
