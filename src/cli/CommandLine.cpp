@@ -77,7 +77,7 @@ std::string HostFolder(const std::optional<std::string>& given) {
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, bool interactive) {
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 
     const std::string hostFolder = HostFolder(arguments.folder);
     std::error_code error;

@@ -40,7 +40,7 @@ Application::Application(ProgramPaths paths, std::string title)
     : paths_(std::move(paths)),
       title_(std::move(title)),
       settings_(paths_.SettingsFile()),
-      dos_(DriveMap::FromEntries(settings_.ReadSection("Drives"))),
+      dos_(DriveMap::FromEntries(settings_.ReadSection(keys::kDrives))),
       help_(std::make_unique<HelpViewer>()) {
     if (Current() != nullptr)
         throw std::logic_error("a second application object");

@@ -91,10 +91,10 @@ std::string Ask(const Candidates& candidates, NamingHost& host, std::string take
 
 std::string ResolveOutputPath(const std::string& name, NamingHost& host, const SettingsStore& store,
                               const DosNamespace& dos) {
-    const std::string extension = store.ReadString("Default", "Ext", ".TXT");
+    const std::string extension = store.Read(keys::kOutputExtension);
     std::string base = name.substr(0, name.find('.'));
-    std::string outDir = AnsiUpper(store.ReadString("Regist", "OutDir", ""));
-    const int mode = store.ReadInt("Filename", "Mode", 0);
+    std::string outDir = AnsiUpper(store.Read(keys::kOutDir));
+    const int mode = store.Read(keys::kNamingMode);
 
     const std::string inputFolder = host.Folder();
     std::string folder = outDir.empty() ? inputFolder : std::move(outDir);
