@@ -40,21 +40,16 @@ void CExistingOutputDlg::DoDataExchange(fw::DataExchange& dx) {
     dx.Control(kIdOverwrite, m_overwriteBox);
     dx.Control(kIdChangeExt, m_changeExtBox);
     dx.Control(kIdFindFree, m_findFreeBox);
-    dx.Check(kIdFindFree, m_bFindFree);
     dx.Text(kIdExt, m_strExt);
-    dx.Check(kIdChangeExt, m_bChangeExt);
-    dx.Check(kIdDontAsk, m_bDontAsk);
-    dx.Check(kIdOverwrite, m_bOverwrite);
 }
 
 bool CExistingOutputDlg::OnInitDialog() {
     Mapped::OnInitDialog();
-    UpdateData(fw::Exchange::Show);
     fw::SetPathText(*m_pathText, m_strPath);
-    m_nChoice = ExistingOutputRules::StoredMode(settings_);
+    m_choice = ExistingOutputRules::OpeningChoice(ExistingOutputRules::StoredMode(settings_));
     m_strExt = ExistingOutputRules::ProposedExtension(settings_);
     UpdateData(fw::Exchange::Show);
-    AnswerBox(ExistingOutputRules::OpeningChoice(m_nChoice)).SetCheck(1);
+    AnswerBox(m_choice).SetCheck(1);
     return true;
 }
 
@@ -105,9 +100,9 @@ void CExistingOutputDlg::OnOK() {
         MessageBox(strings::kNoAnswer);
         return;
     }
-    m_nChoice = static_cast<int>(*answer);
-    ExistingOutputRules::StoreAnswer(settings_, *answer, m_dontAskBox->GetCheck() == 1);
-    UpdateData(fw::Exchange::Take);
+    m_choice = *answer;
+    ExistingOutputRules::StoreAnswer(settings_, m_choice,
+                                     m_dontAskBox->GetCheck() == 1 ? AskAgain::No : AskAgain::Yes);
     Mapped::OnOK();
 }
 

@@ -32,17 +32,6 @@ std::string FilesSelectedText(int count) {
     return text;
 }
 
-ExistingOutputChoice ChoiceOf(int answer) {
-    switch (answer) {
-        case static_cast<int>(ExistingOutputChoice::ChangeExtension):
-            return ExistingOutputChoice::ChangeExtension;
-        case static_cast<int>(ExistingOutputChoice::Overwrite):
-            return ExistingOutputChoice::Overwrite;
-        default:
-            return ExistingOutputChoice::FindFreeNumber;
-    }
-}
-
 }  // namespace
 
 const fw::NotifyMap<CMorvaneView> CMorvaneView::kNotifications = {
@@ -200,7 +189,7 @@ ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPat
     // Only OK ends the dialog; should it end otherwise, numbering replaces no file.
     if (dlg.DoModal() != fw::kIdOk)
         return {};
-    return {ChoiceOf(dlg.m_nChoice), dlg.m_strExt};
+    return {dlg.m_choice, dlg.m_strExt};
 }
 
 SettingsStore& CMorvaneView::Settings() const {

@@ -17,6 +17,7 @@
 namespace {
 
 using Ids = std::vector<int>;
+using Choice = ExistingOutputChoice;
 
 constexpr int kOk = 1;
 constexpr int kFindFree = 111;
@@ -233,7 +234,7 @@ TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
         EXPECT_FALSE(dialog.IsOpen());
     });
     EXPECT_EQ(result, fw::kIdOk);
-    EXPECT_EQ(Dialog().m_nChoice, 2);
+    EXPECT_EQ(Dialog().m_choice, Choice::Overwrite);
 }
 
 TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
@@ -246,18 +247,18 @@ TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
         ASSERT_EQ(Hooks().messages.size(), 1u);
         EXPECT_EQ(Hooks().messages[0].text, strings::kNoAnswer);
         EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
-        EXPECT_EQ(dialog.m_nChoice, 1);
+        EXPECT_EQ(dialog.m_choice, Choice::ChangeExtension);
         Click(kFindFree);
         Click(kOk);
     });
-    EXPECT_EQ(Dialog().m_nChoice, 0);
+    EXPECT_EQ(Dialog().m_choice, Choice::FindFreeNumber);
     EXPECT_EQ(StoredMode(), 1);
 }
 
 struct AnswerCase {
     const char* name;
     Ids clicks;
-    int choice;
+    ExistingOutputChoice choice;
     int storedAfter;
 
     friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -275,7 +276,7 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
         Type(kExtBox, ".OUT");
         Click(kOk);
     });
-    EXPECT_EQ(Dialog().m_nChoice, GetParam().choice);
+    EXPECT_EQ(Dialog().m_choice, GetParam().choice);
     EXPECT_EQ(Dialog().m_strExt, ".OUT");
     EXPECT_EQ(StoredMode(), GetParam().storedAfter);
     EXPECT_EQ(App().Settings().ReadString("Default", "Ext", "<none>"), "<none>");
@@ -283,11 +284,12 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExistingOutputDlgAnswer,
-    testing::Values(AnswerCase{"NumberingForGood", {kFindFree, kDontAsk}, 0, 0},
-                    AnswerCase{"OverwritingForGood", {kOverwrite, kDontAsk}, 2, 2},
-                    AnswerCase{"NumberingOnce", {kFindFree}, 0, 1},
-                    AnswerCase{"OverwritingOnce", {kOverwrite}, 2, 1},
-                    AnswerCase{"ChangedExtension", {}, 1, 1}),
+    testing::Values(
+        AnswerCase{"NumberingForGood", {kFindFree, kDontAsk}, Choice::FindFreeNumber, 0},
+        AnswerCase{"OverwritingForGood", {kOverwrite, kDontAsk}, Choice::Overwrite, 2},
+        AnswerCase{"NumberingOnce", {kFindFree}, Choice::FindFreeNumber, 1},
+        AnswerCase{"OverwritingOnce", {kOverwrite}, Choice::Overwrite, 1},
+        AnswerCase{"ChangedExtension", {}, Choice::ChangeExtension, 1}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 }  // namespace
