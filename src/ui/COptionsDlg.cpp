@@ -5,7 +5,7 @@
 
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
-#include "naming/OutputNameResolver.h"
+#include "naming/OptionsSettings.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
@@ -56,35 +56,17 @@ bool COptionsDlg::OnInitDialog() {
     fw::Dialog::OnInitDialog();
     LoadWords();
 
-    const SettingsStore& settings = Settings();
-    switch (static_cast<NamingMode>(settings.ReadInt("Filename", "Mode", 0))) {
-        case NamingMode::Ask:
-            m_bAsk = 1;
-            break;
-        case NamingMode::Overwrite:
-            m_bOverwrite = 1;
-            break;
-        default:
-            m_bFindFreeNumber = 1;
-            break;
-    }
-    m_strExt = settings.ReadString("Default", "Ext", ".txt");
-    // A switch shows checked exactly when the next Start acts on it, so that OK on an untouched
-    // dialog never changes what a run does: the leading-blank switches count only as 1, the
-    // space-run switch as anything but 0 (a hand-edited 2, say).
-    m_bDelAll = settings.ReadInt("Default", "DelAll", 0) == 1 ? 1 : 0;
-    m_bDelColumn = settings.ReadInt("Default", "DelColumn", 0) == 1 ? 1 : 0;
-    m_strColumn = settings.ReadString("Default", "Column", "4");
-    m_bDelSpac3 = settings.ReadInt("Default", "DelSpac3", 0) != 0 ? 1 : 0;
-
-    if (m_bDelAll == 1) {
+    const OptionsSettings stored = OptionsSettings::Read(Settings());
+    m_bFindFreeNumber = stored.namingMode == NamingMode::FindFreeNumber ? 1 : 0;
+    m_bAsk = stored.namingMode == NamingMode::Ask ? 1 : 0;
+    m_bOverwrite = stored.namingMode == NamingMode::Overwrite ? 1 : 0;
+    m_strExt = stored.extension;
+    m_bDelAll = stored.deleteAllBlanks ? 1 : 0;
+    m_bDelColumn = stored.deleteUpToColumn ? 1 : 0;
+    m_strColumn = stored.column;
+    m_bDelSpac3 = stored.collapseSpaceRuns ? 1 : 0;
+    if (stored.deleteAllBlanks)
         EnableColumn(fw::Enable::No);
-        m_bDelColumn = 0;
-    }
-    if (m_bDelColumn == 1) {
-        m_bDelAll = 0;
-        EnableColumn(fw::Enable::Yes);
-    }
     UpdateData(fw::Exchange::Show);
     return true;
 }
@@ -201,14 +183,14 @@ bool COptionsDlg::SaveWords() {
 }
 
 void COptionsDlg::SaveSettings() {
-    SettingsStore& settings = Settings();
-    settings.WriteInt("Default", "DelAll", m_bDelAll);
-    settings.WriteInt("Default", "DelColumn", m_bDelColumn);
-    settings.WriteString("Default", "Column", m_strColumn);
-    settings.WriteInt("Default", "DelSpac3", m_bDelSpac3);
-    settings.WriteString("Default", "Ext", m_strExt);
-    const NamingMode mode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
-                            : m_bAsk == 1          ? NamingMode::Ask
-                                                   : NamingMode::Overwrite;
-    settings.WriteInt("Filename", "Mode", static_cast<int>(mode));
+    OptionsSettings chosen;
+    chosen.namingMode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
+                        : m_bAsk == 1          ? NamingMode::Ask
+                                               : NamingMode::Overwrite;
+    chosen.extension = m_strExt;
+    chosen.deleteAllBlanks = m_bDelAll == 1;
+    chosen.deleteUpToColumn = m_bDelColumn == 1;
+    chosen.column = m_strColumn;
+    chosen.collapseSpaceRuns = m_bDelSpac3 == 1;
+    chosen.Write(Settings());
 }
