@@ -190,9 +190,9 @@ bool Application::OpenDocumentFile(const std::string& hostPath) {
     return true;
 }
 
-void Application::SetBusy(bool busy) {
+void Application::SetBusy(Busy busy) {
     busy_ = busy;
-    if (!busy_ && closePending_) {
+    if (busy_ == Busy::No && closePending_) {
         closePending_ = false;
         if (frame_ != nullptr)
             frame_->Close();
@@ -200,7 +200,7 @@ void Application::SetBusy(bool busy) {
 }
 
 bool Application::MayCloseMainWindow() {
-    if (busy_) {
+    if (busy_ == Busy::Yes) {
         closePending_ = true;
         return false;
     }

@@ -19,6 +19,9 @@ class Document;
 class FormView;
 class HelpViewer;
 
+// Whether the program is in the middle of work that pumps messages, such as a conversion run.
+enum class Busy { No, Yes };
+
 // Creates the document, the frame and the form of a single-document program.
 struct DocTemplate {
     FrameResources frame;
@@ -79,9 +82,9 @@ public:
     bool OpenDocumentFile(const std::string& hostPath);
 
     // While busy (a conversion run that pumps messages) closing the main window is put off
-    // until the run ends: SetBusy(false) then closes it.
-    void SetBusy(bool busy);
-    bool IsBusy() const { return busy_; }
+    // until the run ends: SetBusy(Busy::No) then closes it.
+    void SetBusy(Busy busy);
+    bool IsBusy() const { return busy_ == Busy::Yes; }
     // The main window asks before it closes, and tells when it has.
     bool MayCloseMainWindow();
     void OnMainWindowClosed();
@@ -113,7 +116,7 @@ private:
     std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<FormView> view_;
     bool running_ = false;
-    bool busy_ = false;
+    Busy busy_ = Busy::No;
     bool closePending_ = false;
 };
 

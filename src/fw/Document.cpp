@@ -100,7 +100,7 @@ bool Document::OnSaveDocument(const std::string& hostPath) {
     return stored;
 }
 
-bool Document::DoSave(const std::string& hostPath, bool replace) {
+bool Document::DoSave(const std::string& hostPath, DocumentPath path) {
     std::string newName = hostPath;
     if (newName.empty()) {
         const std::optional<std::string> chosen =
@@ -116,7 +116,7 @@ bool Document::DoSave(const std::string& hostPath, bool replace) {
             std::remove(newName.c_str());
         return false;
     }
-    if (replace)
+    if (path == DocumentPath::Replace)
         SetPathName(newName);
     return true;
 }
@@ -152,11 +152,11 @@ bool Document::HasHandler(int id, Notify event) const {
 
 void Document::OnFileSave() {
     const bool writable = !path_.empty() && ::access(path_.c_str(), W_OK) == 0;
-    DoSave(writable ? path_ : std::string(), true);
+    DoSave(writable ? path_ : std::string(), DocumentPath::Replace);
 }
 
 void Document::OnFileSaveAs() {
-    DoSave({}, true);
+    DoSave({}, DocumentPath::Replace);
 }
 
 }  // namespace fw

@@ -8,6 +8,9 @@ namespace fw {
 
 enum class Direction { Store, Load };
 
+// Whether a saved file becomes the document's file (Save, Save As) or is a copy.
+enum class DocumentPath { Keep, Replace };
+
 // The framework's document: a path, a title and the standard Save, Save As and open steps.
 // Saving writes what Serialize stores; the errors are reported with the framework's texts.
 class Document : public CommandTarget {
@@ -25,9 +28,8 @@ public:
     virtual bool OnNewDocument() { return true; }
     // Opens the file for reading and loads it; reports and returns false on failure.
     bool OnOpenDocument(const std::string& hostPath);
-    // Saves to `hostPath`, or asks for a name first when it is empty. `replace`: the saved file
-    // becomes the document's path.
-    bool DoSave(const std::string& hostPath, bool replace);
+    // Saves to `hostPath`, or asks for a name first when it is empty.
+    bool DoSave(const std::string& hostPath, DocumentPath path);
 
     bool OnNotify(int id, Notify event) override;
     bool HasHandler(int id, Notify event) const override;

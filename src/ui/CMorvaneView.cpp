@@ -203,11 +203,11 @@ const DosNamespace& CMorvaneView::Dos() const {
 CMorvaneView::RunScope::RunScope(CMorvaneView& view, fw::Application& app)
     : view_(view), app_(app) {
     view_.running_ = true;
-    app_.SetBusy(true);
+    app_.SetBusy(fw::Busy::Yes);
 }
 
 // A close asked for during the run happens here, after the run has let go of the form.
 CMorvaneView::RunScope::~RunScope() {
     view_.running_ = false;
-    app_.SetBusy(false);
+    app_.SetBusy(fw::Busy::No);
 }
