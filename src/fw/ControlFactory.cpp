@@ -50,6 +50,22 @@ QWidget* ControlFactory::Place(QWidget* widget, const res::ControlTemplate& item
     return widget;
 }
 
+bool ControlFactory::Sends(const res::ControlTemplate& item, Notify event) {
+    switch (event) {
+        case Notify::Clicked:
+            return item.kind == res::ControlKind::PushButton ||
+                   item.kind == res::ControlKind::DefPushButton ||
+                   item.kind == res::ControlKind::AutoCheckBox;
+        case Notify::DoubleClicked:
+            return item.kind == res::ControlKind::ListBox && Has(item, res::kNotify);
+        case Notify::Changed:
+            return item.kind == res::ControlKind::Edit;
+        case Notify::Command:
+            break;
+    }
+    return false;
+}
+
 std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item) const {
     const int id = item.id;
     const NotifyFn notify = notify_;

@@ -103,6 +103,9 @@ TEST(ListBox, DoubleClickNotifiesOnlyWhenTheListNotifies) {
         plain.AddString("x");
         user::DoubleClick(plain, 0);
         EXPECT_EQ(dialog.doubleClicks, 1);
+        EXPECT_EQ(std::count(dialog.received.begin(), dialog.received.end(),
+                             std::pair{TestDialog::kPlainList, fw::Notify::DoubleClicked}),
+                  0);
     });
 }
 
