@@ -6,7 +6,9 @@
 
 #include "cli/CommandLine.h"
 #include "platform/ProgramPaths.h"
+#ifdef MORVANE_WITH_WINDOW
 #include "ui/CMorvaneApp.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,5 +16,12 @@ int main(int argc, char** argv) {
     if (cli::WantsCommandLine(args)) {
         return cli::Main(args, paths, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
     }
+#ifdef MORVANE_WITH_WINDOW
     return CMorvaneApp::RunProcess(argc, argv, paths);
+#else
+    std::cerr << "morvane: this build has no window.\n"
+                 "Use 'morvane --convert' to convert files without one ('morvane --help' tells "
+                 "more).\n";
+    return 1;
+#endif
 }
