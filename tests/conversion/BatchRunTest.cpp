@@ -8,6 +8,7 @@
 
 #include "res/Strings.h"
 #include "support/DosWorld.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -87,15 +88,10 @@ TEST_F(BatchRun, NamesDifferingOnlyInCaseAreEachConvertedOnce) {
     EXPECT_EQ(summary.converted, 2);
 }
 
-struct BytesCase {
-    const char* name;
+struct BytesCase : NamedCase<BytesCase> {
     std::string input;
     std::string expected;
 };
-
-void PrintTo(const BytesCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BatchRunBytes : public DosWorld<testing::TestWithParam<BytesCase>> {};
 
@@ -123,8 +119,7 @@ const BytesCase kBytesCases[] = {
      "\x93\xfa\x96\x7b\x8c\xea\x82\xc5\x82\xb7\r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytes, testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytes, testing::ValuesIn(kBytesCases), CaseName());
 
 TEST_F(BatchRun, ExceptionWordsKeepTheirHyphenAndAreClearedAtTheEnd) {
     Words("socio-\r\n");

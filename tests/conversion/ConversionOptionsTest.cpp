@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase<SwitchCase> {
     int delAll;
     int delColumn;
     std::int16_t column;
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"DelSpac3AnyNonZero", 0, 0, 4, 2, None, true},
                     SwitchCase{"DelSpac3Negative", 0, 0, 4, -1, None, true},
                     SwitchCase{"NegativeColumnKept", 0, 1, -5, 0, DeleteUpToColumn, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ConversionOptions, DefaultsWithoutSettingsFile) {
     TempDir dir;

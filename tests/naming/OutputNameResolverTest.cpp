@@ -7,20 +7,16 @@
 #include "naming/OutputNameResolver.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-struct NamingCase {
-    const char* name;
+struct NamingCase : NamedCase<NamingCase> {
     std::vector<std::string> entries;
     std::string ini;
     std::string input;
     std::string expected;
 };
-
-void PrintTo(const NamingCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ResolveTable : public DosWorld<testing::TestWithParam<NamingCase>> {};
 
@@ -99,8 +95,7 @@ const NamingCase kResolveCases[] = {
      "D:\\NOWHERE\\FOO.TXT"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Naming, ResolveTable, testing::ValuesIn(kResolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Naming, ResolveTable, testing::ValuesIn(kResolveCases), CaseName());
 
 class Resolver : public DosWorld<> {};
 
@@ -144,18 +139,13 @@ TEST_F(Resolver, ReadsTheSettingsAndTheFolderOnEveryCall) {
     EXPECT_EQ(Resolve("FOO.TXT"), "D:\\SUB\\FOO.000");
 }
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::vector<std::string> entries;
     std::string input;
     std::vector<ExistingOutputAnswer> answers;
     std::string expected;
     std::vector<std::string> asked;
 };
-
-void PrintTo(const AskCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AskTable : public DosWorld<testing::TestWithParam<AskCase>> {};
 
@@ -228,8 +218,7 @@ const AskCase kAskCases[] = {
      {"D:\\FOO.TXT", "D:\\FOO.OUT"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Naming, AskTable, testing::ValuesIn(kAskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Naming, AskTable, testing::ValuesIn(kAskCases), CaseName());
 
 TEST_F(Resolver, AModeStoredWhileAskingGovernsTheNextName) {
     Make({"FOO.TXT", "BAR.TXT"});

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -43,13 +44,11 @@ int RunWithFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedCase<ReadCase> {
     std::string file;
     std::string section;
     std::string key;
     std::string expected;  // "<fallback>" when the key is missing
-    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProfileReadString : public testing::TestWithParam<ReadCase> {};
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneCrIsNoLineEnd", "[Default]\rExt=.cr\r\n", "Default", "Ext", "<fallback>"},
         ReadCase{"ValueCutTo259", "[Default]\r\nExt=" + std::string(300, 'v') + "\r\n", "Default",
                  "Ext", std::string(259, 'v')}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ProfileFile, SectionSpellingsAllMeetTheSameSection) {
     TempDir dir;
@@ -158,12 +157,10 @@ TEST(ProfileFile, ReadSectionListsKeysInFileOrder) {
     EXPECT_TRUE(file.ReadSection("Missing").empty());
 }
 
-struct WriteCase {
-    const char* name;
+struct WriteCase : NamedCase<WriteCase> {
     std::string before;
     std::string section, key, value;
     std::string after;
-    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProfileWriteString : public testing::TestWithParam<WriteCase> {};
@@ -218,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "B", "x", "\x01\x02junk\r\n[Default]\r\nA=\x83\x5C\r\n\xFF\r\nB=x\r\n"},
         WriteCase{"SameValueLeavesTheFile", "[Default]\r\nA = 1 \r\n", "Default", "A", "1",
                   "[Default]\r\nA = 1 \r\n"}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ProfileFile, RefusesTextsThatWouldBreakTheFile) {
     TempDir dir;

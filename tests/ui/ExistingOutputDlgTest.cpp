@@ -11,6 +11,7 @@
 #include "fw/FrameWindow.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/CMorvaneApp.h"
 
@@ -74,12 +75,9 @@ private:
     std::unique_ptr<CExistingOutputDlg> dialog_;
 };
 
-struct OpeningCase {
-    const char* name;
+struct OpeningCase : NamedCase<OpeningCase> {
     int storedMode;
     Ids checked;
-
-    friend void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgOpening : public ExistingOutputDlg,
@@ -93,14 +91,14 @@ TEST_P(ExistingOutputDlgOpening, ChecksTheAnswerOfTheStoredMode) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ExistingOutputDlgOpening,
-    testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {kFindFree}},
-                    OpeningCase{"NumberMode", 0, {kFindFree}},
-                    OpeningCase{"AskModeChangesTheExtension", 1, {kChangeExt}},
-                    OpeningCase{"OverwriteMode", 2, {kOverwrite}},
-                    OpeningCase{"OtherModeChangesTheExtension", 7, {kChangeExt}}),
-    [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, ExistingOutputDlgOpening,
+                         testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {kFindFree}},
+                                         OpeningCase{"NumberMode", 0, {kFindFree}},
+                                         OpeningCase{"AskModeChangesTheExtension", 1, {kChangeExt}},
+                                         OpeningCase{"OverwriteMode", 2, {kOverwrite}},
+                                         OpeningCase{
+                                             "OtherModeChangesTheExtension", 7, {kChangeExt}}),
+                         CaseName());
 
 TEST_F(ExistingOutputDlg, OpensWithThePathTheProposedExtensionAndTheFocusOnOk) {
     StoreMode(1);
@@ -144,13 +142,10 @@ TEST_F(ExistingOutputDlg, LongPathGivesWayInItsMiddle) {
         path);
 }
 
-struct ClickCase {
-    const char* name;
+struct ClickCase : NamedCase<ClickCase> {
     int storedMode;
     Ids clicks;
     Ids checked;
-
-    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgClicks : public ExistingOutputDlg,
@@ -178,14 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"DontAskGoesWithOverwriting", 1, {kOverwrite, kDontAsk}, {kOverwrite, kDontAsk}},
         ClickCase{"DontAskUnchecksAgain", 0, {kDontAsk, kDontAsk}, {kFindFree}},
         ClickCase{"ChangeExtensionClearsDontAsk", 0, {kDontAsk, kChangeExt}, {kChangeExt}}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+    CaseName());
 
-struct GuardCase {
-    const char* name;
+struct GuardCase : NamedCase<GuardCase> {
     std::string typed;
     bool refused;
-
-    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgGuard : public ExistingOutputDlg,
@@ -217,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GuardCase{"Lower", "html", true}, GuardCase{"Upper", "HTML", true},
                     GuardCase{"Mixed", "Html", true}, GuardCase{"WithDot", ".html", false},
                     GuardCase{"Shorter", "htm", false}, GuardCase{"Longer", "xhtml", false}),
-    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
     StoreMode(0);
@@ -255,13 +247,10 @@ TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
     EXPECT_EQ(StoredMode(), 1);
 }
 
-struct AnswerCase {
-    const char* name;
+struct AnswerCase : NamedCase<AnswerCase> {
     Ids clicks;
     ExistingOutputChoice choice;
     int storedAfter;
-
-    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgAnswer : public ExistingOutputDlg,
@@ -290,6 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NumberingOnce", {kFindFree}, Choice::FindFreeNumber, 1},
         AnswerCase{"OverwritingOnce", {kOverwrite}, Choice::Overwrite, 1},
         AnswerCase{"ChangedExtension", {}, Choice::ChangeExtension, 1}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

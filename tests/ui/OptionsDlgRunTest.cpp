@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "res/Resources.h"
+#include "support/NamedCase.h"
 #include "ui/CMorvaneView.h"
 #include "ui/OptionsDlgFixture.h"
 
@@ -79,15 +80,12 @@ TEST_F(OptionsDlgAndStart, ChangesDuringARunReachTheNextStartOnly) {
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
-struct OptionCase {
-    const char* name;
+struct OptionCase : NamedCase<OptionCase> {
     std::vector<int> clicks;
     std::vector<std::pair<int, std::string>> texts;  // edit box, its new text
     int questions;
     std::string output;  // the file that the Start writes
     std::string bytes;
-
-    friend void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgNextStart : public OptionsDlgAndStart,
@@ -118,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{"Ext", {}, {{114, ".DOC"}}, 0, "READ.DOC", "      Para  one\r\n"},
                     OptionCase{"Overwrite", {112}, {}, 0, "READ.OUT", "      Para  one\r\n"},
                     OptionCase{"Ask", {113}, {}, 1, "READ.OUT", "      Para  one\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

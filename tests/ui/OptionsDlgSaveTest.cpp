@@ -11,6 +11,7 @@
 
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
+#include "support/NamedCase.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -87,13 +88,10 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-struct TypedCase {
-    const char* name;
+struct TypedCase : NamedCase<TypedCase> {
     std::vector<int> clicks;
     std::vector<std::pair<int, std::string>> texts;  // edit box, its new text
     Values stored;                                   // key of Default, or Mode, and its value
-
-    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgTypedTest : public OptionsDlgTest, public testing::WithParamInterface<TypedCase> {};
@@ -132,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"ExtHtml", {}, {{114, "html"}}, {{"Ext", "html"}}},
         TypedCase{"Overwrite", {112}, {}, {{"Mode", "2"}}},
         TypedCase{"Ask", {113}, {}, {{"Mode", "1"}}}, TypedCase{"AskThenBack", {113, 111}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
     WithOptions([&](fw::Dialog& dialog) {

@@ -7,6 +7,7 @@
 
 #include "conversion/ConversionOptions.h"
 #include "res/Strings.h"
+#include "support/NamedCase.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -43,12 +44,9 @@ TEST_F(OptionsDlgTest, ScreenshotWithWords) {
     });
 }
 
-struct ModeCase {
-    const char* name;
+struct ModeCase : NamedCase<ModeCase> {
     int stored;
     int checkedBox;
-
-    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgModeTest : public OptionsDlgTest, public testing::WithParamInterface<ModeCase> {};
@@ -66,15 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, OptionsDlgModeTest,
                          testing::Values(ModeCase{"FindFreeNumber", 0, 111},
                                          ModeCase{"Ask", 1, 113}, ModeCase{"Overwrite", 2, 112},
                                          ModeCase{"Seven", 7, 111}, ModeCase{"Negative", -1, 111}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase<SwitchCase> {
     int delAll, delColumn, delSpac3;  // as stored
     int shownDelAll, shownDelColumn, shownDelSpac3;
     bool columnEnabled;
-
-    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgSwitchTest : public OptionsDlgTest,
@@ -110,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, OptionsDlgSwitchTest,
                                          SwitchCase{"HandEditedTwos", 2, 2, 2, 0, 0, 1, true},
                                          SwitchCase{"TwoBesideDelColumn", 2, 1, 0, 0, 1, 0, true},
                                          SwitchCase{"OutOfRange", 7, -1, 7, 0, 0, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct Step {
     int click;
@@ -118,12 +113,9 @@ struct Step {
     bool columnEnabled;
 };
 
-struct ColumnCase {
-    const char* name;
+struct ColumnCase : NamedCase<ColumnCase> {
     int delAll, delColumn;  // as stored
     std::vector<Step> steps;
-
-    friend void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgColumnTest : public OptionsDlgTest,
@@ -157,14 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"DelColumnOnClearsDelAll", 1, 0, {{123, 0, 1, true}}},
         ColumnCase{"DelColumnOffDisables", 0, 1, {{123, 0, 0, false}, {123, 0, 1, true}}},
         ColumnCase{"DelColumnOffFromNeither", 0, 0, {{123, 0, 1, true}, {123, 0, 0, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct NamingCase {
-    const char* name;
+struct NamingCase : NamedCase<NamingCase> {
     int storedMode;
     std::vector<std::pair<int, int>> clicks;  // box clicked, the one checked afterwards
-
-    friend void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgNamingTest : public OptionsDlgTest,
@@ -189,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NamingCase{"ChoiceMovesToOverwrite", 0, {{112, 112}, {112, 112}}},
                     NamingCase{"ChoiceMovesToAsk", 2, {{113, 113}}},
                     NamingCase{"ChoiceMovesBack", 1, {{112, 112}, {111, 111}, {113, 113}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Each of the dialog's own messages: owned by the dialog, the program's title, no icon.
 void ExpectOnlyMessage(const fw::test::Hooks& hooks, const std::string& text) {
@@ -264,13 +253,10 @@ TEST_F(OptionsDlgTest, DeleteRemovesTheSelectedWordAndLeavesNoSelection) {
     });
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedCase<KeyCase> {
     int focus;
     int key;
     bool saved;
-
-    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgKeyTest : public OptionsDlgTest, public testing::WithParamInterface<KeyCase> {};
@@ -300,6 +286,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, OptionsDlgKeyTest,
                                          KeyCase{"EnterInTheColumnBox", 122, Qt::Key_Enter, true},
                                          KeyCase{"EnterOnACheckBox", 121, Qt::Key_Return, true},
                                          KeyCase{"EscInTheWordBox", 118, Qt::Key_Escape, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

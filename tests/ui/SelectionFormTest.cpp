@@ -10,6 +10,7 @@
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
 #include "res/Strings.h"
+#include "support/NamedCase.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
 
@@ -120,14 +121,11 @@ TEST_F(SelectionForm, FolderTypedButNotTakenIsDiscardedByADoubleClick) {
     EXPECT_EQ(Folder(), "C:\\WINDOWS\\SYSTEM\\");
 }
 
-struct DriveCase {
-    const char* name;
+struct DriveCase : NamedCase<DriveCase> {
     std::string entry;
     std::string folder;
     Names folders;
     Names files;
-
-    friend void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionFormDrives : public SelectionForm, public testing::WithParamInterface<DriveCase> {};
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"[..]", "[fonts]", "[system]"},
                               {"NOTEPAD.EXE", "readme.txt", "win.ini"}},
                     DriveCase{"OtherDriveGivesItsRoot", "[-d-]", "D:\\", {"[data]"}, {"disk.txt"}}),
-    [](const testing::TestParamInfo<DriveCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(SelectionFormInRoot, FolderTypedWithoutBackslashIsJoinedAsTyped) {
     Type(kFolderBox, "TEMP");

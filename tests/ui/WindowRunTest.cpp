@@ -14,6 +14,7 @@
 #include "fw/FrameWindow.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
@@ -190,14 +191,11 @@ protected:
     std::vector<std::string> statuses_;
 };
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::vector<int> clicks;
     std::string extension;
     std::string output;  // where a.ocr goes
     std::string oldAfter;
-
-    friend void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowRunAnswers : public WindowRunAsking, public testing::WithParamInterface<AskCase> {};
@@ -220,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AskCase{"Numbering", {kFindFree}, "", "A.000", kOld},
                     AskCase{"Overwriting", {kOverwrite}, "", "A.TXT", kPageConverted},
                     AskCase{"ChangingTheExtension", {}, ".OUT", "A.OUT", kOld}),
-    [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(WindowRunAsking, DontAskStoresTheModeForTheNextFileOfTheRun) {
     Answer({kFindFree, kDontAsk});
