@@ -26,9 +26,9 @@ public:
         MessageIcon icon;
     };
 
-    RecordingHost(std::string dosFolder, std::string pattern, const SettingsStore& store,
+    RecordingHost(std::string dosFolder, std::string dosPattern, const SettingsStore& store,
                   const DosNamespace& dos)
-        : folder(std::move(dosFolder)), pattern(std::move(pattern)), store_(store), dos_(dos) {}
+        : folder(std::move(dosFolder)), pattern(std::move(dosPattern)), store_(store), dos_(dos) {}
 
     std::string folder;
     std::string pattern;
