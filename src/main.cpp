@@ -6,11 +6,13 @@
 
 #include "cli/CommandLine.h"
 #include "platform/ProgramPaths.h"
+#include "platform/TemporaryFiles.h"
 #ifdef MORVANE_WITH_WINDOW
 #include "ui/CMorvaneApp.h"
 #endif
 
 int main(int argc, char** argv) {
+    temporary_files::InstallSignalCleanup();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ProgramPaths paths = ProgramPaths::FromEnvironment();
     if (cli::WantsCommandLine(args)) {

@@ -100,6 +100,10 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     const RunSummary summary =
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListFile()));
     out.flush();
+    if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
+        err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
+            << " listed files were not converted\n";
+    }
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
     return allConverted ? kSuccess : kFailure;

@@ -74,8 +74,8 @@ public:
     void ResetContent();
     // Index of the entry equal to `entry` ignoring case, or -1.
     int FindStringExact(const std::string& entry) const;
-    // Adds the entries of one directory listing of `dosSpec`.
-    void Dir(const DosNamespace& dos, Listing listing, const std::string& dosSpec);
+    // Adds the entries of one directory listing of `pattern` (a folder and a last component).
+    void Dir(const DosNamespace& dos, Listing listing, const std::string& pattern);
 };
 
 }  // namespace fw

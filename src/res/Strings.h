@@ -18,6 +18,14 @@ inline constexpr const char* kNoFiles = "処理するファイルがなかった
 inline constexpr const char* kRunFinished = "作業終了しました。";
 inline constexpr const char* kInternalError = "アプリケーション内部エラー。";
 inline constexpr const char* kOutputNotCreated = "出力先ファイルの作成に失敗しました。";
+// After a run that skipped files or stopped early: the header, one line per file with the
+// system's reason and what became of it, then the count (%d) of files not converted.
+inline constexpr const char* kRunProblems = "変換できなかったファイルがあります(;_;)";
+inline constexpr const char* kFileSkipped = "(読み飛ばしました)";
+inline constexpr const char* kRunStoppedHere = "(ここで中止しました)";
+inline constexpr const char* kNoPartialOutput = "(途中までの出力は残していません)";
+inline constexpr const char* kMoreProblems = "ほか %d 件";
+inline constexpr const char* kNotConverted = "変換されなかったファイル: %d 個";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";

@@ -1,17 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/CliFixture.h"
 #include "res/Strings.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(CommandLine, ConvertsEveryFileOfTheFolderAndShowsHostPaths) {
     Scan("b.txt", "b\r\n");
     EXPECT_EQ(Convert(), 0);
     EXPECT_EQ(out_.str(), "[ B.TXT ]==>[ " + Scans("B.000") + " ]\n[ READ.TXT ]==>[ " +
-                              Scans("READ.000") + " ]\n" + strings::kRunFinished + "\n");
+                              Scans("READ.000") + " ]\n");
     EXPECT_EQ(err_.str(), "");
     EXPECT_EQ(ReadBytes(Scans("READ.000")), "This is a hyphenated\r\nword in a line.\r\n");
 }
@@ -81,15 +82,23 @@ TEST_F(CommandLine, RelativeFolderAndTrailingSlash) {
 TEST_F(CommandLine, NoMatchingFileExitsOne) {
     EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kNoFiles + "\n");
-    EXPECT_EQ(out_.str(), std::string(strings::kRunFinished) + "\n");
+    EXPECT_EQ(out_.str(), "");
 }
 
-TEST_F(CommandLine, StoppedRunExitsOne) {
+TEST_F(CommandLine, StoppedRunSaysWhereWhyAndHowManyAndExitsOne) {
     Scan("a.txt", "a\r\n");
     Scan("b.txt", "b\r\n");
-    temp_.MakeDir("scans/B.000");
+    Scan("c.txt", "c\r\n");
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+    };
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_EQ(out_.str(), "[ A.TXT ]==>[ " + Scans("A.000") + " ]\n");
+    EXPECT_EQ(err_.str(), "morvane: " + scans_ + ": " + std::strerror(EROFS) +
+                              "\nmorvane: the run stopped: 2 of 3 listed files were not "
+                              "converted\n");
 }
 
 TEST_F(CommandLine, SkippedFileExitsOne) {
@@ -99,6 +108,8 @@ TEST_F(CommandLine, SkippedFileExitsOne) {
     chmod(Scan("b.txt", "b\r\n").c_str(), 0);
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_EQ(err_.str(),
+              "morvane: " + Scans("b.txt") + ": " + std::strerror(EACCES) + " (skipped)\n");
 }
 
 // Reading the process's own memory from address 0 fails with an I/O error.
@@ -107,33 +118,28 @@ TEST_F(CommandLine, ReadErrorExitsOneWithTheInternalErrorOnStandardError) {
         GTEST_SKIP() << "no /proc";
     Settings("[Drives]\nD=" + scans_ + "\n[Regist]\nOutDir=D:\\\n");
     EXPECT_EQ(Main({"--convert", "/proc/self", "mem"}), 1);
-    EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kInternalError + "\n");
-    EXPECT_EQ(out_.str(), "[ MEM ]==>[ " + Scans("MEM.TXT") + " ]\n");
+    EXPECT_EQ(err_.str(),
+              std::string("morvane: reading /proc/self/mem: ") + std::strerror(EIO) +
+                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(Exists(Scans("MEM.TXT")));
 }
 
-// A file size limit in a child process stands for a full disk.
-TEST_F(CommandLine, FullDiskExitsOneAndLeavesTheInputWhole) {
-    constexpr rlim_t kLimit = 16 * 1024;
+TEST_F(CommandLine, FullDiskSaysSoKeepsNoPartOfTheOutputAndExitsOne) {
     std::string text;
     while (text.size() < 200'000)
         text += "Some OCR text with a hyphen-\r\nated word.\r\n";
     Scan("big.txt", text);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FileSizeLimit limit(kLimit);
-        if (!limit.Applied())
-            _exit(10);
-        const int status = Convert();
-        if (err_.str() != std::string("morvane: ") + strings::kInternalError + "\n")
-            _exit(11);
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "10 limit, 11 message";
+    FaultyFileSystem fs;
+    fs.spaceLeft = 16 * 1024;
+    EXPECT_EQ(Convert(), 1);
+    EXPECT_EQ(err_.str(),
+              "morvane: writing " + Scans("BIG.000") + ": " + std::strerror(ENOSPC) +
+                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(ReadBytes(Scans("big.txt")), text);
+    EXPECT_EQ(FolderNames(scans_), std::set<std::string>{"big.txt"});
 }
 
 TEST_F(CommandLine, FolderThatIsNotAFolderExitsOne) {
@@ -207,8 +213,7 @@ TEST_F(CommandLine, DrivesFromTheSettingsAndAnOutputFolder) {
     Scan("foo.txt", "x\r\n");
     Settings("[Drives]\nd=" + scans_ + "\n[Regist]\nOutDir=d:\\out\\\n");
     EXPECT_EQ(Convert(), 0);
-    EXPECT_EQ(out_.str(),
-              "[ FOO.TXT ]==>[ " + Scans("out/FOO.TXT") + " ]\n" + strings::kRunFinished + "\n");
+    EXPECT_EQ(out_.str(), "[ FOO.TXT ]==>[ " + Scans("out/FOO.TXT") + " ]\n");
     EXPECT_EQ(ReadBytes(Scans("out/FOO.TXT")), "x\r\n");
 }
 
@@ -241,13 +246,13 @@ struct AskCase : NamedCase<AskCase> {
 
 class CommandLineAsk : public CliFixture, public testing::WithParamInterface<AskCase> {};
 
-// foo.dat is converted while FOO.TXT exists.
+// foo.dat alone is converted while FOO.TXT, not an input of the run, exists.
 TEST_P(CommandLineAsk, FollowsTheAnswersOnATerminal) {
     const AskCase& c = GetParam();
     Settings("[Filename]\nMode=1\n" + c.ini);
     Scan("foo.dat", "con-\r\nverted\r\n");
     Scan("FOO.TXT", "old\r\n");
-    EXPECT_EQ(Convert(true, c.answers), 0) << err_.str();
+    EXPECT_EQ(Main({"--convert", scans_, "*.dat"}, true, c.answers), 0) << err_.str();
     EXPECT_EQ(ReadBytes(Scans(c.output)), "converted\r\n") << err_.str();
     if (std::string(c.output) != "FOO.TXT") {
         EXPECT_EQ(ReadBytes(Scans("FOO.TXT")), "old\r\n");

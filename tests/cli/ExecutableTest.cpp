@@ -64,7 +64,7 @@ TEST_F(Executable, ConvertsARealFolderByteForByte) {
     EXPECT_EQ(ReadBytes(Scans("PAGE2.000")),
               "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphenated\r\n\x95\xb6\x8f\xcd\r\n");
     EXPECT_EQ(out_, "[ PAGE1.TXT ]==>[ " + Scans("PAGE1.000") + " ]\n[ PAGE2.TXT ]==>[ " +
-                        Scans("PAGE2.000") + " ]\n" + strings::kRunFinished + "\n");
+                        Scans("PAGE2.000") + " ]\n");
     EXPECT_EQ(err_, "");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion/BatchRun.h"
+#include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -24,11 +25,17 @@ protected:
         : data_(temp_.MakeDir("data")),
           store_(temp_ / "MORVANE.INI"),
           dos_(Drives()),
-          host_("D:\\", "*.*", store_, dos_) {}
+          host_("D:\\", "*.*") {}
 
     RunSummary Run() { return RunBatch(host_, store_, dos_, WordList()); }
-    std::string Resolve(const std::string& name) {
-        return ResolveOutputPath(name, host_, store_, dos_);
+
+    // The output for `name`, whose file in the host's folder is the run's one input.
+    std::string Resolve(const std::string& name) { return ResolveFully(name).path; }
+    OutputName ResolveFully(const std::string& name) {
+        return ResolveWithInputs(name, {dos_.ToHost(host_.folder + name)});
+    }
+    OutputName ResolveWithInputs(const std::string& name, const std::vector<std::string>& inputs) {
+        return ResolveOutputPath(name, host_, store_, dos_, ListedInputs(inputs));
     }
 
     std::string Input(const std::string& name, const std::string& bytes) const {

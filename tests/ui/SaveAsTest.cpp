@@ -64,6 +64,19 @@ TEST_F(SaveAs, EmptiesAFileThatIsThereAlready) {
     EXPECT_EQ(SizeOf(path), 0);
 }
 
+// The chosen name's entry is replaced; a file a link there points to is never emptied.
+TEST_F(SaveAs, ReplacesALinkAtTheNameNotWhatItPointsTo) {
+    const std::string target = Temp().Write("elsewhere/keep.txt", "keep me");
+    const std::string path = DriveD() + "/link.txt";
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    SaveAsFile(path);
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_size, 0);
+}
+
 TEST_F(SaveAs, CancelWritesNothing) {
     Hooks().saveFileName.reset();
     ASSERT_TRUE(Choose(kSaveAs));

@@ -1,4 +1,8 @@
+#include <fcntl.h>
+
 #include <QMainWindow>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -14,6 +18,7 @@
 #include "fw/FrameWindow.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
@@ -91,6 +96,35 @@ TEST_F(WindowRun, NoMatchingFileBeepsTellsAndFinishes) {
     EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
     EXPECT_EQ(Hooks().messages[0].ownerTemplate, 2);
     EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+}
+
+// A run that stops early says afterwards, once, which file and why, and how many were left.
+TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
+    Temp().Write("c/jobs/a.txt", kPage);
+    Temp().Write("c/jobs/b.txt", kPage);
+    Temp().Write("c/jobs/c.txt", kPage);
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+    };
+    Start();
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    ASSERT_EQ(Hooks().messages.size(), 1u);
+    const auto& message = Hooks().messages[0];
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(message.caption, strings::kAppTitle);
+    EXPECT_EQ(message.text, std::string(strings::kRunProblems) + "\n" + Temp() / "c/jobs" + ": " +
+                                std::strerror(EROFS) + strings::kRunStoppedHere +
+                                "\n変換されなかったファイル: 2 個");
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_FALSE(JobExists("B.000"));
+}
+
+TEST_F(WindowRun, RunWithoutTroubleSaysNothingMore) {
+    Temp().Write("c/jobs/a.txt", kPage);
+    Start();
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(Job("A.000"), kPageConverted);
 }
 
 TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
