@@ -6,12 +6,15 @@
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "naming/OptionsSettings.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "ui/WordListFile.h"
 
 namespace {
+
+namespace ids = res::options;
 
 SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
@@ -24,13 +27,13 @@ std::string WordListPath() {
 }  // namespace
 
 const fw::NotifyMap<COptionsDlg> COptionsDlg::kNotifications = {
-    {111, fw::Notify::Clicked, &COptionsDlg::OnFindFreeNumber},
-    {112, fw::Notify::Clicked, &COptionsDlg::OnOverwrite},
-    {113, fw::Notify::Clicked, &COptionsDlg::OnAsk},
-    {121, fw::Notify::Clicked, &COptionsDlg::OnDelAll},
-    {123, fw::Notify::Clicked, &COptionsDlg::OnDelColumn},
-    {119, fw::Notify::Clicked, &COptionsDlg::OnAdd},
-    {120, fw::Notify::Clicked, &COptionsDlg::OnDelete},
+    {ids::kFindFreeNumber, fw::Notify::Clicked, &COptionsDlg::OnFindFreeNumber},
+    {ids::kOverwrite, fw::Notify::Clicked, &COptionsDlg::OnOverwrite},
+    {ids::kAsk, fw::Notify::Clicked, &COptionsDlg::OnAsk},
+    {ids::kDelAll, fw::Notify::Clicked, &COptionsDlg::OnDelAll},
+    {ids::kDelColumn, fw::Notify::Clicked, &COptionsDlg::OnDelColumn},
+    {ids::kAdd, fw::Notify::Clicked, &COptionsDlg::OnAdd},
+    {ids::kDelete, fw::Notify::Clicked, &COptionsDlg::OnDelete},
 };
 
 COptionsDlg::COptionsDlg() : Mapped(res::OptionsTemplate()) {}
@@ -38,18 +41,18 @@ COptionsDlg::COptionsDlg() : Mapped(res::OptionsTemplate()) {}
 COptionsDlg::~COptionsDlg() = default;
 
 void COptionsDlg::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(122, m_pColumnBox);
-    dx.Control(124, m_pColumnLabel);
-    dx.Control(117, m_pWords);
-    dx.Check(111, m_bFindFreeNumber);
-    dx.Check(112, m_bOverwrite);
-    dx.Check(113, m_bAsk);
-    dx.Text(114, m_strExt);
-    dx.Text(118, m_strWord);
-    dx.Check(121, m_bDelAll);
-    dx.Check(123, m_bDelColumn);
-    dx.Text(122, m_strColumn);
-    dx.Check(125, m_bDelSpac3);
+    dx.Control(ids::kColumn, m_pColumnBox);
+    dx.Control(ids::kColumnLabel, m_pColumnLabel);
+    dx.Control(ids::kWordList, m_pWords);
+    dx.Check(ids::kFindFreeNumber, m_bFindFreeNumber);
+    dx.Check(ids::kOverwrite, m_bOverwrite);
+    dx.Check(ids::kAsk, m_bAsk);
+    dx.Text(ids::kExtension, m_strExt);
+    dx.Text(ids::kWord, m_strWord);
+    dx.Check(ids::kDelAll, m_bDelAll);
+    dx.Check(ids::kDelColumn, m_bDelColumn);
+    dx.Text(ids::kColumn, m_strColumn);
+    dx.Check(ids::kDelSpac3, m_bDelSpac3);
 }
 
 bool COptionsDlg::OnInitDialog() {

@@ -9,6 +9,8 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "support/NamedCase.h"
@@ -20,13 +22,9 @@ namespace {
 using Ids = std::vector<int>;
 using Choice = ExistingOutputChoice;
 
-constexpr int kOk = 1;
-constexpr int kFindFree = 111;
-constexpr int kOverwrite = 112;
-constexpr int kExtBox = 114;
-constexpr int kPathText = 126;
-constexpr int kChangeExt = 129;
-constexpr int kDontAsk = 130;
+namespace ids = res::existing_output;
+
+constexpr int kOk = fw::kIdOk;
 constexpr int kNoMode = -100;
 
 // The dialog opened on its own over the main window, as the resolver opens it.
@@ -60,15 +58,15 @@ protected:
     // The check boxes that are checked now, in the order 111, 112, 129, 130.
     Ids Checked() {
         Ids checked;
-        for (int id : {kFindFree, kOverwrite, kChangeExt, kDontAsk}) {
+        for (int id : {ids::kFindFree, ids::kOverwrite, ids::kChangeExt, ids::kDontAsk}) {
             if (Target().Item<fw::CheckBox>(id).GetCheck() == 1)
                 checked.push_back(id);
         }
         return checked;
     }
-    std::string ExtText() { return Target().Item<fw::Edit>(kExtBox).GetText(); }
+    std::string ExtText() { return Target().Item<fw::Edit>(ids::kExtension).GetText(); }
     QLabel& PathLabel() {
-        return *static_cast<QLabel*>(Target().Item<fw::Static>(kPathText).Widget());
+        return *static_cast<QLabel*>(Target().Item<fw::Static>(ids::kPath).Widget());
     }
 
 private:
@@ -91,14 +89,14 @@ TEST_P(ExistingOutputDlgOpening, ChecksTheAnswerOfTheStoredMode) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ExistingOutputDlgOpening,
-                         testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {kFindFree}},
-                                         OpeningCase{"NumberMode", 0, {kFindFree}},
-                                         OpeningCase{"AskModeChangesTheExtension", 1, {kChangeExt}},
-                                         OpeningCase{"OverwriteMode", 2, {kOverwrite}},
-                                         OpeningCase{
-                                             "OtherModeChangesTheExtension", 7, {kChangeExt}}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExistingOutputDlgOpening,
+    testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {ids::kFindFree}},
+                    OpeningCase{"NumberMode", 0, {ids::kFindFree}},
+                    OpeningCase{"AskModeChangesTheExtension", 1, {ids::kChangeExt}},
+                    OpeningCase{"OverwriteMode", 2, {ids::kOverwrite}},
+                    OpeningCase{"OtherModeChangesTheExtension", 7, {ids::kChangeExt}}),
+    CaseName());
 
 TEST_F(ExistingOutputDlg, OpensWithThePathTheProposedExtensionAndTheFocusOnOk) {
     StoreMode(1);
@@ -164,15 +162,21 @@ TEST_P(ExistingOutputDlgClicks, AnswerBoxesActAsOneChoiceThatCannotBeEmptied) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ExistingOutputDlgClicks,
     testing::Values(
-        ClickCase{"CheckedBoxStaysChecked", 0, {kFindFree}, {kFindFree}},
-        ClickCase{"AnotherBoxTakesTheChoice", 0, {kOverwrite}, {kOverwrite}},
-        ClickCase{"ChangeExtensionTakesTheChoice", 2, {kChangeExt}, {kChangeExt}},
-        ClickCase{"CheckedChangeExtensionStaysChecked", 1, {kChangeExt}, {kChangeExt}},
-        ClickCase{"DontAskRefusedWithChangeExtension", 1, {kDontAsk}, {kChangeExt}},
-        ClickCase{"DontAskGoesWithNumbering", 0, {kDontAsk}, {kFindFree, kDontAsk}},
-        ClickCase{"DontAskGoesWithOverwriting", 1, {kOverwrite, kDontAsk}, {kOverwrite, kDontAsk}},
-        ClickCase{"DontAskUnchecksAgain", 0, {kDontAsk, kDontAsk}, {kFindFree}},
-        ClickCase{"ChangeExtensionClearsDontAsk", 0, {kDontAsk, kChangeExt}, {kChangeExt}}),
+        ClickCase{"CheckedBoxStaysChecked", 0, {ids::kFindFree}, {ids::kFindFree}},
+        ClickCase{"AnotherBoxTakesTheChoice", 0, {ids::kOverwrite}, {ids::kOverwrite}},
+        ClickCase{"ChangeExtensionTakesTheChoice", 2, {ids::kChangeExt}, {ids::kChangeExt}},
+        ClickCase{"CheckedChangeExtensionStaysChecked", 1, {ids::kChangeExt}, {ids::kChangeExt}},
+        ClickCase{"DontAskRefusedWithChangeExtension", 1, {ids::kDontAsk}, {ids::kChangeExt}},
+        ClickCase{"DontAskGoesWithNumbering", 0, {ids::kDontAsk}, {ids::kFindFree, ids::kDontAsk}},
+        ClickCase{"DontAskGoesWithOverwriting",
+                  1,
+                  {ids::kOverwrite, ids::kDontAsk},
+                  {ids::kOverwrite, ids::kDontAsk}},
+        ClickCase{"DontAskUnchecksAgain", 0, {ids::kDontAsk, ids::kDontAsk}, {ids::kFindFree}},
+        ClickCase{"ChangeExtensionClearsDontAsk",
+                  0,
+                  {ids::kDontAsk, ids::kChangeExt},
+                  {ids::kChangeExt}}),
     CaseName());
 
 struct GuardCase : NamedCase<GuardCase> {
@@ -186,11 +190,11 @@ class ExistingOutputDlgGuard : public ExistingOutputDlg,
 TEST_P(ExistingOutputDlgGuard, RefusesOnlyTheWholeWordHtml) {
     StoreMode(1);
     Open([&](CExistingOutputDlg&) {
-        Click(kOverwrite);
-        Target().Item<fw::Edit>(kExtBox).SetText("");
-        Type(kExtBox, GetParam().typed);
+        Click(ids::kOverwrite);
+        Target().Item<fw::Edit>(ids::kExtension).SetText("");
+        Type(ids::kExtension, GetParam().typed);
         EXPECT_EQ(ExtText(), GetParam().refused ? "" : GetParam().typed);
-        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        EXPECT_EQ(Checked(), Ids{ids::kOverwrite});
         Click(kOk);
     });
     const int expected = GetParam().refused ? 1 : 0;
@@ -200,7 +204,7 @@ TEST_P(ExistingOutputDlgGuard, RefusesOnlyTheWholeWordHtml) {
         EXPECT_EQ(Hooks().messages[0].text, strings::kForbiddenExtension);
         EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
         EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
+        EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdExistingOutput);
     }
 }
 
@@ -214,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
     StoreMode(0);
     const int result = Open([&](CExistingOutputDlg& dialog) {
-        Click(kOverwrite);
+        Click(ids::kOverwrite);
         PressKey(Qt::Key_Escape);
         EXPECT_TRUE(dialog.IsOpen());
         dialog.Widget()->close();
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_TRUE(dialog.Widget()->isVisible());
-        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        EXPECT_EQ(Checked(), Ids{ids::kOverwrite});
         EXPECT_EQ(ExtText(), ".txt");
         Click(kOk);
         EXPECT_FALSE(dialog.IsOpen());
@@ -232,15 +236,15 @@ TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
 TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
     StoreMode(1);
     Open([&](CExistingOutputDlg& dialog) {
-        Target().Item<fw::CheckBox>(kChangeExt).SetCheck(0);
+        Target().Item<fw::CheckBox>(ids::kChangeExt).SetCheck(0);
         Click(kOk);
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(Hooks().beeps, 1);
         ASSERT_EQ(Hooks().messages.size(), 1u);
         EXPECT_EQ(Hooks().messages[0].text, strings::kNoAnswer);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
+        EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdExistingOutput);
         EXPECT_EQ(dialog.m_choice, Choice::ChangeExtension);
-        Click(kFindFree);
+        Click(ids::kFindFree);
         Click(kOk);
     });
     EXPECT_EQ(Dialog().m_choice, Choice::FindFreeNumber);
@@ -261,8 +265,8 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
     Open([&](CExistingOutputDlg&) {
         for (int id : GetParam().clicks)
             Click(id);
-        Target().Item<fw::Edit>(kExtBox).SetText("");
-        Type(kExtBox, ".OUT");
+        Target().Item<fw::Edit>(ids::kExtension).SetText("");
+        Type(ids::kExtension, ".OUT");
         Click(kOk);
     });
     EXPECT_EQ(Dialog().m_choice, GetParam().choice);
@@ -274,10 +278,10 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExistingOutputDlgAnswer,
     testing::Values(
-        AnswerCase{"NumberingForGood", {kFindFree, kDontAsk}, Choice::FindFreeNumber, 0},
-        AnswerCase{"OverwritingForGood", {kOverwrite, kDontAsk}, Choice::Overwrite, 2},
-        AnswerCase{"NumberingOnce", {kFindFree}, Choice::FindFreeNumber, 1},
-        AnswerCase{"OverwritingOnce", {kOverwrite}, Choice::Overwrite, 1},
+        AnswerCase{"NumberingForGood", {ids::kFindFree, ids::kDontAsk}, Choice::FindFreeNumber, 0},
+        AnswerCase{"OverwritingForGood", {ids::kOverwrite, ids::kDontAsk}, Choice::Overwrite, 2},
+        AnswerCase{"NumberingOnce", {ids::kFindFree}, Choice::FindFreeNumber, 1},
+        AnswerCase{"OverwritingOnce", {ids::kOverwrite}, Choice::Overwrite, 1},
         AnswerCase{"ChangedExtension", {}, Choice::ChangeExtension, 1}),
     CaseName());
 

@@ -1,4 +1,5 @@
 #include "FormTest.h"
+#include "res/ControlIds.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -21,8 +22,8 @@ std::string FormTest::TextOf(int id) {
 }
 
 void FormTest::TypePattern(const std::string& pattern) {
-    View().Item<fw::Edit>(107).SetText("");
-    Type(107, pattern);
+    View().Item<fw::Edit>(res::form::kFileNameEdit).SetText("");
+    Type(res::form::kFileNameEdit, pattern);
 }
 
 void FormTest::DoubleClickOnForm(int listId, const std::string& entry) {

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "res/ControlIds.h"
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
 #include "support/NamedCase.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
+
+namespace ids = res::options;
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -54,8 +57,8 @@ TEST_F(OptionsDlgTest, UntouchedShiftJisEntryGoesBackByteForByte) {
     WriteList(kSjisSocio + "\r\nsocio-\r\n");
     Words shown;
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "co-");
-        Click(119);
+        Type(ids::kWord, "co-");
+        Click(ids::kAdd);
         shown = ListWords(dialog);
         dialog.PressOk();
     });
@@ -72,13 +75,13 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
     Settings().WriteInt("Filename", "Mode", 2);
     const std::string settings = ReadBytes(Paths().SettingsFile());
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "new-");
-        Click(119);
-        dialog.Item<fw::ListBox>(117).SetCurSel(0);
-        Click(120);
-        Click(111);
-        Click(121);
-        Retype(dialog, 114, "doc");
+        Type(ids::kWord, "new-");
+        Click(ids::kAdd);
+        dialog.Item<fw::ListBox>(ids::kWordList).SetCurSel(0);
+        Click(ids::kDelete);
+        Click(ids::kFindFreeNumber);
+        Click(ids::kDelAll);
+        Retype(dialog, ids::kExtension, "doc");
         Click(2);
         EXPECT_FALSE(dialog.IsOpen());
     });
@@ -119,23 +122,26 @@ TEST_P(OptionsDlgTypedTest, OkStoresEverySettingAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, OptionsDlgTypedTest,
-    testing::Values(
-        TypedCase{"Untouched", {}, {}, {}}, TypedCase{"DelSpac3", {125}, {}, {{"DelSpac3", "1"}}},
-        TypedCase{"DelAll", {121}, {}, {{"DelAll", "1"}}},
-        TypedCase{
-            "DelColumnWithColumn12", {123}, {{122, "12"}}, {{"DelColumn", "1"}, {"Column", "12"}}},
-        TypedCase{"EmptyColumn", {}, {{122, ""}}, {{"Column", ""}}},
-        TypedCase{"ColumnNotANumber", {}, {{122, "1x"}}, {{"Column", "1x"}}},
-        TypedCase{"ExtWithoutDot", {}, {{114, "doc"}}, {{"Ext", "doc"}}},
-        TypedCase{"ExtHtml", {}, {{114, "html"}}, {{"Ext", "html"}}},
-        TypedCase{"Overwrite", {112}, {}, {{"Mode", "2"}}},
-        TypedCase{"Ask", {113}, {}, {{"Mode", "1"}}}, TypedCase{"AskThenBack", {113, 111}, {}, {}}),
+    testing::Values(TypedCase{"Untouched", {}, {}, {}},
+                    TypedCase{"DelSpac3", {ids::kDelSpac3}, {}, {{"DelSpac3", "1"}}},
+                    TypedCase{"DelAll", {ids::kDelAll}, {}, {{"DelAll", "1"}}},
+                    TypedCase{"DelColumnWithColumn12",
+                              {ids::kDelColumn},
+                              {{ids::kColumn, "12"}},
+                              {{"DelColumn", "1"}, {"Column", "12"}}},
+                    TypedCase{"EmptyColumn", {}, {{ids::kColumn, ""}}, {{"Column", ""}}},
+                    TypedCase{"ColumnNotANumber", {}, {{ids::kColumn, "1x"}}, {{"Column", "1x"}}},
+                    TypedCase{"ExtWithoutDot", {}, {{ids::kExtension, "doc"}}, {{"Ext", "doc"}}},
+                    TypedCase{"ExtHtml", {}, {{ids::kExtension, "html"}}, {{"Ext", "html"}}},
+                    TypedCase{"Overwrite", {ids::kOverwrite}, {}, {{"Mode", "2"}}},
+                    TypedCase{"Ask", {ids::kAsk}, {}, {{"Mode", "1"}}},
+                    TypedCase{"AskThenBack", {ids::kAsk, ids::kFindFreeNumber}, {}, {}}),
     CaseName());
 
 TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
     WithOptions([&](fw::Dialog& dialog) {
-        Click(123);
-        Retype(dialog, 122, "12");
+        Click(ids::kDelColumn);
+        Retype(dialog, ids::kColumn, "12");
         dialog.PressOk();
     });
     EXPECT_EQ(Settings().ReadInt("Default", "Column", 4), 12);
@@ -167,9 +173,9 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
     Words expected = many;
     expected.push_back("zz-");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "zz-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "zz-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         {
             FileSizeLimit limit(Lines(many).size() / 2);
             dialog.PressOk();
@@ -192,9 +198,9 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
         GTEST_SKIP() << "root writes into read-only folders";
     WriteList("a-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "b-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "b-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         fs::permissions(Temp() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
         dialog.PressOk();
         ExpectNotSaved(dialog, {"a-", "b-"});
@@ -210,9 +216,9 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyListIsNotReplaced) {
     WriteList("a-\r\n");
     fs::permissions(ListPath(), fs::perms::owner_read);
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "b-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "b-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         dialog.PressOk();
         ExpectNotSaved(dialog, {"a-", "b-"});
         dialog.PressCancel();
@@ -227,9 +233,9 @@ TEST_F(OptionsDlgNotSavedTest, FolderInPlaceOfTheListOpensEmptyAndIsNotReplaced)
     WithOptions([&](fw::Dialog& dialog) {
         EXPECT_TRUE(Hooks().messages.empty());
         EXPECT_EQ(ListWords(dialog), Words{});
-        Type(118, "b-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "b-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         dialog.PressOk();
         ExpectNotSaved(dialog, {"b-"});
         dialog.PressCancel();
@@ -244,7 +250,7 @@ TEST_F(OptionsDlgNotSavedTest, UnreadableListOpensEmptyAndIsNotReplaced) {
     fs::permissions(ListPath(), fs::perms::owner_write);
     WithOptions([&](fw::Dialog& dialog) {
         EXPECT_EQ(ListWords(dialog), Words{});
-        Click(125);
+        Click(ids::kDelSpac3);
         dialog.PressOk();
         ExpectNotSaved(dialog, {});
         dialog.PressCancel();
