@@ -1,18 +1,15 @@
 #include "platform/ProfileFile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/NamedCase.h"
 #include "support/TempDir.h"
 
@@ -27,21 +24,6 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs `body` in a child process whose files may not grow past `limit` bytes, so that every
-// larger write fails with EFBIG; returns the child's exit status.
-int RunWithFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct ReadCase : NamedCase<ReadCase> {
@@ -293,10 +275,12 @@ TEST(ProfileFile, WriteCreatesAMissingFolder) {
 TEST(ProfileFile, FailedWriteLeavesTheOldFileWhole) {
     TempDir dir;
     const std::string path = dir.Write("MORVANE.INI", kSettings);
-    const int status = RunWithFileSizeLimit(kSettings.size() + 8, [&] {
-        return ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')) ? 1 : 0;
-    });
-    EXPECT_EQ(status, 0) << "the write did not report its failure";
+    {
+        const FileSizeLimit limit(kSettings.size() + 8);
+        ASSERT_TRUE(limit.Applied());
+        EXPECT_FALSE(ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')))
+            << "the write did not report its failure";
+    }
     EXPECT_EQ(ReadBytes(path), kSettings);
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"MORVANE.INI"});
 }

@@ -14,6 +14,7 @@
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/CMorvaneApp.h"
 
@@ -197,14 +198,12 @@ TEST_P(ExistingOutputDlgGuard, RefusesOnlyTheWholeWordHtml) {
         EXPECT_EQ(Checked(), Ids{ids::kOverwrite});
         Click(kOk);
     });
-    const int expected = GetParam().refused ? 1 : 0;
-    EXPECT_EQ(Hooks().beeps, expected);
-    ASSERT_EQ(static_cast<int>(Hooks().messages.size()), expected);
     if (GetParam().refused) {
-        EXPECT_EQ(Hooks().messages[0].text, strings::kForbiddenExtension);
-        EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
-        EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdExistingOutput);
+        ExpectOnlyMessage(
+            Hooks(), {strings::kForbiddenExtension, res::kIdExistingOutput, MessageIcon::None, 1});
+    } else {
+        EXPECT_TRUE(Hooks().messages.empty());
+        EXPECT_EQ(Hooks().beeps, 0);
     }
 }
 
@@ -239,10 +238,8 @@ TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
         Target().Item<fw::CheckBox>(ids::kChangeExt).SetCheck(0);
         Click(kOk);
         EXPECT_TRUE(dialog.IsOpen());
-        EXPECT_EQ(Hooks().beeps, 1);
-        ASSERT_EQ(Hooks().messages.size(), 1u);
-        EXPECT_EQ(Hooks().messages[0].text, strings::kNoAnswer);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdExistingOutput);
+        ExpectOnlyMessage(Hooks(),
+                          {strings::kNoAnswer, res::kIdExistingOutput, MessageIcon::None, 1});
         EXPECT_EQ(dialog.m_choice, Choice::ChangeExtension);
         Click(ids::kFindFree);
         Click(kOk);

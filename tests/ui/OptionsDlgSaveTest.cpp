@@ -13,6 +13,7 @@
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
 #include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -152,12 +153,8 @@ TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
 class OptionsDlgNotSavedTest : public OptionsDlgTest {
 protected:
     void ExpectNotSaved(fw::Dialog& dialog, const Words& words) {
-        ASSERT_EQ(Hooks().messages.size(), 1u);
-        const fw::test::ShownMessage& shown = Hooks().messages[0];
-        EXPECT_EQ(shown.text, std::string(strings::kWordListNotSaved) + "\n" + ListPath());
-        EXPECT_EQ(shown.caption, strings::kAppTitle);
-        EXPECT_EQ(shown.icon, MessageIcon::None);
-        EXPECT_EQ(shown.ownerTemplate, res::kIdOptions);
+        ExpectOnlyMessage(Hooks(), {std::string(strings::kWordListNotSaved) + "\n" + ListPath(),
+                                    res::kIdOptions});
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(ListWords(dialog), words);
         EXPECT_EQ(Stored("Default", "DelSpac3"), "1");

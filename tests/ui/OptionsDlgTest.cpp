@@ -9,6 +9,7 @@
 #include "res/ControlIds.h"
 #include "res/Strings.h"
 #include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -204,21 +205,16 @@ INSTANTIATE_TEST_SUITE_P(Clicks, OptionsDlgNamingTest,
                                                      {ids::kAsk, ids::kAsk}}}),
                          CaseName());
 
-// Each of the dialog's own messages: owned by the dialog, the program's title, no icon.
-void ExpectOnlyMessage(const fw::test::Hooks& hooks, const std::string& text) {
-    ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].text, text);
-    EXPECT_EQ(hooks.messages[0].caption, strings::kAppTitle);
-    EXPECT_EQ(hooks.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(hooks.messages[0].ownerTemplate, res::kIdOptions);
-    EXPECT_EQ(hooks.beeps, 0);
+// Each of the dialog's own messages: owned by the dialog, no icon, no beep.
+ExpectedMessage OptionsMessage(const char* text) {
+    return {text, res::kIdOptions};
 }
 
 TEST_F(OptionsDlgTest, AddWithAnEmptyBoxShowsAMessage) {
     WriteList("socio-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
         Click(ids::kAdd);
-        ExpectOnlyMessage(Hooks(), strings::kNothingToAdd);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToAdd));
         EXPECT_EQ(ListWords(dialog), Words{"socio-"});
         EXPECT_TRUE(dialog.IsOpen());
         dialog.PressCancel();
@@ -230,7 +226,7 @@ TEST_F(OptionsDlgTest, AddOfAWordListedInAnotherCaseShowsAMessage) {
     WithOptions([&](fw::Dialog& dialog) {
         Type(ids::kWord, "Socio-");
         Click(ids::kAdd);
-        ExpectOnlyMessage(Hooks(), strings::kAlreadyListed);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kAlreadyListed));
         EXPECT_EQ(ListWords(dialog), Words{"socio-"});
         EXPECT_EQ(TextOf(dialog, ids::kWord), "Socio-");
         dialog.PressCancel();
@@ -256,7 +252,7 @@ TEST_F(OptionsDlgTest, DeleteWithoutASelectionShowsAMessage) {
     WriteList("a-\r\nb-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
         Click(ids::kDelete);
-        ExpectOnlyMessage(Hooks(), strings::kNothingToDelete);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToDelete));
         EXPECT_EQ(ListWords(dialog), (Words{"a-", "b-"}));
         dialog.PressCancel();
     });
@@ -272,7 +268,7 @@ TEST_F(OptionsDlgTest, DeleteRemovesTheSelectedWordAndLeavesNoSelection) {
         EXPECT_EQ(list.GetCurSel(), -1);
         Click(ids::kDelete);
         EXPECT_EQ(ListWords(dialog), (Words{"a-", "c-"}));
-        ExpectOnlyMessage(Hooks(), strings::kNothingToDelete);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToDelete));
         dialog.PressCancel();
     });
 }

@@ -17,10 +17,12 @@
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
 #include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
@@ -84,12 +86,7 @@ TEST_F(WindowRun, EnterInTheFileNameBoxStartsTheRun) {
 TEST_F(WindowRun, NoMatchingFileBeepsTellsAndFinishes) {
     TypePattern("*.none");
     Start();
-    EXPECT_EQ(Hooks().beeps, 1);
-    ASSERT_EQ(Hooks().messages.size(), 1u);
-    EXPECT_EQ(Hooks().messages[0].text, strings::kNoFiles);
-    EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
-    EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(Hooks().messages[0].ownerTemplate, 2);
+    ExpectOnlyMessage(Hooks(), {strings::kNoFiles, res::kIdMainResource, MessageIcon::None, 1});
     EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 }
 
