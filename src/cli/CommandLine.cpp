@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "cli/CommandLineArguments.h"
 #include "cli/TerminalHost.h"
@@ -12,6 +13,7 @@
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/ProgramPaths.h"
+#include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
@@ -74,8 +76,29 @@ std::string HostFolder(const std::optional<std::string>& given) {
     return text;
 }
 
+// A settings file or word list named on the command line. A missing one is a warning and the
+// run goes on without it; one that is there but cannot be read (a folder, a pipe, a device, a
+// file too large) ends the run before it starts.
+bool CanUse(const std::optional<std::string>& hostPath, const char* withoutIt, std::ostream& err) {
+    if (!hostPath)
+        return true;
+    const std::error_code error = CheckWholeFile(*hostPath);
+    if (!error)
+        return true;
+    err << "morvane: " << *hostPath << ": " << error.message();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        err << " (" << withoutIt << ")\n";
+        return true;
+    }
+    err << '\n';
+    return false;
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, bool interactive) {
+    if (!CanUse(arguments.settingsFile, "running on the default settings", err) ||
+        !CanUse(arguments.wordListFile, "running without exception words", err))
+        return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 

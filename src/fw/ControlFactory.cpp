@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 
 #include "fw/DialogUnits.h"
 #include "fw/QtText.h"
+#include "fw/TableModel.h"
 
 namespace fw {
 namespace {
@@ -36,6 +40,23 @@ QLabel* StaticText(const res::ControlTemplate& item, QWidget* parent) {
     return label;
 }
 
+QTableView* TableView(const res::ControlTemplate& item, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setModel(new TableModel(table));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    table->setFrameShape(Has(item, res::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    table->setVerticalScrollBarPolicy(Has(item, res::kVScroll) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    table->setFocusPolicy(FocusPolicy(item));
+    // Rows of one line each: a report of many rows scrolls without measuring every one.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    return table;
+}
+
 QLabel* Icon(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setPixmap(QApplication::windowIcon().pixmap(kIconPixels, kIconPixels));
@@ -51,16 +72,21 @@ QWidget* ControlFactory::Place(QWidget* widget, const res::ControlTemplate& item
 }
 
 bool ControlFactory::Sends(const res::ControlTemplate& item, Notify event) {
-    switch (event) {
-        case Notify::Clicked:
-            return item.kind == res::ControlKind::PushButton ||
-                   item.kind == res::ControlKind::DefPushButton ||
-                   item.kind == res::ControlKind::AutoCheckBox;
-        case Notify::DoubleClicked:
-            return item.kind == res::ControlKind::ListBox && Has(item, res::kNotify);
-        case Notify::Changed:
-            return item.kind == res::ControlKind::Edit;
-        case Notify::Command:
+    // Every kind is listed, so that a new one cannot be left out of the check.
+    switch (item.kind) {
+        case res::ControlKind::PushButton:
+        case res::ControlKind::DefPushButton:
+        case res::ControlKind::AutoCheckBox:
+        case res::ControlKind::AutoRadioButton:
+            return event == Notify::Clicked;
+        case res::ControlKind::Edit:
+            return event == Notify::Changed;
+        case res::ControlKind::ListBox:
+            return event == Notify::DoubleClicked && Has(item, res::kNotify);
+        case res::ControlKind::Static:
+        case res::ControlKind::GroupBox:
+        case res::ControlKind::Icon:
+        case res::ControlKind::Table:
             break;
     }
     return false;
@@ -88,6 +114,15 @@ std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item)
                              [notify, id] { notify(id, Notify::Clicked); });
             return std::make_unique<CheckBox>(id, Place(box, item));
         }
+        case res::ControlKind::AutoRadioButton: {
+            auto* radio = new QRadioButton(ToQt(item.text), &parent_);
+            radio->setFocusPolicy(FocusPolicy(item));
+            QObject::connect(radio, &QRadioButton::clicked,
+                             [notify, id] { notify(id, Notify::Clicked); });
+            return std::make_unique<CheckBox>(id, Place(radio, item));
+        }
+        case res::ControlKind::Table:
+            return std::make_unique<Table>(id, Place(TableView(item, &parent_), item));
         case res::ControlKind::Edit: {
             auto* edit = new QLineEdit(&parent_);
             edit->setFrame(Has(item, res::kBorder));

@@ -13,6 +13,7 @@ namespace {
 
 // A handler may only use what is safe in a signal: fixed storage, atomics and unlink().
 struct Slot {
+    std::atomic<bool> claimed{false};
     std::atomic<bool> used{false};
     char path[PATH_MAX]{};
 };
@@ -49,7 +50,10 @@ int Register(const std::string& path) {
         return -1;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
-        if (slot.used.load())
+        // Claimed first, so two threads never take one slot; the path is written before the
+        // slot is marked for the handler.
+        bool free = false;
+        if (!slot.claimed.compare_exchange_strong(free, true))
             continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
         slot.used.store(true);
@@ -59,8 +63,11 @@ int Register(const std::string& path) {
 }
 
 void Forget(int slot) {
-    if (slot >= 0 && static_cast<std::size_t>(slot) < slots.size())
-        slots[static_cast<std::size_t>(slot)].used.store(false);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size())
+        return;
+    Slot& freed = slots[static_cast<std::size_t>(slot)];
+    freed.used.store(false);
+    freed.claimed.store(false);
 }
 
 }  // namespace temporary_files

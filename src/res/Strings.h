@@ -42,6 +42,17 @@ inline constexpr const char* kNothingToDelete = "削除するものが選択さ�
 // Followed by a line break and the list file's path.
 inline constexpr const char* kWordListNotSaved = "単語リストの保存に失敗しました。";
 
+// The hyphen decisions. kNoReportYet, kReportUnreadable and kNotAReport are followed by a line
+// break and the report's path (for an unreadable one, the path with the system's reason).
+inline constexpr const char* kNoReportWanted =
+    "ﾚﾎﾟｰﾄは作らない設定です。「判定のしかた」で変えられます";
+inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみたいです(;_;)";
+inline constexpr const char* kReportUnreadable = "ﾚﾎﾟｰﾄが読めませんでした(/_;)";
+inline constexpr const char* kNotAReport = "これはﾚﾎﾟｰﾄではないみたいです・・・";
+inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先は / から始まるﾊﾟｽでお願いします";
+inline constexpr const char* kReportSummary =
+    "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
+
 // The shell and the framework's reports (%1 is the file's path).
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";
 inline constexpr const char* kNoEmptyDocument = "空のドキュメント生成に失敗しました。";

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "conversion/WordListFile.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "naming/OptionsSettings.h"
@@ -10,7 +11,6 @@
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
-#include "ui/WordListFile.h"
 
 namespace {
 

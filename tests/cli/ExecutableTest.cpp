@@ -13,9 +13,12 @@ namespace {
 
 class Executable : public testing::Test {
 protected:
-    Executable() : scans_(temp_.MakeDir("scans")), windir_(temp_.MakeDir("win")) {}
+    // The word list beside the program is not ours: every run names its own, empty unless the
+    // test writes words into it.
+    Executable() : scans_(temp_.MakeDir("scans")), windir_(temp_.MakeDir("win")) {
+        temp_.Write("words.lst", "");
+    }
 
-    // The word list beside the program is not ours: every run names its own.
     int Run(const std::string& args) {
         const std::string command = "MORVANE_WINDIR='" + windir_ + "' '" MORVANE_EXECUTABLE "' " +
                                     args + " --words='" + temp_ / "words.lst" + "'" + " <" +

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/FileSizeLimit.h"
 #include "support/NamedCase.h"
+#include "support/NotAFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -309,6 +311,46 @@ TEST(ProfileFile, WriteUnderAFileFails) {
     TempDir dir;
     dir.Write("plain", "x");
     EXPECT_FALSE(ProfileFile(dir / "plain/MORVANE.INI").WriteString("Default", "Ext", ".txt"));
+}
+
+// Two programs that update the settings at once: each write reads, changes and renames under
+// the file's lock, so neither puts back a file that lacks the other's latest value.
+TEST(ProfileFile, WritersAtTheSameTimeLoseNoValue) {
+    TempDir dir;
+    const std::string path = dir / "MORVANE.INI";
+    constexpr int kKeys = 150;
+    const auto writer = [&path](const std::string& prefix) {
+        ProfileFile file(path);
+        for (int i = 0; i < kKeys; ++i)
+            file.WriteString("Test", prefix + std::to_string(i), std::to_string(i));
+    };
+    std::thread first(writer, "A");
+    std::thread second(writer, "B");
+    first.join();
+    second.join();
+    const ProfileFile file(path);
+    int missing = 0;
+    for (const char* prefix : {"A", "B"}) {
+        for (int i = 0; i < kKeys; ++i)
+            missing += file.ReadString("Test", prefix + std::to_string(i), "") != std::to_string(i);
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"MORVANE.INI"});
+}
+
+// The window reads such a settings file as a missing one, and never writes over it.
+TEST(ProfileFile, WhatIsNoRegularFileReadsAsMissingAndIsNotWritten) {
+    TempDir dir;
+    for (const NotAFile& c : MakeNotAFiles(dir)) {
+        SCOPED_TRACE(c.name);
+        ProfileFile file(c.path);
+        EXPECT_EQ(file.ReadString("Default", "Ext", ".TXT"), ".TXT");
+        EXPECT_EQ(file.ReadInt("Filename", "Mode", 7), 7);
+        EXPECT_TRUE(file.ReadSection("Drives").empty());
+        if (!c.path.starts_with("/dev/")) {
+            EXPECT_FALSE(file.WriteString("Default", "Ext", ".OUT"));
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/WholeFile.h"
 #include "res/ControlIds.h"
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
@@ -224,20 +228,42 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyListIsNotReplaced) {
 }
 
 // A list that is there but cannot be read opens empty, silently; OK must not put the empty
-// list in its place.
-TEST_F(OptionsDlgNotSavedTest, FolderInPlaceOfTheListOpensEmptyAndIsNotReplaced) {
-    Temp().MakeDir("bin/morvane.lst");
-    WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_TRUE(Hooks().messages.empty());
-        EXPECT_EQ(ListWords(dialog), Words{});
-        Type(ids::kWord, "b-");
-        Click(ids::kAdd);
-        Click(ids::kDelSpac3);
-        dialog.PressOk();
-        ExpectNotSaved(dialog, {"b-"});
-        dialog.PressCancel();
-    });
-    EXPECT_TRUE(fs::is_directory(ListPath()));
+// list in its place. A pipe, a device or a huge file neither makes the dialog wait nor fills
+// the memory.
+TEST_F(OptionsDlgNotSavedTest, ListThatIsNoRegularFileOpensEmptyAndIsNotReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"Pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"Device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"TooLarge",
+         [](const std::string& path) {
+             std::ofstream{path};
+             fs::resize_file(path, kMaxWholeFile + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(ListPath());
+        const fs::file_status before = fs::symlink_status(ListPath());
+        Hooks().messages.clear();
+        Settings().WriteInt("Default", "DelSpac3", 0);
+        WithOptions([&](fw::Dialog& dialog) {
+            EXPECT_TRUE(Hooks().messages.empty());
+            EXPECT_EQ(ListWords(dialog), Words{});
+            Type(ids::kWord, "b-");
+            Click(ids::kAdd);
+            Click(ids::kDelSpac3);
+            dialog.PressOk();
+            ExpectNotSaved(dialog, {"b-"});
+            dialog.PressCancel();
+        });
+        EXPECT_EQ(fs::symlink_status(ListPath()).type(), before.type());
+        fs::remove_all(ListPath());
+    }
 }
 
 TEST_F(OptionsDlgNotSavedTest, UnreadableListOpensEmptyAndIsNotReplaced) {

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QMainWindow>
 #include <cerrno>
@@ -110,6 +112,22 @@ TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
                                 "\n変換されなかったファイル: 2 個");
     EXPECT_EQ(Job("A.000"), kPageConverted);
     EXPECT_FALSE(JobExists("B.000"));
+}
+
+TEST_F(WindowRun, UnreadableFolderShowsTheListingFailureAndLeavesTheStatus) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root lists every folder";
+    Temp().Write("c/jobs/a.txt", kPage);
+    chmod((Temp() / "c/jobs").c_str(), 0300);
+    const std::string status = TextOf(form::kStatus);
+    Start();
+    chmod((Temp() / "c/jobs").c_str(), 0700);
+    ASSERT_EQ(Hooks().messages.size(), 1u);
+    EXPECT_EQ(Hooks().messages[0].text, strings::kListFailed);
+    EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(Hooks().beeps, 0);
+    EXPECT_EQ(TextOf(form::kStatus), status);
+    EXPECT_FALSE(JobExists("A.000"));
 }
 
 TEST_F(WindowRun, RunWithoutTroubleSaysNothingMore) {
