@@ -1,4 +1,6 @@
 #include "fw/ControlFactory.h"
+#include "fw/ListBox.h"
+#include "fw/Table.h"
 
 #include <QApplication>
 #include <QCheckBox>

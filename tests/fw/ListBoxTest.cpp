@@ -7,6 +7,7 @@
 
 #include "TestDialog.h"
 #include "fw/Controls.h"
+#include "fw/ListBox.h"
 #include "fw/TestHooks.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"

@@ -16,6 +16,7 @@
 #include "fw/DialogColours.h"
 #include "fw/DialogFont.h"
 #include "fw/DialogUnits.h"
+#include "fw/ListBox.h"
 #include "fw/TestHooks.h"
 #include "support/qt/UserInput.h"
 

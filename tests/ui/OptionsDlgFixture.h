@@ -6,6 +6,7 @@
 
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "fw/ListBox.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "settings/SettingsStore.h"

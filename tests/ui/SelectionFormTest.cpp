@@ -9,6 +9,7 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "fw/ListBox.h"
 #include "res/ControlIds.h"
 #include "res/Strings.h"
 #include "support/NamedCase.h"
