@@ -8,7 +8,6 @@
 #include "fw/Dialog.h"
 #include "fw/DialogColours.h"
 #include "fw/FrameWindow.h"
-#include "fw/MessagePump.h"
 #include "fw/QtText.h"
 #include "fw/TestHooks.h"
 #include "res/Strings.h"
@@ -68,11 +67,6 @@ void Beep() {
         return;
     }
     QApplication::beep();
-}
-
-void PumpOneMessage() {
-    static MessagePump pump(MessagePump::Clock::now, [] { QCoreApplication::processEvents(); });
-    pump.Pump();
 }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
 #include "fw/MessageBox.h"
+#include "fw/MessagePump.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "res/ControlIds.h"
