@@ -13,6 +13,7 @@
 #include "fw/FrameWindow.h"
 #include "fw/MessageBox.h"
 #include "fw/TestHooks.h"
+#include "fw/WindowOwner.h"
 
 namespace fw {
 namespace {
@@ -34,16 +35,6 @@ private:
     Dialog& dialog_;
 };
 
-// Dialogs belong to the innermost open dialog, else to the main window.
-QWidget* Owner() {
-    if (Dialog* top = Dialog::TopModal())
-        return top->Widget();
-    Application* app = Application::Instance();
-    if (app != nullptr && app->MainWindow() != nullptr)
-        return app->MainWindow()->Widget();
-    return nullptr;
-}
-
 // The top-left corner of the owner's client area on the screen.
 QPoint ClientOrigin(const QWidget* owner) {
     if (owner == nullptr)
@@ -60,7 +51,7 @@ Dialog* Dialog::TopModal() {
 }
 
 int Dialog::DoModal() {
-    Create(Owner());
+    Create(DefaultOwner());
     auto* widget = static_cast<QDialog*>(Widget());
     widget->setWindowModality(Qt::WindowModal);
     // The platform window exists before initialisation, so that its frame is known when the

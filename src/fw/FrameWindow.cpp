@@ -14,6 +14,7 @@
 #include "fw/FormView.h"
 #include "fw/MainWindowWidget.h"
 #include "fw/MenuCaption.h"
+#include "fw/MenuCommand.h"
 #include "fw/QtText.h"
 #include "fw/RecentFileMenu.h"
 #include "fw/WindowImage.h"
@@ -23,10 +24,6 @@ namespace {
 
 // Commands from 0xF000 on belong to the system menu and are never grayed by the route.
 constexpr int kFirstSystemCommand = 0xF000;
-
-int CommandOf(const QAction* action) {
-    return action->data().isValid() ? action->data().toInt() : 0;
-}
 
 // The working folder as recent-file paths begin with it: the host path and a "/".
 std::string CurrentFolder() {

@@ -1,15 +1,14 @@
 #include "fw/MessageBox.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 
 #include "fw/Application.h"
-#include "fw/Dialog.h"
 #include "fw/DialogColours.h"
-#include "fw/FrameWindow.h"
 #include "fw/QtText.h"
 #include "fw/TestHooks.h"
+#include "fw/Window.h"
+#include "fw/WindowOwner.h"
 #include "res/Strings.h"
 
 namespace fw {
@@ -18,17 +17,6 @@ namespace {
 std::string DefaultCaption() {
     const Application* app = Application::Instance();
     return app != nullptr ? app->Title() : strings::kAppTitle;
-}
-
-QWidget* OwnerWidget(Window* owner) {
-    if (owner != nullptr)
-        return owner->Widget();
-    if (Dialog* top = Dialog::TopModal())
-        return top->Widget();
-    const Application* app = Application::Instance();
-    if (app != nullptr && app->MainWindow() != nullptr)
-        return app->MainWindow()->Widget();
-    return nullptr;
 }
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
@@ -53,7 +41,7 @@ void MessageBox(Window* owner, const std::string& text, MessageIcon icon,
         return;
     }
     QMessageBox box(ToQt(icon), fw::ToQt(title), fw::ToQt(text), QMessageBox::Ok,
-                    OwnerWidget(owner));
+                    owner != nullptr ? owner->Widget() : DefaultOwner());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::WindowModal);
     if (const auto palette = DialogPalette())

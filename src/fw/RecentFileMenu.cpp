@@ -4,19 +4,12 @@
 #include <QMenu>
 
 #include "fw/MenuCaption.h"
+#include "fw/MenuCommand.h"
 #include "fw/QtText.h"
 #include "res/Strings.h"
 #include "settings/RecentFileList.h"
 
 namespace fw {
-namespace {
-
-int CommandOf(const QAction* action) {
-    return action->data().isValid() ? action->data().toInt() : 0;
-}
-
-}  // namespace
-
 bool RecentFileMenu::Holds(const QMenu& menu) {
     for (const QAction* action : menu.actions()) {
         if (IsRecentFileCommand(CommandOf(action)))

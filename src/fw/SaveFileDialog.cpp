@@ -1,13 +1,11 @@
 #include "fw/SaveFileDialog.h"
 
 #include <QFileDialog>
-#include <QMainWindow>
 #include <utility>
 
-#include "fw/Application.h"
-#include "fw/FrameWindow.h"
 #include "fw/QtText.h"
 #include "fw/TestHooks.h"
+#include "fw/WindowOwner.h"
 #include "res/Strings.h"
 
 namespace fw {
@@ -17,11 +15,9 @@ std::optional<std::string> AskSaveFileName(const std::string& proposal) {
         hooks->saveDialogProposals.push_back(proposal);
         return std::exchange(hooks->saveFileName, std::nullopt);
     }
-    const Application* app = Application::Instance();
-    QWidget* owner =
-        app != nullptr && app->MainWindow() != nullptr ? app->MainWindow()->Widget() : nullptr;
-    const QString chosen = QFileDialog::getSaveFileName(
-        owner, ToQt(strings::kSaveAsTitle), ToQt(proposal), ToQt(strings::kAllFilesFilter));
+    const QString chosen =
+        QFileDialog::getSaveFileName(DefaultOwner(), ToQt(strings::kSaveAsTitle), ToQt(proposal),
+                                     ToQt(strings::kAllFilesFilter));
     if (chosen.isEmpty())
         return std::nullopt;
     return FromQt(chosen);
