@@ -12,6 +12,7 @@
 #include "fw/FormView.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
+#include "fw/RecentFileMenu.h"
 #include "platform/DriveMap.h"
 #include "platform/InstanceLock.h"
 #include "res/Strings.h"
@@ -35,6 +36,16 @@ Application*& Current() {
 }
 
 }  // namespace
+
+static_assert(RecentFileList::kSize == 4, "one row per recent file");
+const NotifyMap<Application> Application::kNotifications = {
+    {kIdAppExit, Notify::Command, &Application::OnAppExit},
+    {kIdHelpIndex, Notify::Command, &Application::OnHelpIndex},
+    {RecentFileMenu::kFirstCommand, Notify::Command, &Application::OnRecentFile<0>},
+    {RecentFileMenu::kFirstCommand + 1, Notify::Command, &Application::OnRecentFile<1>},
+    {RecentFileMenu::kFirstCommand + 2, Notify::Command, &Application::OnRecentFile<2>},
+    {RecentFileMenu::kFirstCommand + 3, Notify::Command, &Application::OnRecentFile<3>},
+};
 
 Application::Application(ProgramPaths paths, std::string title)
     : paths_(std::move(paths)),
@@ -137,30 +148,6 @@ bool Application::OnFileNew() {
     document_.reset();
     MessageBox(nullptr, strings::kNoEmptyDocument, MessageIcon::Exclamation);
     return false;
-}
-
-bool Application::OnNotify(int id, Notify event) {
-    if (event != Notify::Command)
-        return false;
-    if (id == kIdAppExit) {
-        OnAppExit();
-        return true;
-    }
-    if (id == kIdHelpIndex) {
-        OnHelpIndex();
-        return true;
-    }
-    if (id >= kIdFileMru1 && id < kIdFileMru1 + RecentFileList::kSize) {
-        OnOpenRecentFile(id - kIdFileMru1);
-        return true;
-    }
-    return false;
-}
-
-bool Application::HasHandler(int id, Notify event) const {
-    return event == Notify::Command &&
-           (id == kIdAppExit || id == kIdHelpIndex ||
-            (id >= kIdFileMru1 && id < kIdFileMru1 + RecentFileList::kSize));
 }
 
 void Application::OnAppExit() {

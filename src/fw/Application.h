@@ -35,11 +35,10 @@ struct DocTemplate {
 // settings store, the DOS view of the drives, the recent-file list and the single document with
 // its frame and form. Also handles the commands that belong to the framework: Exit, the help
 // index and the recent files.
-class Application : public CommandTarget {
+class Application : public Mapped<Application, CommandTarget> {
 public:
     static constexpr int kIdAppExit = 57665;
     static constexpr int kIdHelpIndex = 57666;
-    static constexpr int kIdFileMru1 = 57616;
 
     Application(ProgramPaths paths, std::string title);
     ~Application() override;
@@ -75,9 +74,6 @@ public:
     FormView* ActiveView() const { return view_.get(); }
     HelpViewer& Help() { return *help_; }
 
-    bool OnNotify(int id, Notify event) override;
-    bool HasHandler(int id, Notify event) const override;
-
     // Opens a recent document in place of the current one.
     bool OpenDocumentFile(const std::string& hostPath);
 
@@ -99,8 +95,15 @@ protected:
     bool OnFileNew();
 
 private:
+    friend Mapped;
+    static const NotifyMap<Application> kNotifications;
+
     void OnAppExit();
     void OnHelpIndex();
+    template <int Index>
+    void OnRecentFile() {
+        OnOpenRecentFile(Index);
+    }
     void OnOpenRecentFile(int index);
 
     ProgramPaths paths_;

@@ -46,6 +46,11 @@ QPoint ClientOrigin(const QWidget* owner) {
 
 }  // namespace
 
+const NotifyMap<Dialog> Dialog::kNotifications = {
+    {kIdOk, Notify::Clicked, &Dialog::OnOK},
+    {kIdCancel, Notify::Clicked, &Dialog::OnCancel},
+};
+
 Dialog* Dialog::TopModal() {
     return OpenDialogs().empty() ? nullptr : OpenDialogs().back();
 }
@@ -80,23 +85,6 @@ int Dialog::DoModal() {
     widget->exec();
     open_ = false;
     return result_;
-}
-
-bool Dialog::OnNotify(int id, Notify event) {
-    if (event == Notify::Clicked && id == kIdOk) {
-        OnOK();
-        return true;
-    }
-    if (event == Notify::Clicked && id == kIdCancel) {
-        OnCancel();
-        return true;
-    }
-    return Window::OnNotify(id, event);
-}
-
-bool Dialog::HasHandler(int id, Notify event) const {
-    return (event == Notify::Clicked && (id == kIdOk || id == kIdCancel)) ||
-           Window::HasHandler(id, event);
 }
 
 bool Dialog::OnInitDialog() {

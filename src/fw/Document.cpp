@@ -55,6 +55,11 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
+const NotifyMap<Document> Document::kNotifications = {
+    {kIdFileSave, Notify::Command, &Document::OnFileSave},
+    {kIdFileSaveAs, Notify::Command, &Document::OnFileSaveAs},
+};
+
 void Document::SetPathName(const std::string& hostPath) {
     path_ = hostPath;
     const std::string::size_type slash = hostPath.rfind('/');
@@ -136,24 +141,6 @@ std::string Document::ProposedName(const std::string& title) {
         at += length;
     }
     return name.substr(0, name.find_first_of(" #%;/\\"));
-}
-
-bool Document::OnNotify(int id, Notify event) {
-    if (event != Notify::Command)
-        return false;
-    if (id == kIdFileSave) {
-        OnFileSave();
-        return true;
-    }
-    if (id == kIdFileSaveAs) {
-        OnFileSaveAs();
-        return true;
-    }
-    return false;
-}
-
-bool Document::HasHandler(int id, Notify event) const {
-    return event == Notify::Command && (id == kIdFileSave || id == kIdFileSaveAs);
 }
 
 void Document::OnFileSave() {

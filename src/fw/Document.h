@@ -13,7 +13,7 @@ enum class DocumentPath { Keep, Replace };
 
 // The framework's document: a path, a title and the standard Save, Save As and open steps.
 // Saving writes what Serialize stores; the errors are reported with the framework's texts.
-class Document : public CommandTarget {
+class Document : public Mapped<Document, CommandTarget> {
 public:
     static constexpr int kIdFileSave = 57603;
     static constexpr int kIdFileSaveAs = 57604;
@@ -31,9 +31,6 @@ public:
     // Saves to `hostPath`, or asks for a name first when it is empty.
     bool DoSave(const std::string& hostPath, DocumentPath path);
 
-    bool OnNotify(int id, Notify event) override;
-    bool HasHandler(int id, Notify event) const override;
-
     // The name the save dialog proposes for a document without a path: the title cut to at
     // most 8 characters and before the first space, "#", "%", ";", "/" or backslash.
     static std::string ProposedName(const std::string& title);
@@ -42,6 +39,9 @@ protected:
     virtual void Serialize(Direction direction) { (void)direction; }
 
 private:
+    friend Mapped;
+    static const NotifyMap<Document> kNotifications;
+
     void OnFileSave();
     void OnFileSaveAs();
     // Creates or empties the file and stores the document in it; reports a failure.

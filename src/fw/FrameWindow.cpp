@@ -141,28 +141,26 @@ void FrameWindow::Close() {
     impl_->widget->close();
 }
 
+std::array<CommandTarget*, 4> FrameWindow::CommandRoute() {
+    return {impl_->view, impl_->document, this, Application::Instance()};
+}
+
 bool FrameWindow::RouteCommand(int command) {
     if (command == 0)
         return false;
-    if (impl_->view != nullptr && impl_->view->OnNotify(command, Notify::Command))
-        return true;
-    if (impl_->document != nullptr && impl_->document->OnNotify(command, Notify::Command))
-        return true;
-    if (OnNotify(command, Notify::Command))
-        return true;
-    Application* app = Application::Instance();
-    return app != nullptr && app->OnNotify(command, Notify::Command);
+    for (CommandTarget* target : CommandRoute()) {
+        if (target != nullptr && target->OnNotify(command, Notify::Command))
+            return true;
+    }
+    return false;
 }
 
-bool FrameWindow::IsCommandEnabled(int command) const {
-    if (impl_->view != nullptr && impl_->view->HasHandler(command, Notify::Command))
-        return true;
-    if (impl_->document != nullptr && impl_->document->HasHandler(command, Notify::Command))
-        return true;
-    if (HasHandler(command, Notify::Command))
-        return true;
-    const Application* app = Application::Instance();
-    return app != nullptr && app->HasHandler(command, Notify::Command);
+bool FrameWindow::IsCommandEnabled(int command) {
+    for (const CommandTarget* target : CommandRoute()) {
+        if (target != nullptr && target->HasHandler(command, Notify::Command))
+            return true;
+    }
+    return false;
 }
 
 void FrameWindow::UpdatePopup(QMenu& popup) {

@@ -56,6 +56,10 @@ void Window::CheckBindings() const {
     for (const Binding& row : Bindings()) {
         if (row.event == Notify::Command && layout_.kind == res::WindowKind::Form)
             continue;
+        // Enter and Esc send these in any dialog, with or without a button of that id.
+        if (row.event == Notify::Clicked && (row.id == kIdOk || row.id == kIdCancel) &&
+            layout_.kind == res::WindowKind::Dialog)
+            continue;
         const auto& controls = layout_.controls;
         const auto item =
             std::find_if(controls.begin(), controls.end(),
