@@ -10,12 +10,12 @@
 #include "fw/DialogFont.h"
 #include "fw/Document.h"
 #include "fw/FormView.h"
+#include "fw/FrameworkTexts.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
 #include "fw/RecentFileMenu.h"
 #include "platform/DriveMap.h"
 #include "platform/InstanceLock.h"
-#include "res/Strings.h"
 
 namespace fw {
 namespace {
@@ -71,19 +71,16 @@ Application* Application::Instance() {
     return Current();
 }
 
-int Application::RunProcess(int argc, char** argv,
+int Application::RunProcess(int argc, char** argv, const ProcessIdentity& identity,
                             const std::function<std::unique_ptr<Application>()>& create) {
     // Qt aborts with a long plugin report when there is no screen; say what to do instead.
     if (!HasScreen()) {
-        std::fputs(
-            "morvane: no display to open the window on (DISPLAY is not set).\n"
-            "Use 'morvane --convert' to convert files without a window.\n",
-            stderr);
+        std::fputs(identity.noScreenText.c_str(), stderr);
         return 1;
     }
     QApplication qt(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("morvane"));
-    QApplication::setDesktopFileName(QStringLiteral("morvane"));
+    QApplication::setApplicationName(QString::fromStdString(identity.name));
+    QApplication::setDesktopFileName(QString::fromStdString(identity.name));
     // The program ends when its main window closes, not when some other window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<Application> app = create();
@@ -110,13 +107,14 @@ int Application::ExitInstance() {
     return 0;
 }
 
-bool Application::HasPreviousInstance() {
-    instanceLock_ = std::make_unique<InstanceLock>(InstanceLock::DefaultPath("morvane"));
+bool Application::HasPreviousInstance(const std::string& programName) {
+    instanceLock_ = std::make_unique<InstanceLock>(InstanceLock::DefaultPath(programName));
     return !instanceLock_->Acquired();
 }
 
-void Application::SetDialogColours() {
-    fw::SetDialogColours(QColor(192, 192, 192), QColor(0, 0, 0));
+void Application::SetDialogColours(Rgb background, Rgb text) {
+    fw::SetDialogColours(QColor(background.red, background.green, background.blue),
+                         QColor(text.red, text.green, text.blue));
 }
 
 void Application::LoadStdProfileSettings() {
@@ -146,7 +144,7 @@ bool Application::OnFileNew() {
     view_.reset();
     frame_.reset();
     document_.reset();
-    MessageBox(nullptr, strings::kNoEmptyDocument, MessageIcon::Exclamation);
+    MessageBox(nullptr, Texts().noEmptyDocument, MessageIcon::Exclamation);
     return false;
 }
 
@@ -158,7 +156,7 @@ void Application::OnAppExit() {
 void Application::OnHelpIndex() {
     QWidget* owner = frame_ != nullptr ? frame_->Widget() : nullptr;
     if (!help_->ShowIndex(paths_.HelpFile(), owner))
-        MessageBox(nullptr, strings::kHelpFailed, MessageIcon::Exclamation);
+        MessageBox(nullptr, Texts().helpFailed, MessageIcon::Exclamation);
 }
 
 void Application::OnOpenRecentFile(int index) {

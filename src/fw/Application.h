@@ -22,6 +22,17 @@ class HelpViewer;
 // Whether the program is in the middle of work that pumps messages, such as a conversion run.
 enum class Busy { No, Yes };
 
+// What the process shows of the program before its application object exists: the name the
+// desktop knows it by, and what it says when there is no screen to open the window on.
+struct ProcessIdentity {
+    std::string name;
+    std::string noScreenText;
+};
+
+struct Rgb {
+    int red, green, blue;
+};
+
 // Creates the document, the frame and the form of a single-document program.
 struct DocTemplate {
     FrameResources frame;
@@ -47,7 +58,7 @@ public:
 
     // Creates the Qt application for a process, then the program's application object, and
     // runs it (Main); returns the exit status.
-    static int RunProcess(int argc, char** argv,
+    static int RunProcess(int argc, char** argv, const ProcessIdentity& identity,
                           const std::function<std::unique_ptr<Application>()>& create);
 
     // Start-up: false ends the program at once.
@@ -87,8 +98,8 @@ public:
 
 protected:
     // Whether another copy of the program runs; this copy holds the lock from now on.
-    bool HasPreviousInstance();
-    void SetDialogColours();
+    bool HasPreviousInstance(const std::string& programName);
+    void SetDialogColours(Rgb background, Rgb text);
     void LoadStdProfileSettings();
     void AddDocTemplate(DocTemplate docTemplate);
     // Creates document, frame and form, sends the initial update and shows the window.

@@ -9,14 +9,13 @@
 #include "fw/TestHooks.h"
 #include "fw/Window.h"
 #include "fw/WindowOwner.h"
-#include "res/Strings.h"
 
 namespace fw {
 namespace {
 
 std::string DefaultCaption() {
     const Application* app = Application::Instance();
-    return app != nullptr ? app->Title() : strings::kAppTitle;
+    return app != nullptr ? app->Title() : std::string();
 }
 
 QMessageBox::Icon ToQt(MessageIcon icon) {

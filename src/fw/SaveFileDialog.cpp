@@ -3,10 +3,10 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "fw/FrameworkTexts.h"
 #include "fw/QtText.h"
 #include "fw/TestHooks.h"
 #include "fw/WindowOwner.h"
-#include "res/Strings.h"
 
 namespace fw {
 
@@ -15,9 +15,8 @@ std::optional<std::string> AskSaveFileName(const std::string& proposal) {
         hooks->saveDialogProposals.push_back(proposal);
         return std::exchange(hooks->saveFileName, std::nullopt);
     }
-    const QString chosen =
-        QFileDialog::getSaveFileName(DefaultOwner(), ToQt(strings::kSaveAsTitle), ToQt(proposal),
-                                     ToQt(strings::kAllFilesFilter));
+    const QString chosen = QFileDialog::getSaveFileName(
+        DefaultOwner(), ToQt(Texts().saveAsTitle), ToQt(proposal), ToQt(Texts().allFilesFilter));
     if (chosen.isEmpty())
         return std::nullopt;
     return FromQt(chosen);
