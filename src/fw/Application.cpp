@@ -13,6 +13,7 @@
 #include "fw/FrameworkTexts.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
+#include "fw/QtTranslation.h"
 #include "fw/RecentFileMenu.h"
 #include "platform/DriveMap.h"
 #include "platform/InstanceLock.h"
@@ -56,8 +57,10 @@ Application::Application(ProgramPaths paths, std::string title)
     if (Current() != nullptr)
         throw std::logic_error("a second application object");
     Current() = this;
-    if (qApp != nullptr)
+    if (qApp != nullptr) {
         QApplication::setFont(SystemFont());
+        qtTexts_ = std::make_unique<QtTranslation>();
+    }
 }
 
 Application::~Application() {
@@ -80,7 +83,7 @@ int Application::RunProcess(int argc, char** argv, const ProcessIdentity& identi
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(identity.name));
-    QApplication::setDesktopFileName(QString::fromStdString(identity.name));
+    QApplication::setDesktopFileName(QString::fromStdString(identity.desktopEntry));
     // The program ends when its main window closes, not when some other window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<Application> app = create();

@@ -18,14 +18,16 @@ namespace fw {
 class Document;
 class FormView;
 class HelpViewer;
+class QtTranslation;
 
 // Whether the program is in the middle of work that pumps messages, such as a conversion run.
 enum class Busy { No, Yes };
 
-// What the process shows of the program before its application object exists: the name the
-// desktop knows it by, and what it says when there is no screen to open the window on.
+// What the process shows of the program before its application object exists: its name, the
+// name of its desktop entry, and what it says when there is no screen to open the window on.
 struct ProcessIdentity {
     std::string name;
+    std::string desktopEntry;
     std::string noScreenText;
 };
 
@@ -117,6 +119,7 @@ private:
     }
     void OnOpenRecentFile(int index);
 
+    std::unique_ptr<QtTranslation> qtTexts_;
     ProgramPaths paths_;
     std::string title_;
     SettingsStore settings_;

@@ -59,13 +59,24 @@ bool TextReader::Open(const std::string& hostPath) {
     if (fd < 0)
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Attach(fd, hostPath);
+    return true;
+}
+
+void TextReader::Adopt(int fd, std::string name) {
+    Close();
+    if (FileSystem::Current().Fstat(fd, info_) != 0)
+        info_ = {};
+    Attach(fd, std::move(name));
+}
+
+void TextReader::Attach(int fd, std::string name) {
     if (!data_)
         data_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     fd_ = fd;
-    path_ = hostPath;
+    path_ = std::move(name);
     pos_ = len_ = 0;
     sawCtrlZ_ = ended_ = false;
-    return true;
 }
 
 void TextReader::Close() {
@@ -204,6 +215,11 @@ bool TextWriter::Attach(int fd, const std::string& shownPath) {
     path_ = shownPath;
     len_ = 0;
     return true;
+}
+
+void TextWriter::Adopt(int fd, std::string name) {
+    CloseWithoutReport();
+    Attach(fd, name);
 }
 
 void TextWriter::Write(const char* bytes, std::size_t size) {

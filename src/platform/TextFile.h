@@ -24,6 +24,9 @@ public:
     // Opens a host path for reading; false (with errno set) when it cannot be opened. Only a
     // regular file opens: a folder gives EISDIR, a pipe, device or socket EINVAL.
     bool Open(const std::string& hostPath);
+    // Takes over a descriptor that is already open for reading (standard input, a pipe):
+    // Close closes it. `name` stands for the path in error messages.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
     // The open file's status, as it was at opening.
     const struct stat& Info() const { return info_; }
@@ -54,6 +57,8 @@ private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
     // all further reads, so nothing after it is ever read.
     bool Fill();
+    // Starts reading an open descriptor from its beginning.
+    void Attach(int fd, std::string name);
     // One read() of the file into `buffer`, cut short at a Ctrl-Z.
     std::size_t ReadRaw(char* buffer, std::size_t n);
 
@@ -84,6 +89,9 @@ public:
     // Creates a new file, never one that exists and never through a link at the name, with the
     // permission bits `mode` (less the umask). Errors name `shownPath`.
     bool OpenNew(const std::string& hostPath, mode_t mode, const std::string& shownPath);
+    // Takes over a descriptor that is already open for writing (standard output, a pipe), as
+    // TextReader::Adopt does.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Writes bytes, each LF as CR LF. Throws std::system_error on a write error.

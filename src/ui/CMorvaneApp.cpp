@@ -31,7 +31,7 @@ CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings:
 
 int CMorvaneApp::RunProcess(int argc, char** argv, const ProgramPaths& paths) {
     const fw::ProcessIdentity identity{
-        kProgramName,
+        kProgramName, "io.github.morvane.Morvane",
         "morvane: no display to open the window on (DISPLAY is not set).\n"
         "Use 'morvane --convert' to convert files without a window.\n"};
     return fw::Application::RunProcess(argc, argv, identity,

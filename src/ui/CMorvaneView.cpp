@@ -132,7 +132,7 @@ void CMorvaneView::OnStart() {
     fw::Application& app = *fw::Application::Instance();
     const RunScope scope(*this, app);
     const RunSummary summary =
-        RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListFile());
+        RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead());
     if (!summary.problems.empty())
         fw::MessageBox(this, RunProblemsText(summary), MessageIcon::Exclamation);
 }

@@ -20,8 +20,8 @@ SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
 }
 
-std::string WordListPath() {
-    return fw::Application::Instance()->Paths().WordListFile();
+const ProgramPaths& Paths() {
+    return fw::Application::Instance()->Paths();
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void COptionsDlg::OnOK() {
     if (!wordsSaved) {
         // The edited words are still in the list: the dialog stays open, so that the user can
         // free the file and press OK again, or give them up with Cancel.
-        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + WordListPath());
+        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile());
         return;
     }
     EndDialog(fw::kIdOk);
@@ -161,7 +161,7 @@ void COptionsDlg::EnableColumn(fw::Enable enable) {
 
 void COptionsDlg::LoadWords() {
     try {
-        for (const std::string& entry : WordListFile::Load(WordListPath()))
+        for (const std::string& entry : WordListFile::Load(Paths().WordListToRead()))
             m_pWords->AddString(entry);
     } catch (const std::system_error&) {
         // The list opens empty, silently; OK must then not replace the words it could not show.
@@ -178,7 +178,7 @@ bool COptionsDlg::SaveWords() {
     for (int i = 0; i < count; ++i)
         entries.push_back(m_pWords->GetText(i));
     try {
-        WordListFile::Save(WordListPath(), entries);
+        WordListFile::Save(Paths().WordListFile(), entries);
         return true;
     } catch (const std::system_error&) {
         return false;

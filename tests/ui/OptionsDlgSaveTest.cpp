@@ -94,6 +94,40 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
     EXPECT_EQ(ReadBytes(Paths().SettingsFile()), settings);
 }
 
+// Until the user has a list of their own, the dialog shows the installed one; OK then writes
+// the user's copy and leaves the installed list alone.
+TEST_F(OptionsDlgTest, InstalledListIsShownAndOkWritesTheUsersCopy) {
+    const std::string installed = WriteInstalledList("socio-\r\nco-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{"co-", "socio-"}));
+        Type(ids::kWord, "re-");
+        Click(ids::kAdd);
+        dialog.PressOk();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(ListBytes(), "co-\r\nre-\r\nsocio-\r\n");
+    EXPECT_EQ(ReadBytes(installed), "socio-\r\nco-\r\n");
+}
+
+TEST_F(OptionsDlgTest, UsersListWinsOverTheInstalledOne) {
+    WriteInstalledList("socio-\r\n");
+    WriteList("own-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{"own-"}));
+        dialog.PressCancel();
+    });
+}
+
+TEST_F(OptionsDlgTest, OkCreatesAMissingSettingsFolderPrivateToTheUser) {
+    WriteInstalledList("socio-\r\n");
+    fs::remove_all(Temp() / "windows");
+    WithOptions([&](fw::Dialog& dialog) { dialog.PressOk(); });
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(ListBytes(), "socio-\r\n");
+    EXPECT_EQ(fs::status(Temp() / "windows").permissions(), fs::perms::owner_all);
+}
+
 using Values = std::vector<std::pair<std::string, std::string>>;
 
 struct TypedCase : NamedCase<TypedCase> {
@@ -156,12 +190,16 @@ TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
 // settings are written all the same and the old file is still whole.
 class OptionsDlgNotSavedTest : public OptionsDlgTest {
 protected:
-    void ExpectNotSaved(fw::Dialog& dialog, const Words& words) {
+    // The settings live in the list's folder: a folder that refuses the list refuses them too.
+    enum class SettingsStored { Yes, No };
+    void ExpectNotSaved(fw::Dialog& dialog, const Words& words,
+                        SettingsStored settings = SettingsStored::Yes) {
         ExpectOnlyMessage(Hooks(), {std::string(strings::kWordListNotSaved) + "\n" + ListPath(),
                                     res::kIdOptions});
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(ListWords(dialog), words);
-        EXPECT_EQ(Stored("Default", "DelSpac3"), "1");
+        EXPECT_EQ(Stored("Default", "DelSpac3"),
+                  settings == SettingsStored::Yes ? "1" : "<missing>");
     }
     static bool IsRoot() { return geteuid() == 0; }
 };
@@ -190,8 +228,8 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
         EXPECT_TRUE(Hooks().messages.empty());
     });
     EXPECT_EQ(ListBytes(), Lines(expected));
-    EXPECT_EQ(fs::directory_iterator(Temp() / "bin")->path().filename(), "morvane.lst")
-        << "a temporary file was left beside the list";
+    for (const fs::directory_entry& entry : fs::directory_iterator(Temp() / "windows"))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left";
 }
 
 TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
@@ -202,10 +240,10 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
         Type(ids::kWord, "b-");
         Click(ids::kAdd);
         Click(ids::kDelSpac3);
-        fs::permissions(Temp() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(Temp() / "windows", fs::perms::owner_read | fs::perms::owner_exec);
         dialog.PressOk();
-        ExpectNotSaved(dialog, {"a-", "b-"});
-        fs::permissions(Temp() / "bin", fs::perms::owner_all);
+        ExpectNotSaved(dialog, {"a-", "b-"}, SettingsStored::No);
+        fs::permissions(Temp() / "windows", fs::perms::owner_all);
         dialog.PressCancel();
     });
     EXPECT_EQ(ListBytes(), "a-\r\n");

@@ -210,6 +210,22 @@ ExpectedMessage OptionsMessage(const char* text) {
     return {text, res::kIdOptions};
 }
 
+// A click that shows the dialog's data again leaves the caret of every edit box where it was.
+TEST_F(OptionsDlgTest, ClicksBetweenKeystrokesKeepTheCaret) {
+    WithOptions([&](fw::Dialog& dialog) {
+        Click(ids::kDelColumn);
+        for (const int box : {ids::kExtension, ids::kWord, ids::kColumn}) {
+            SCOPED_TRACE(box);
+            Retype(dialog, box, "abc");
+            TypeAt(box, 1, "X");
+            Click(ids::kAsk);
+            Type(box, "Y");
+            EXPECT_EQ(TextOf(dialog, box), "aXYbc");
+        }
+        dialog.PressCancel();
+    });
+}
+
 TEST_F(OptionsDlgTest, AddWithAnEmptyBoxShowsAMessage) {
     WriteList("socio-\r\n");
     WithOptions([&](fw::Dialog& dialog) {

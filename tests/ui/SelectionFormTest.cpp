@@ -171,6 +171,16 @@ TEST_F(SelectionForm, EveryKeystrokeRefillsOnlyTheFileList) {
     EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
 }
 
+// Every keystroke refreshes the form; the caret must stay where the user put it.
+TEST_F(SelectionForm, TypingInTheMiddleOfThePatternKeepsTheCaret) {
+    ASSERT_EQ(TextOf(form::kFileNameEdit), "*.*");
+    TypeAt(form::kFileNameEdit, 0, "re");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "re*.*");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"readme.txt"}));
+    TypeAt(form::kFileNameEdit, 3, "x");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "re*x.*");
+}
+
 TEST_F(SelectionForm, FileDoubleClickSetsThePatternAndCountsTheFiles) {
     DoubleClick(form::kFileList, "readme.txt");
     EXPECT_EQ(TextOf(form::kFileNameEdit), "readme.txt");

@@ -40,9 +40,9 @@ TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
     });
     EXPECT_EQ(Stored("Default", "DelSpac3"), "<missing>");
     EXPECT_EQ(fs::symlink_status(Paths().SettingsFile()).type(), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Paths().windowsDir), fs::directory_iterator()),
-              1)
-        << "no temporary file is left";
+    // The word list, saved by the same OK, lives in the same folder.
+    for (const fs::directory_entry& entry : fs::directory_iterator(Paths().windowsDir))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(

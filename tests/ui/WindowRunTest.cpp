@@ -168,7 +168,7 @@ protected:
             Temp().Write("c/jobs/" + name, bytes);
             Temp().Write("c/cli/" + name, bytes);
         }
-        Temp().Write("bin/morvane.lst", "socio-\r\n");
+        Temp().Write("windows/morvane.lst", "socio-\r\n");
         SettingsStore settings = Settings();
         settings.WriteInt("Default", "DelColumn", 1);
         settings.WriteInt("Default", "Column", 4);
@@ -185,7 +185,8 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, false);
+    const int status =
+        cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, cli::Input::NoTerminal);
     EXPECT_EQ(status, 0) << err.str();
 
     const auto fromWindow = FolderContents(Temp() / "c/jobs");
