@@ -1,6 +1,4 @@
 #include "fw/ControlFactory.h"
-#include "fw/ListBox.h"
-#include "fw/Table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +13,9 @@
 #include <QTableView>
 
 #include "fw/DialogUnits.h"
+#include "fw/ListBox.h"
 #include "fw/QtText.h"
+#include "fw/Table.h"
 #include "fw/TableModel.h"
 
 namespace fw {
