@@ -125,6 +125,20 @@ const BytesCase kBytesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytes, testing::ValuesIn(kBytesCases), CaseName());
 
+// The line-by-line way of the opt-in features, with forms that these inputs do not hold and
+// with joins across files, gives the same bytes as the default way in chunks.
+class BatchRunBytesLineByLine : public BatchRunBytes {};
+
+TEST_P(BatchRunBytesLineByLine, WritesTheExpectedBytes) {
+    Settings("[Decide]\r\nHyphens=ascii,not,u2010\r\nAcrossFiles=1\r\n");
+    Input("in.txt", GetParam().input);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, 1);
+    EXPECT_EQ(Output("IN.000"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytesLineByLine, testing::ValuesIn(kBytesCases), CaseName());
+
 TEST_F(BatchRun, ExceptionWordsKeepTheirHyphenAndAreClearedAtTheEnd) {
     Words("socio-\r\n");
     Input("a.txt", "a socio-\r\neconomic study\r\nhyphen-\r\nated\r\n");

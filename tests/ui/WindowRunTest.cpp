@@ -149,6 +149,25 @@ TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
     EXPECT_EQ(TextOf(form::kFolderEdit), "C:\\OTHER\\");
 }
 
+// The opt-in hyphen forms and joins across files, from the settings that Start reads.
+class WindowRunWithDecideSettings : public WindowRun {
+protected:
+    void Prepare() override {
+        Temp().Write("c/jobs/p1.txt", "a hy\xC2\xAC\r\n");
+        Temp().Write("c/jobs/p2.txt", "phen b\r\n");
+        SettingsStore settings = Settings();
+        settings.WriteString("Decide", "Hyphens", "ascii,not");
+        settings.WriteInt("Decide", "AcrossFiles", 1);
+    }
+};
+
+TEST_F(WindowRunWithDecideSettings, StartJoinsTheNotSignAcrossFiles) {
+    Start();
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(Job("P1.000"), "a hyphen\r\n");
+    EXPECT_EQ(Job("P2.000"), "b\r\n");
+}
+
 // The same files and settings converted from the window and by `morvane --convert`.
 class WindowRunLikeTheCommandLine : public WindowRun {
 protected:
