@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "res/Strings.h"
 #include "support/ProgramRun.h"
@@ -100,6 +101,14 @@ TEST_F(Executable, ReadsTheInstalledWordListWhileTheUserHasNone) {
 TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
     EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
+}
+
+// This program is built without the window: asked for it, it says so and where to turn.
+TEST_F(Executable, WithoutTheWindowABareStartPointsToTheCommandLine) {
+    EXPECT_EQ(RunAs(""), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_NE(err_.find("no window"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("morvane --convert"), std::string::npos) << err_;
 }
 
 TEST_F(Executable, StandardOutputThatCannotBeWrittenExitsOne) {
