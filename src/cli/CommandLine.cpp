@@ -214,7 +214,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     if (!CanUseNamedFiles(arguments, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 
     std::string hostFolder;
     std::string pattern;
