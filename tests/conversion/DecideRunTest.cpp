@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "conversion/DecideSettings.h"
 #include "conversion/DecisionTable.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::set<std::string> Names(const std::string& folder) {
     return names;
 }
 
-class DecideRun : public BatchRunFixture {
+class DecideRun : public DosWorld<> {
 protected:
     // The vocabulary mode without a dictionary, so that only the folder's words decide.
     static DecideSettings ByVocabulary() {
@@ -33,7 +34,7 @@ protected:
         return decide;
     }
     RunSummary Run(const DecideSettings& decide) {
-        return RunBatch(host_, store_, dos_, temp_ / "MORVANE.lst", decide);
+        return RunBatch(host_, store_, dos_, WordList(), decide);
     }
 };
 
@@ -94,8 +95,7 @@ TEST_P(DecideRunBytes, WritesTheDecidedBytes) {
     EXPECT_EQ(Output("IN.000"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecideRunBytes, testing::ValuesIn(kVocabularyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunBytes, testing::ValuesIn(kVocabularyCases), CaseName());
 
 TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
     Words("socio-\r\n");
@@ -134,7 +134,7 @@ TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
         Input("in" + std::to_string(i) + ".txt", inputs[i]);
     host_.pattern = "*.txt";
 
-    BatchRunFixture::Run();
+    DosWorld<>::Run();
     std::vector<std::string> plain;
     for (std::size_t i = 0; i < inputs.size(); ++i)
         plain.push_back(Output("IN" + std::to_string(i) + ".000"));
@@ -218,7 +218,7 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
 TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
     Settings("[Decide]\r\nMode=vocabulary\r\nDictionary=none\r\n");
     Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one\r\n");
-    BatchRunFixture::Run();
+    DosWorld<>::Run();
     EXPECT_EQ(Output("A.000"), "a well-known fact\r\nthe well-known\r\none\r\n");
     EXPECT_NE(ReadBytes(temp_ / "morvane-report.tsv").find("\tkeep\tdocument\tyes\t"),
               std::string::npos);
@@ -226,7 +226,7 @@ TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
 
 TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
     Input("a.txt", "a hy-\r\nphen\r\n");
-    BatchRunFixture::Run();
+    DosWorld<>::Run();
     EXPECT_EQ(Output("A.000"), "a hyphen\r\n");
     EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
 }

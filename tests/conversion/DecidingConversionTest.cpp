@@ -12,6 +12,7 @@
 #include "conversion/LineFilterCases.h"
 #include "conversion/WordCounts.h"
 #include "platform/TextFile.h"
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_P(FilterDecisionsCase, GiveTheLineFiltersBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn(FileCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct Converted {
     std::string output;

@@ -10,6 +10,7 @@
 #include "conversion/HyphenSite.h"
 #include "conversion/SpellDictionary.h"
 #include "conversion/WordCounts.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ TEST_P(HyphenDeciderCase, DecidesByTheFirstRuleThatKnows) {
     EXPECT_EQ(decision.sure, c.sure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HyphenDeciderCase, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HyphenDeciderCase, testing::ValuesIn(kCases), CaseName());
 
 TEST(HyphenDecider, WithoutDictionaryTheRulesDecide) {
     const ExceptionWordSet list;
