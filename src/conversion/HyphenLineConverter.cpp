@@ -14,13 +14,15 @@ namespace {
 using Action = HyphenDecision::Action;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
-// Drops the leading blanks of a NUL-terminated line, in place.
-void DropLeadingBlanks(char* line) {
+// Drops the leading blanks of a NUL-terminated line of `size` bytes, in place; returns the
+// new size.
+std::size_t DropLeadingBlanks(char* line, std::size_t size) {
     std::size_t blanks = 0;
     while (LineWords::IsBlank(line[blanks]) && line[blanks] != '\n')
         ++blanks;
     if (blanks > 0)
-        std::memmove(line, line + blanks, std::strlen(line + blanks) + 1);
+        std::memmove(line, line + blanks, size - blanks + 1);
+    return size - blanks;
 }
 
 // The reads of the lead, the piece and what follows it, in turn, each told by its part.
@@ -80,7 +82,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     // The row whose result waits for the next line's output, where the joined word ends.
     std::optional<DecisionTable::Row> open;
     while (part != Part::None && (part != Part::After || open)) {
-        const bool endsLine = line_[size - 1] == '\n';
+        const bool endsLine = size > 0 && line_[size - 1] == '\n';
         std::size_t nextSize = 0;
         const Part nextPart = reads.Next(next_.get(), nextSize);
         const std::string_view content = LineWords::Content(line_.get());
@@ -125,7 +127,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             const Action action = decision->action;
             const bool joins = action == Action::Join || action == Action::Keep;
             if (joins && nextPart != Part::None && decider_.MovesIndentedWords())
-                DropLeadingBlanks(next_.get());
+                nextSize = DropLeadingBlanks(next_.get(), nextSize);
             if (reported && joins) {
                 row.result = std::string(LineWords::LastWord(out));
                 open = std::move(row);
