@@ -234,9 +234,10 @@ std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
     }
 }
 
-// Hands the report back or writes it; false (with a message) when it could not be written.
-bool SaveReport(const DecidingRun& deciding, const std::string& path, RunHost& host,
-                RunSummary& summary) {
+// Hands the report back or writes it; false (with a message) when it could not be written. A
+// report never replaces one of the run's inputs.
+bool SaveReport(const DecidingRun& deciding, const std::string& path, const ListedInputs& inputs,
+                RunHost& host, RunSummary& summary) {
     if (path.empty())
         return true;
     std::string text = deciding.Table().Text();
@@ -244,7 +245,9 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, RunHost& h
         summary.report = std::move(text);
         return true;
     }
-    const std::error_code error = ReplaceWholeFile(path, text);
+    const std::error_code error = inputs.Contains(path)
+                                      ? std::make_error_code(std::errc::file_exists)
+                                      : ReplaceWholeFile(path, text);
     if (!error)
         return true;
     host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
@@ -346,7 +349,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
-        if (deciding && !SaveReport(*deciding, decide.reportPath, host, summary))
+        if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
             summary.failed = true;
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());

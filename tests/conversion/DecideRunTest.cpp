@@ -215,6 +215,17 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);
 }
 
+TEST_F(DecideRun, ReportNeverReplacesAnInput) {
+    const std::string input = Input("a.txt", "hy-\r\nphen\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = input;
+    const RunSummary summary = Run(decide);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(ReadBytes(input), "hy-\r\nphen\r\n");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
+}
+
 TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
     Settings("[Decide]\r\nMode=vocabulary\r\nDictionary=none\r\n");
     Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one\r\n");
