@@ -189,7 +189,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         dosFolder += '\\';
 
     TerminalQuestion question(in, err, store);
-    TerminalHost host(std::move(dosFolder), std::move(pattern), store, dos,
+    TerminalHost host(std::move(dosFolder), std::move(pattern), dos,
                       input == Input::Terminal ? &question : nullptr, out, err);
     const RunSummary summary =
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()),
