@@ -228,7 +228,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     // A report on standard output keeps it for itself: the status lines go with the messages.
     const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
-    TerminalHost host(std::move(dosFolder), std::move(pattern), store, dos,
+    TerminalHost host(std::move(dosFolder), std::move(pattern), dos,
                       input == Input::Terminal ? &question : nullptr, reportToOut ? err : out, err);
     const RunSummary summary =
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
