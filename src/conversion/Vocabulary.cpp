@@ -92,8 +92,8 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
             pool_->Wait(oldest.ticket);
         for (std::string& form : oldest.forms)
             forms.push_back(std::move(form));
-        // Its buffer serves the next chunk, whose pages are then already there.
-        spare_.swap(oldest.bytes);
+        // Its buffer serves a later chunk, whose pages are then already there.
+        spare_.push_back(std::move(oldest.bytes));
         chunks.pop_front();
     };
     LineChunkReader reader(input, chunkSize_);
@@ -101,7 +101,10 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     try {
         for (bool ended = false; !ended;) {
             Chunk& chunk = chunks.emplace_back();
-            chunk.bytes.swap(spare_);
+            if (!spare_.empty()) {
+                chunk.bytes = std::move(spare_.back());
+                spare_.pop_back();
+            }
             chunk.file = file;
             chunk.lead = lead;
             reader.Next(chunk.bytes);

@@ -42,7 +42,7 @@ private:
     // One a thread of the pool and one for the calling thread.
     std::vector<TokenTally> tallies_;
     std::uint32_t fileNumber_ = 0;
-    std::string spare_;  // the buffer of a chunk counted, for the next
+    std::vector<std::string> spare_;  // the buffers of chunks counted, for the next
     WordCounts folder_;
     std::unordered_map<std::string, WordCounts> files_;
     WordCounts none_;
