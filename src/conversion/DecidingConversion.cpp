@@ -19,7 +19,7 @@ constexpr std::size_t kConvertedHere = static_cast<std::size_t>(-1);
 
 // One chunk on its way: its bytes with what its converter needs around them, and its result.
 struct DecidingConversion::Slot {
-    std::string bytes;
+    ChunkBytes bytes;
     std::string lead;
     std::string after;
     HyphenLineConverter::Result result;
@@ -75,8 +75,8 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         pump.PumpOneMessage();
     };
     const auto convert = [&](Slot& slot, unsigned worker) {
-        converters_[worker]->Convert({slot.lead, slot.bytes, slot.after}, name, fileWords, report,
-                                     slot.result);
+        converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after}, name, fileWords,
+                                     report, slot.result);
     };
 
     LineChunkReader reader(input, chunkSize_);
@@ -88,7 +88,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             more = reader.Next(slot.bytes);
             if (slots.size() >= 2) {
                 Slot& ready = *slots[slots.size() - 2];
-                ready.after = LineChunkReader::FirstReads(slot.bytes, 2);
+                ready.after = LineChunkReader::FirstReads(slot.bytes.View(), 2);
                 if (!more && handedOut == 0) {
                     // A file of one chunk is converted here: handing it over costs more.
                     convert(ready, pool_->Size());
@@ -100,7 +100,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             }
             if (more) {
                 slot.lead = slots.size() >= 2
-                                ? LineChunkReader::LastRead(slots[slots.size() - 2]->bytes)
+                                ? LineChunkReader::LastRead(slots[slots.size() - 2]->bytes.View())
                                 : std::string();
             } else {
                 spare_.push_back(std::move(slots.back()));

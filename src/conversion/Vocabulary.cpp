@@ -26,7 +26,7 @@ std::string_view Content(const char* begin, const char* end) {
 
 // Raw bytes of whole lines, the line before them, and what counting them found.
 struct Vocabulary::Chunk {
-    std::string bytes;
+    ChunkBytes bytes;
     std::string lead;  // the read before the chunk
     std::uint32_t file = 0;
     std::vector<std::string> forms;  // the two forms of each split word that ends a line
@@ -41,8 +41,8 @@ void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
     LineEndHyphen before =
         LineEndHyphen::Of(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()));
     std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
-    const char* line = chunk.bytes.data();
-    const char* const end = line + chunk.bytes.size();
+    const char* line = chunk.bytes.buffer.data();
+    const char* const end = line + chunk.bytes.size;
     while (line < end) {
         const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
         const char* lineEnd = lf != nullptr ? lf : end;
@@ -109,7 +109,7 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
             chunk.lead = lead;
             reader.Next(chunk.bytes);
             ended = reader.Ended();
-            lead = LineChunkReader::LastRead(chunk.bytes);
+            lead = LineChunkReader::LastRead(chunk.bytes.View());
             // A file of one chunk is counted here: handing it over would cost more than the work.
             if (ended && chunks.size() == 1) {
                 chunk.ticket = kHere;

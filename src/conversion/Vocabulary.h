@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/LineChunkReader.h"
 #include "conversion/TokenTally.h"
 #include "conversion/WordCounts.h"
 
@@ -42,7 +43,7 @@ private:
     // One a thread of the pool and one for the calling thread.
     std::vector<TokenTally> tallies_;
     std::uint32_t fileNumber_ = 0;
-    std::vector<std::string> spare_;  // the buffers of chunks counted, for the next
+    std::vector<ChunkBytes> spare_;  // the buffers of chunks counted, for the next
     WordCounts folder_;
     std::unordered_map<std::string, WordCounts> files_;
     WordCounts none_;
