@@ -24,7 +24,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
                       ? SpellDictionary::Open(settings.dictionary)
                       : nullptr),
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
-      conversion_(options, decider_, &table_) {
+      // Rows are made only for a report that is to be written.
+      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(input);
