@@ -21,7 +21,7 @@ class WorkerPool;
 // run: the threads last as long as it does.
 class DecidingConversion {
 public:
-    static constexpr std::size_t kChunkSize = 1 << 20;
+    static constexpr std::size_t kChunkSize = 256 * 1024;
 
     // `table` may be null: no report. Chunks of about `chunkSize` bytes, and at least four
     // reads of the line filter.

@@ -1,5 +1,6 @@
 #include "conversion/HyphenLineConverter.h"
 
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -69,7 +70,9 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     using Part = Reads::Part;
     filter_.StartFile();
     if (result.capacity < 4 * piece.bytes.size()) {
-        result.capacity = 4 * piece.bytes.size();
+        // Rounded up, so that pieces a few bytes longer than the last do not each take a new
+        // buffer, whose pages the kernel would then have to clear again.
+        result.capacity = std::bit_ceil(4 * piece.bytes.size());
         result.output = std::make_unique_for_overwrite<char[]>(result.capacity);
     }
     result.outputSize = 0;
