@@ -1,6 +1,7 @@
 #include "conversion/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/CoreCount.h"
 
@@ -41,6 +42,7 @@ std::size_t WorkerPool::Submit(std::function<void(unsigned)> job) {
         return ticket;
     }
     jobs_.push_back({std::move(job), ticket});
+    queued_.store(jobs_.size(), std::memory_order_relaxed);
     lock.unlock();
     work_.notify_one();
     return ticket;
@@ -65,10 +67,16 @@ void WorkerPool::Wait(std::size_t ticket) {
 void WorkerPool::Work(std::stop_token stop, unsigned worker) {
     for (;;) {
         std::unique_lock lock(mutex_);
+        if (jobs_.empty()) {
+            lock.unlock();
+            AwaitJobBriefly(stop);
+            lock.lock();
+        }
         if (!work_.wait(lock, stop, [&] { return !jobs_.empty(); }))
             return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
+        queued_.store(jobs_.size(), std::memory_order_relaxed);
         lock.unlock();
         std::exception_ptr error;
         try {
@@ -85,4 +93,12 @@ void WorkerPool::Work(std::stop_token stop, unsigned worker) {
         lock.unlock();
         done_.notify_all();
     }
+}
+
+void WorkerPool::AwaitJobBriefly(const std::stop_token& stop) const {
+    constexpr std::chrono::microseconds kAwaitJob{200};
+    const auto until = std::chrono::steady_clock::now() + kAwaitJob;
+    while (queued_.load(std::memory_order_relaxed) == 0 && !stop.stop_requested() &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -35,12 +36,16 @@ private:
         std::size_t ticket;
     };
     void Work(std::stop_token stop, unsigned worker);
+    // Waking a sleeping thread costs the caller about as much as a small job, and the next job
+    // is usually on its way: so a thread looks out for it a while before it sleeps.
+    void AwaitJobBriefly(const std::stop_token& stop) const;
 
     std::mutex mutex_;
     std::condition_variable_any work_;
     std::condition_variable done_;
     std::deque<Job> jobs_;
-    std::vector<std::size_t> finished_;  // tickets run, not yet waited for
+    std::atomic<std::size_t> queued_ = 0;  // jobs_.size(), read without the lock
+    std::vector<std::size_t> finished_;    // tickets run, not yet waited for
     std::vector<std::exception_ptr> errors_;
     std::vector<std::size_t> failed_;
     std::size_t next_ = 0;
