@@ -1,5 +1,6 @@
 #include "conversion/TokenTally.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,10 +12,32 @@ constexpr std::size_t kInitialSize = 1 << 12;
 TokenTally::TokenTally() : entries_(kInitialSize) {}
 
 std::uint64_t TokenTally::Hash(std::string_view token) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : token)
-        hash = (hash ^ static_cast<unsigned char>(Fold(c))) * 0x100000001b3;
-    return hash | 1;  // never 0, which marks an empty entry
+    std::uint64_t hash = 0xcbf29ce484222325 ^ token.size();
+    for (std::size_t i = 0; i < token.size(); i += 8)
+        hash = (hash ^ FoldedWord(token, i)) * 0x9e3779b97f4a7c15;
+    return (hash ^ (hash >> 29)) | 1;  // never 0, which marks an empty entry
+}
+
+std::uint64_t TokenTally::FoldedWord(std::string_view text, std::size_t at) {
+    const char* const bytes = text.data() + at;
+    const std::size_t size = text.size() - at;
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        std::memcpy(&word, bytes, 8);
+    } else if (size >= 4) {
+        // Two loads of four that overlap in the middle, where their bytes agree.
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + size - 4, 4);
+        word = low | (std::uint64_t{high} << (8 * (size - 4)));
+    } else if (size > 0) {
+        const auto byte = [&](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+        };
+        word = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    return word | 0x2020202020202020;
 }
 
 void TokenTally::Add(std::string_view token, std::uint32_t file) {
@@ -37,10 +60,10 @@ void TokenTally::Add(std::string_view token, std::uint32_t file) {
         }
         if (entry.hash != hash || entry.length != token.size())
             continue;
-        const char* key = keys_.data() + entry.key;
+        const std::string_view key(keys_.data() + entry.key, entry.length);
         bool same = true;
-        for (std::size_t k = 0; k < token.size() && same; ++k)
-            same = key[k] == Fold(token[k]);
+        for (std::size_t k = 0; k < token.size() && same; k += 8)
+            same = FoldedWord(key, k) == FoldedWord(token, k);
         if (!same)
             continue;
         ++entry.count;

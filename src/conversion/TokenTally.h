@@ -38,6 +38,8 @@ private:
     // Tokens hold only letters and hyphens, which `| 0x20` folds to lower case and leaves alone.
     static char Fold(char c) { return static_cast<char>(c | 0x20); }
     static std::uint64_t Hash(std::string_view token);
+    // Up to eight bytes of `text` from `at` on, folded, with what lies past the end as 0x20.
+    static std::uint64_t FoldedWord(std::string_view text, std::size_t at);
     const Entry* Find(std::string_view folded, std::uint64_t hash) const;
     void Grow();
 

@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+
+#include "OcrTextGenerator.h"
+#include "conversion/LineWords.h"
+#include "conversion/TokenTally.h"
+#include "conversion/Vocabulary.h"
+
+namespace {
+
+// About 4 MiB of OCR-like text, LF line ends: a few chunks of the word counts.
+const std::string& Text() {
+    static const std::string text = [] {
+        std::string result;
+        OcrTextGenerator generator;
+        while (result.size() < 4 * 1024 * 1024) {
+            generator.AppendLine(result);
+            result += '\n';
+        }
+        return result;
+    }();
+    return text;
+}
+
+// Every token of the text counted into one tally, as one thread of the word counts does.
+void BM_TallyTokens(benchmark::State& state) {
+    const std::string& text = Text();
+    for (auto _ : state) {
+        TokenTally tally;
+        LineWords::ForEachToken(text, [&](std::string_view token) { tally.Add(token, 1); });
+        benchmark::DoNotOptimize(tally);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TallyTokens)->Unit(benchmark::kMillisecond);
+
+// A file's word counts on the calling thread alone (chunks as large as the file), from a warm
+// page cache: the work that the counting threads share.
+void BM_CountFileWords(benchmark::State& state) {
+    const std::string& text = Text();
+    char path[] = "/tmp/morvane-word-count-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        state.SkipWithError("cannot write the text");
+        return;
+    }
+    ::close(fd);
+    for (auto _ : state) {
+        Vocabulary vocabulary(2 * text.size());
+        vocabulary.ReadFile(path);
+        vocabulary.Finish();
+        benchmark::DoNotOptimize(vocabulary.Folder().Size());
+    }
+    ::unlink(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CountFileWords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
