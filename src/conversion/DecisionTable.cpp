@@ -2,7 +2,16 @@
 
 std::string DecisionTable::Escaped(std::string_view field) {
     std::string escaped;
-    escaped.reserve(field.size());
+    AppendEscaped(escaped, field);
+    return escaped;
+}
+
+void DecisionTable::AppendEscaped(std::string& escaped, std::string_view field) {
+    // Most fields hold nothing to escape: they go in whole.
+    if (field.find_first_of("\t\n\r\\") == std::string_view::npos) {
+        escaped += field;
+        return;
+    }
     for (const char c : field) {
         switch (c) {
             case '\t':
@@ -21,16 +30,19 @@ std::string DecisionTable::Escaped(std::string_view field) {
                 escaped += c;
         }
     }
-    return escaped;
 }
 
 std::string DecisionTable::Text() const {
     std::string text = std::string(kHeader) + "\n";
+    std::size_t size = text.size();
+    for (const Row& row : rows_)
+        size += row.file.size() + row.left.size() + row.right.size() + row.result.size() + 40;
+    text.reserve(size);
     for (const bool sure : {false, true}) {
         for (const Row& row : rows_) {
             if (row.decision.sure != sure)
                 continue;
-            text += Escaped(row.file);
+            AppendEscaped(text, row.file);
             text += '\t';
             text += std::to_string(row.line);
             text += '\t';
@@ -38,11 +50,11 @@ std::string DecisionTable::Text() const {
             text += '\t';
             text += row.decision.rule;
             text += sure ? "\tyes\t" : "\tno\t";
-            text += Escaped(row.left);
+            AppendEscaped(text, row.left);
             text += '\t';
-            text += Escaped(row.right);
+            AppendEscaped(text, row.right);
             text += '\t';
-            text += Escaped(row.result);
+            AppendEscaped(text, row.result);
             text += '\n';
         }
     }

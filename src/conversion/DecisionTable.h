@@ -29,6 +29,7 @@ public:
     // The whole report, LF line ends.
     std::string Text() const;
     static std::string Escaped(std::string_view field);
+    static void AppendEscaped(std::string& text, std::string_view field);
 
 private:
     std::vector<Row> rows_;
