@@ -220,11 +220,12 @@ std::vector<std::string> HostPaths(const std::string& hostFolder,
 // cannot be had.
 std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
                                            const ConversionOptions& options,
-                                           const std::vector<std::string>& inputs, RunHost& host) {
+                                           const std::vector<std::string>& inputs,
+                                           const HyphenForms& forms, RunHost& host) {
     if (!DecidingRun::Wanted(decide))
         return nullptr;
     try {
-        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs);
+        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs, forms);
     } catch (const std::system_error&) {
         throw;
     } catch (const std::runtime_error& error) {
@@ -317,9 +318,10 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                                                          ? LineConversion::Join::AcrossFiles
                                                          : LineConversion::Join::WithinFile);
         }
-        // Deciding by vocabulary goes its own way, before the other forms and joins.
+        // Deciding by vocabulary goes its own way, with the forms; joins across files are not
+        // made there.
         const std::unique_ptr<DecidingRun> deciding =
-            StartDeciding(decide, options, inputPaths, host);
+            StartDeciding(decide, options, inputPaths, forms, host);
         if (DecidingRun::Wanted(decide) && !deciding) {
             summary.failed = true;
             files.clear();

@@ -28,7 +28,7 @@ struct DecidingConversion::Slot {
 
 DecidingConversion::DecidingConversion(const ConversionOptions& options,
                                        const HyphenDecider& decider, DecisionTable* table,
-                                       std::size_t chunkSize)
+                                       std::size_t chunkSize, const HyphenForms& forms)
     : options_(options),
       decider_(decider),
       table_(table),
@@ -36,7 +36,7 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
       chunkSize_(std::max(chunkSize, 4 * LineFilter::kReadSize)),
       pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
     for (unsigned i = 0; i <= pool_->Size(); ++i)
-        converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_));
+        converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_, forms));
 }
 
 DecidingConversion::~DecidingConversion() = default;

@@ -6,6 +6,7 @@
 
 #include "conversion/ConversionOptions.h"
 #include "conversion/DecisionTable.h"
+#include "conversion/HyphenForms.h"
 
 class HyphenDecider;
 class HyphenLineConverter;
@@ -26,7 +27,8 @@ public:
     // `table` may be null: no report. Chunks of about `chunkSize` bytes, and at least four
     // reads of the line filter.
     DecidingConversion(const ConversionOptions& options, const HyphenDecider& decider,
-                       DecisionTable* table, std::size_t chunkSize = kChunkSize);
+                       DecisionTable* table, std::size_t chunkSize = kChunkSize,
+                       const HyphenForms& forms = HyphenForms());
     ~DecidingConversion();
 
     // Converts one open input into `output`, or into nothing when `output` is null (a dry

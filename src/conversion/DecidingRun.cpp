@@ -19,13 +19,16 @@ bool DecidingRun::Wanted(const DecideSettings& settings) {
 }
 
 DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
-                         const ExceptionWordSet& words, const std::vector<std::string>& inputs)
-    : dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
+                         const ExceptionWordSet& words, const std::vector<std::string>& inputs,
+                         const HyphenForms& forms)
+    : vocabulary_(Vocabulary::kChunkSize, forms),
+      dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
                       ? SpellDictionary::Open(settings.dictionary)
                       : nullptr),
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
       // Rows are made only for a report that is to be written.
-      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_) {
+      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
+                  DecidingConversion::kChunkSize, forms) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(input);

@@ -24,10 +24,11 @@ public:
     static bool Wanted(const DecideSettings& settings);
 
     // Reads the words of `inputs` (host paths) when the vocabulary mode is on, and opens the
-    // dictionary. Throws std::runtime_error when a named dictionary cannot be had and
-    // std::system_error on a read error.
+    // dictionary; lines that end in one of `forms` are hyphenated. Throws std::runtime_error
+    // when a named dictionary cannot be had and std::system_error on a read error.
     DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
-                const ExceptionWordSet& words, const std::vector<std::string>& inputs);
+                const ExceptionWordSet& words, const std::vector<std::string>& inputs,
+                const HyphenForms& forms = HyphenForms());
     ~DecidingRun();
 
     // Converts one open input; `output` null for a dry run.

@@ -11,29 +11,29 @@ bool EndsInAsciiHyphen(const char* line, std::size_t length) {
 
 }  // namespace
 
-std::string_view HyphenFormFilter::FilterLine(char* line) {
+HyphenFormFilter::Mark HyphenFormFilter::Prepare(char* line) const {
     if (forms_.OnlyAscii())
-        return filter_.FilterLine(line);
+        return Mark::None;
 
     // The filter trims again, to the same bytes; a line end inside the line can only follow a
     // NUL, which ends the content first.
-    std::size_t length = LineFilter::TrimTrailingBlanks(line, std::strlen(line));
-    const std::optional<HyphenForms::LineEnd> end = forms_.FindLineEnd(line, length);
-    const std::size_t body = length - (end ? end->size : 0);
-    length = forms_.RemoveSoftHyphens(line, body);
-    if (end) {
-        line[length++] = '-';
-    }
+    std::optional<HyphenForms::LineEnd> end;
+    const std::size_t length =
+        forms_.AsAsciiHyphen(line, LineFilter::TrimTrailingBlanks(line, std::strlen(line)), end);
     line[length] = '\0';
 
-    const bool ordinaryHyphen =
-        !end && !forms_.Has(HyphenForm::Ascii) && EndsInAsciiHyphen(line, length);
+    if (end)
+        return end->form == HyphenForm::Soft || end->form == HyphenForm::Latin1Soft ? Mark::Soft
+                                                                                    : Mark::Hyphen;
+    return !forms_.Has(HyphenForm::Ascii) && EndsInAsciiHyphen(line, length) ? Mark::Ordinary
+                                                                             : Mark::None;
+}
+
+std::string_view HyphenFormFilter::Filter(char* line, Mark mark) {
     std::string_view text = filter_.FilterLine(line);
-    if (end && (end->form == HyphenForm::Soft || end->form == HyphenForm::Latin1Soft) &&
-        text.ends_with('-')) {
+    if (mark == Mark::Soft && text.ends_with('-'))
         text.remove_suffix(1);
-    }
-    if (ordinaryHyphen) {
+    if (mark == Mark::Ordinary) {
         // Written as a line that is not hyphenated: the "-" stays and the line end closes it.
         char* const written = line + (text.data() - line);
         std::size_t size = text.size();

@@ -12,14 +12,31 @@
 // forms say so. With ascii alone it gives exactly the filter's bytes.
 class HyphenFormFilter {
 public:
+    // What Prepare found at the end of a line, for Filter.
+    enum class Mark {
+        None,      // no form to handle: the filter's own line
+        Hyphen,    // a recognised form, now "-"
+        Soft,      // a soft hyphen, now "-", which the output never keeps
+        Ordinary,  // a final "-" that is not a hyphen, since ascii is not among the forms
+    };
+
     HyphenFormFilter(const LineFilter& filter, const HyphenForms& forms)
         : filter_(filter), forms_(forms) {}
 
     void StartFile() { filter_.StartFile(); }
     bool JoinPending() const { return filter_.JoinPending(); }
+    // Whether Prepare leaves every line as it is.
+    bool OnlyAscii() const { return forms_.OnlyAscii(); }
 
     // As LineFilter::FilterLine.
-    std::string_view FilterLine(char* line);
+    std::string_view FilterLine(char* line) { return Filter(line, Prepare(line)); }
+
+    // The two halves of FilterLine, for a caller that looks at the line in between. Prepare
+    // writes the line, NUL-terminated, as the filter is to see it: a recognised form at its
+    // end as "-", soft hyphens inside it removed; with ascii alone it changes nothing.
+    Mark Prepare(char* line) const;
+    // Filters a prepared line.
+    std::string_view Filter(char* line, Mark mark);
 
 private:
     LineFilter filter_;

@@ -144,3 +144,12 @@ std::size_t HyphenForms::RemoveSoftHyphens(char* text, std::size_t length) const
     }
     return out;
 }
+
+std::size_t HyphenForms::AsAsciiHyphen(char* text, std::size_t length,
+                                       std::optional<LineEnd>& end) const {
+    end = FindLineEnd(text, length);
+    length = RemoveSoftHyphens(text, length - (end ? end->size : 0));
+    if (end)
+        text[length++] = '-';
+    return length;
+}

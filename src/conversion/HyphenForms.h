@@ -64,6 +64,11 @@ public:
     // and moves the bytes up; returns the new length.
     std::size_t RemoveSoftHyphens(char* text, std::size_t length) const;
 
+    // Rewrites text[0, length), trailing blanks already trimmed, as the line filter is to see
+    // it: the form that ends it (returned in `end`) as "-", the soft hyphens that count
+    // removed. Returns the new length; writes no NUL.
+    std::size_t AsAsciiHyphen(char* text, std::size_t length, std::optional<LineEnd>& end) const;
+
 private:
     static constexpr unsigned Bit(HyphenForm form) { return 1u << static_cast<unsigned>(form); }
 

@@ -13,6 +13,7 @@
 namespace {
 
 using Action = HyphenDecision::Action;
+using Mark = HyphenFormFilter::Mark;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
 // Drops the leading blanks of a NUL-terminated line of `size` bytes, in place; returns the
@@ -59,8 +60,8 @@ private:
 }  // namespace
 
 HyphenLineConverter::HyphenLineConverter(const ConversionOptions& options,
-                                         const HyphenDecider& decider)
-    : filter_(options, kept_),
+                                         const HyphenDecider& decider, const HyphenForms& forms)
+    : filter_(LineFilter(options, kept_), forms),
       decider_(decider),
       line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
       next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
@@ -79,24 +80,38 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     result.rows.clear();
     char* output = result.output.get();
     Reads reads(piece);
+    // A read as the filter is to see it; its line end is that of the raw read.
+    const auto next = [&](char* buffer, std::size_t& size, bool& endsLine, Mark& mark) {
+        const Part part = reads.Next(buffer, size);
+        endsLine = size > 0 && buffer[size - 1] == '\n';
+        mark = filter_.Prepare(buffer);
+        if (!filter_.OnlyAscii())
+            size = std::strlen(buffer);
+        return part;
+    };
     std::size_t size = 0;
-    Part part = reads.Next(line_.get(), size);
+    bool endsLine = false;
+    Mark mark = Mark::None;
+    Part part = next(line_.get(), size, endsLine, mark);
     std::uint64_t lineNumber = 1;
     // The row whose result waits for the next line's output, where the joined word ends.
     std::optional<DecisionTable::Row> open;
     while (part != Part::None && (part != Part::After || open)) {
-        const bool endsLine = size > 0 && line_[size - 1] == '\n';
         std::size_t nextSize = 0;
-        const Part nextPart = reads.Next(next_.get(), nextSize);
+        bool nextEndsLine = false;
+        Mark nextMark = Mark::None;
+        const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark);
         const std::string_view content = LineWords::Content(line_.get());
 
         std::optional<HyphenDecision> decision;
         HyphenSite site;
-        if (!content.empty() && content.back() == '-') {
+        if (mark != Mark::Ordinary && !content.empty() && content.back() == '-') {
             site =
                 HyphenSite::Of(content, nextPart == Part::None ? std::string_view()
                                                                : LineWords::Content(next_.get()));
             decision = decider_.Decide(site, fileWords);
+            if (mark == Mark::Soft && decision->action == Action::Keep)
+                decision = HyphenDecision{Action::Join, "soft", true};
         }
         if (!kept_.IsEmpty())
             kept_.Clear();
@@ -112,7 +127,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                    std::string(site.rightWord),
                    {}};
 
-        const std::string_view out = filter_.FilterLine(line_.get());
+        const std::string_view out = filter_.Filter(line_.get(), mark);
         const bool leaves = decision && decision->action == Action::Leave;
         if (leaves)
             filter_.StartFile();
@@ -145,6 +160,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         std::swap(line_, next_);
         part = nextPart;
         size = nextSize;
+        endsLine = nextEndsLine;
+        mark = nextMark;
     }
     if (open)
         result.rows.push_back(std::move(*open));

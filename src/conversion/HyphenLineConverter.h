@@ -9,6 +9,7 @@
 #include "conversion/ConversionOptions.h"
 #include "conversion/DecisionTable.h"
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/HyphenFormFilter.h"
 #include "conversion/LineFilter.h"
 
 class HyphenDecider;
@@ -18,7 +19,8 @@ class WordCounts;
 // all the work on every line; for a hyphenated line it is given a word set that holds the
 // line's key when the hyphen is to stay, and is empty when it is to go. So with the filter's
 // own decisions the bytes are the filter's. A line is read ahead, since a decision looks at
-// the next line's first word.
+// the next line's first word. The run's hyphen forms are seen as "-", save that a soft hyphen
+// is never kept: its word is joined.
 //
 // It works on a piece of a file's raw bytes (whole lines, as on disk), given the read before
 // the piece and up to two reads after it, so that pieces can be converted apart and give
@@ -40,7 +42,8 @@ public:
         std::uint64_t lineEnds = 0;            // line ends in the piece
     };
 
-    HyphenLineConverter(const ConversionOptions& options, const HyphenDecider& decider);
+    HyphenLineConverter(const ConversionOptions& options, const HyphenDecider& decider,
+                        const HyphenForms& forms = HyphenForms());
     HyphenLineConverter(const HyphenLineConverter&) = delete;
     HyphenLineConverter& operator=(const HyphenLineConverter&) = delete;
 
@@ -51,7 +54,7 @@ public:
 
 private:
     ExceptionWordSet kept_;
-    LineFilter filter_;
+    HyphenFormFilter filter_;
     const HyphenDecider& decider_;
     std::unique_ptr<char[]> line_;
     std::unique_ptr<char[]> next_;

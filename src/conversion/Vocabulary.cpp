@@ -33,21 +33,39 @@ struct Vocabulary::Chunk {
     std::size_t ticket = 0;
 };
 
-Vocabulary::Vocabulary(std::size_t chunkSize) : chunkSize_(chunkSize) {}
+Vocabulary::Vocabulary(std::size_t chunkSize, const HyphenForms& forms)
+    : chunkSize_(chunkSize), forms_(forms) {}
 
 Vocabulary::~Vocabulary() = default;
 
 void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
-    LineEndHyphen before =
-        LineEndHyphen::Of(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()));
+    // A line as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
+    // alone, the line itself.
+    std::string scratch;
+    const auto asSeen = [&](std::string_view content, LineEndHyphen& end) {
+        if (!forms_.OnlyAscii()) {
+            scratch.assign(content);
+            std::optional<HyphenForms::LineEnd> form;
+            content = {scratch.data(), forms_.AsAsciiHyphen(scratch.data(), scratch.size(), form)};
+            // Without ascii among the forms, a final "-" of its own is an ordinary byte.
+            if (!form && !forms_.Has(HyphenForm::Ascii)) {
+                end = LineEndHyphen();
+                return content;
+            }
+        }
+        end = LineEndHyphen::Of(content);
+        return content;
+    };
+    LineEndHyphen before;
+    asSeen(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()), before);
     std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
     const char* line = chunk.bytes.buffer.data();
     const char* const end = line + chunk.bytes.size;
     while (line < end) {
         const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
         const char* lineEnd = lf != nullptr ? lf : end;
-        const std::string_view content = Content(line, lineEnd);
-        const LineEndHyphen here = LineEndHyphen::Of(content);
+        LineEndHyphen here;
+        const std::string_view content = asSeen(Content(line, lineEnd), here);
         const char* right = nullptr;
         if (!stem.empty()) {
             HyphenSite site;

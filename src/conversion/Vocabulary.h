@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/HyphenForms.h"
 #include "conversion/LineChunkReader.h"
 #include "conversion/TokenTally.h"
 #include "conversion/WordCounts.h"
@@ -21,7 +22,8 @@ class Vocabulary {
 public:
     static constexpr std::size_t kChunkSize = 1 << 20;
 
-    explicit Vocabulary(std::size_t chunkSize = kChunkSize);
+    // Lines that end in one of `forms` are hyphenated, as the conversion sees them.
+    explicit Vocabulary(std::size_t chunkSize = kChunkSize, const HyphenForms& forms = {});
     ~Vocabulary();
 
     // Counts the words of one file. A file that cannot be opened adds nothing (the run tells
@@ -39,6 +41,7 @@ private:
     void Count(Chunk& chunk, TokenTally& tally) const;
 
     const std::size_t chunkSize_;
+    const HyphenForms forms_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
     std::vector<TokenTally> tallies_;

@@ -97,6 +97,66 @@ TEST_P(DecideRunBytes, WritesTheDecidedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunBytes, testing::ValuesIn(kVocabularyCases), CaseName());
 
+// The vocabulary mode with other hyphen forms: b.txt converted, a.txt (when given) beside it
+// in the folder.
+struct FormsCase {
+    const char* name;
+    std::vector<std::string> hyphens;
+    std::string other;
+    std::string input;
+    std::string expected;
+};
+
+// clang-format off
+const FormsCase kFormsCases[] = {
+    {"NotSignOfAWordWrittenWithHyphenBecomesHyphen", {"ascii", "not"}, "",
+     "a well-known fact\r\nthe well\xC2\xAC\r\nknown one\r\n",
+     "a well-known fact\r\nthe well-known\r\none\r\n"},
+    {"NotSignOfASplitWordGoes", {"ascii", "not"}, "",
+     "cooperative work\r\nin a cooper\xC2\xAC\r\native way\r\n",
+     "cooperative work\r\nin a cooperative\r\nway\r\n"},
+    {"SoftHyphenIsNeverKept", {"ascii", "soft"}, "",
+     "a well-known fact\r\nthe well\xC2\xAD\r\nknown one\r\n",
+     "a well-known fact\r\nthe wellknown\r\none\r\n"},
+    {"SoftHyphensInsideLinesGo", {"ascii", "soft"}, "",
+     "co\xC2\xADop\xC2\xAD" "erative work\r\nin a cooper\xC2\xAD\r\native way\r\n",
+     "cooperative work\r\nin a cooperative\r\nway\r\n"},
+    // The file's own evidence is found at a line that ends in another form.
+    {"FileEvidenceAtAFormWinsOverTheFolder", {"ascii", "not"},
+     "email email email\r\n",
+     "an e-mail\r\nan e\xC2\xAC\r\nmail here\r\n",
+     "an e-mail\r\nan e-mail\r\nhere\r\n"},
+    {"EqualsSignAsHyphen", {"ascii", "equals"}, "",
+     "a well-known fact\r\nthe well=\r\nknown one\r\n",
+     "a well-known fact\r\nthe well-known\r\none\r\n"},
+    {"AsciiHyphenIsTextWhenNotAmongTheForms", {"not"}, "",
+     "a well-known fact\r\nthe well-\r\nknown one\r\n",
+     "a well-known fact\r\nthe well-\r\nknown one\r\n"},
+    {"ShiftJisSecondByteIsNoLatin1Mark", {"ascii", "latin1-not", "latin1-soft"}, "",
+     "\x88\xAC\r\n\x88\xAD\r\nnext\r\n",
+     "\x88\xAC\r\n\x88\xAD\r\nnext\r\n"},
+    {"Latin1NotSignAfterALetter", {"ascii", "latin1-not"}, "",
+     "cooperative work\r\nin a cooper\xAC\r\native way\r\n",
+     "cooperative work\r\nin a cooperative\r\nway\r\n"},
+};
+// clang-format on
+
+class DecideRunForms : public DecideRun, public testing::WithParamInterface<FormsCase> {};
+
+TEST_P(DecideRunForms, WritesTheDecidedBytes) {
+    const FormsCase& c = GetParam();
+    if (!c.other.empty())
+        Input("a.txt", c.other);
+    Input("b.txt", c.input);
+    DecideSettings decide = ByVocabulary();
+    decide.hyphens = c.hyphens;
+    const RunSummary summary = Run(decide);
+    EXPECT_FALSE(summary.failed);
+    EXPECT_EQ(Output("B.000"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
+
 TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
     Words("socio-\r\n");
     Input("a.txt", "socioeconomic\r\na socio-\r\neconomic study\r\n");
