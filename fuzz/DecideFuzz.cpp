@@ -1,0 +1,135 @@
+// The deciding conversion on fuzzed files. The first bytes choose the options, an exception
+// word, the hyphen forms, a few words of the folder and a repeat count; the rest, repeated,
+// is the file, so that it spans several chunks of the smallest size. With the line filter's own
+// decisions and ascii alone the bytes must be the default conversion's; with the folder's words
+// and the forms, small chunks must give the bytes and the report rows of one chunk.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "ScratchFolder.h"
+#include "conversion/DecidingConversion.h"
+#include "conversion/DecisionTable.h"
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/FileConversion.h"
+#include "conversion/HyphenDecider.h"
+#include "conversion/LineFilter.h"
+#include "conversion/WordCounts.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+class NoPump final : public LinePump {
+public:
+    void PumpOneMessage() override {}
+};
+
+HyphenForms Forms(unsigned bits) {
+    static const char* const kNames[] = {"ascii",  "soft",    "u2010",       "u2011",     "not",
+                                         "equals", "oblique", "latin1-soft", "latin1-not"};
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < 9; ++i) {
+        if (bits & (1u << i))
+            names.push_back(kNames[i]);
+    }
+    return HyphenForms::FromNames(names);
+}
+
+// Converts the scratch input into the scratch output and returns the output's bytes.
+template <typename Convert>
+std::string Converted(const ScratchFolder& scratch, Convert&& convert) {
+    TextReader input;
+    TextWriter output;
+    Check(input.Open(scratch.File("input.txt")), "the input opens");
+    Check(output.Open(scratch.File("output.txt")), "the output opens");
+    convert(input, output);
+    output.Close();
+    return ScratchFolder::Read(scratch.File("output.txt"));
+}
+
+bool SameRows(const DecisionTable& a, const DecisionTable& b) {
+    if (a.Rows().size() != b.Rows().size())
+        return false;
+    for (std::size_t i = 0; i < a.Rows().size(); ++i) {
+        const DecisionTable::Row& x = a.Rows()[i];
+        const DecisionTable::Row& y = b.Rows()[i];
+        if (x.line != y.line || x.decision.action != y.decision.action ||
+            x.decision.rule != y.decision.rule || x.decision.sure != y.decision.sure ||
+            x.left != y.left || x.right != y.right || x.result != y.result)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput in(data, size);
+    const std::uint8_t mode = in.Byte();
+    const ConversionOptions options{static_cast<LeadingBlankMode>(mode % 3),
+                                    static_cast<std::int16_t>(mode / 3 % 6), (mode & 0x80) != 0};
+    ExceptionWordSet words;
+    words.Add(in.Text(8));
+    const unsigned bits = in.Byte() | (in.Byte() & 1u) << 8;
+    WordCounts folder;
+    for (int i = 0; i < 3; ++i) {
+        const std::string word = in.Text(12);
+        folder.Add(word, in.Byte() % 4 + 1);
+    }
+    const unsigned repeat = in.Byte() % 16 + 1;
+    const std::string piece = in.Rest();
+    std::string text;
+    // Enough bytes for a few of the smallest chunks, whatever the fuzzer's length.
+    for (unsigned i = 0; i < repeat || (!piece.empty() && text.size() < 6 * LineFilter::kReadSize);
+         ++i)
+        text += piece;
+
+    const ScratchFolder& scratch = ScratchFolder::Get();
+    ScratchFolder::Write(scratch.File("input.txt"), text);
+    NoPump pump;
+    const WordCounts noWords;
+
+    // The filter's decisions: the default conversion's bytes, in chunks of every size.
+    const HyphenDecider byFilter(words);
+    const LineFilter filter(options, words);
+    FileConversion plain;
+    const std::string expected = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        plain.ConvertFile(input, output, filter, pump);
+    });
+    for (const std::size_t chunkSize : {std::size_t{1}, DecidingConversion::kChunkSize}) {
+        DecisionTable table;
+        DecidingConversion deciding(options, byFilter, &table, chunkSize);
+        const std::string got = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+            deciding.ConvertFile(input, &output, "input.txt", noWords, pump);
+        });
+        Check(got == expected, "the filter's decisions give the default conversion's bytes");
+    }
+
+    // The folder's words and the forms: chunk boundaries change nothing.
+    const HyphenForms forms = Forms(bits);
+    const HyphenDecider byWords(words, folder, nullptr);
+    DecisionTable wholeTable;
+    DecisionTable chunkedTable;
+    DecidingConversion whole(options, byWords, &wholeTable, text.size() + 1, forms);
+    DecidingConversion chunked(options, byWords, &chunkedTable, 1, forms);
+    const std::string once = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        whole.ConvertFile(input, &output, "input.txt", folder, pump);
+    });
+    const std::string inChunks = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        chunked.ConvertFile(input, &output, "input.txt", folder, pump);
+    });
+    Check(once == inChunks, "chunks give the bytes of the whole file");
+    Check(SameRows(wholeTable, chunkedTable), "chunks give the rows of the whole file");
+    return 0;
+}
