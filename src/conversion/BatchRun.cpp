@@ -111,11 +111,11 @@ public:
                            report_.outputHostPath))
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
+            RunFollowingInputs following(run_, index_);
             if (run_.deciding) {
                 run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
-                                           run_.host);
+                                           run_.host, following);
             } else if (run_.lines) {
-                RunFollowingInputs following(run_, index_);
                 run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
             } else {
                 run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
@@ -152,7 +152,9 @@ private:
         if (!OpenInput(input))
             return report_;
         try {
-            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host);
+            RunFollowingInputs following(run_, index_);
+            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
+                                       following);
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, report_.inputPath, error.what());
         }
@@ -318,8 +320,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                                                          ? LineConversion::Join::AcrossFiles
                                                          : LineConversion::Join::WithinFile);
         }
-        // Deciding by vocabulary goes its own way, with the forms; joins across files are not
-        // made there.
+        // Deciding hyphens goes its own way, with the forms and the joins across files.
         const std::unique_ptr<DecidingRun> deciding =
             StartDeciding(decide, options, inputPaths, forms, host);
         if (DecidingRun::Wanted(decide) && !deciding) {
@@ -338,6 +339,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             // What an earlier file read of this one for a word is not this file's to give.
             if (lines)
                 lines->BreakStream();
+            if (deciding)
+                deciding->BreakStream();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;

@@ -1,11 +1,13 @@
 #include "conversion/DecidingConversion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "conversion/FileConversion.h"
 #include "conversion/HyphenLineConverter.h"
 #include "conversion/LineChunkReader.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
@@ -15,6 +17,36 @@ namespace {
 constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kConvertedHere = static_cast<std::size_t>(-1);
 
+// The raw first read of the next file, when the word split at the end of this one may take it:
+// a whole line that ends in no hyphen of `forms`. Empty otherwise.
+std::string JoinableFirstRead(FollowingInputs& following, const HyphenForms& forms) {
+    TextReader page;
+    if (!following.Open(0, page))
+        return {};
+    std::string bytes(LineFilter::kReadSize, '\0');
+    std::size_t size = 0;
+    try {
+        while (size < bytes.size()) {
+            const std::size_t got = page.ReadBlock(bytes.data() + size, bytes.size() - size);
+            if (got == 0)
+                break;
+            size += got;
+        }
+    } catch (const std::system_error&) {
+        return {};  // its own conversion meets the error again and tells of it
+    }
+    std::string read = LineChunkReader::FirstReads({bytes.data(), size}, 1);
+    if (read.empty() || read.back() != '\n')
+        return {};
+    std::string line(read);
+    std::size_t length = LineFilter::TrimTrailingBlanks(line.data(), line.size());
+    std::optional<HyphenForms::LineEnd> end;
+    length = forms.AsAsciiHyphen(line.data(), length, end);
+    if (end || (length > 0 && line[length - 1] == '-'))
+        return {};
+    return read;
+}
+
 }  // namespace
 
 // One chunk on its way: its bytes with what its converter needs around them, and its result.
@@ -22,6 +54,7 @@ struct DecidingConversion::Slot {
     ChunkBytes bytes;
     std::string lead;
     std::string after;
+    bool joinsAfter = false;  // `after` is the next file's first read
     HyphenLineConverter::Result result;
     std::size_t ticket = kConvertedHere;
 };
@@ -34,6 +67,7 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
       table_(table),
       // A chunk then holds at least two reads, which is all that the chunk before it looks into.
       chunkSize_(std::max(chunkSize, 4 * LineFilter::kReadSize)),
+      forms_(forms),
       pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
     for (unsigned i = 0; i <= pool_->Size(); ++i)
         converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_, forms));
@@ -49,20 +83,42 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     slot->ticket = kConvertedHere;
     slot->lead.clear();
     slot->after.clear();
+    slot->joinsAfter = false;
     return slot;
 }
 
+bool DecidingConversion::DropTakenRead(const Taken& taken, Slot& slot, TextWriter* output) {
+    const std::string_view bytes = slot.bytes.View();
+    if (!bytes.starts_with(taken.read))
+        return false;  // changed since: converted whole
+    std::memmove(slot.bytes.buffer.data(), bytes.data() + taken.read.size(),
+                 bytes.size() - taken.read.size());
+    slot.bytes.size -= taken.read.size();
+    slot.lead = taken.read;
+    if (output != nullptr) {
+        const auto disk = std::make_unique_for_overwrite<char[]>(2 * taken.rest.size() + 1);
+        output->WriteRaw(disk.get(), TextWriter::ToDiskLineEnds(taken.rest.data(),
+                                                                taken.rest.size(), disk.get()));
+    }
+    return true;
+}
+
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                                     const WordCounts& fileWords, LinePump& pump) {
+                                     const WordCounts& fileWords, LinePump& pump,
+                                     FollowingInputs* following) {
     const bool report = table_ != nullptr;
     std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
     std::uint64_t lineBase = 0;
+    std::optional<Taken> taken = std::move(taken_);
+    taken_.reset();
     const auto writeOldest = [&] {
         Slot& slot = *slots.front();
         if (slot.ticket != kConvertedHere)
             pool_->Wait(slot.ticket);
         if (output != nullptr)
             output->WriteRaw(slot.result.output.get(), slot.result.outputSize);
+        if (slot.result.tookAfter)
+            taken_ = Taken{slot.after, std::move(slot.result.afterRest)};
         if (report) {
             for (DecisionTable::Row& row : slot.result.rows) {
                 row.line += lineBase;
@@ -75,8 +131,8 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         pump.PumpOneMessage();
     };
     const auto convert = [&](Slot& slot, unsigned worker) {
-        converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after}, name, fileWords,
-                                     report, slot.result);
+        converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after, slot.joinsAfter},
+                                     name, fileWords, report, slot.result);
     };
 
     LineChunkReader reader(input, chunkSize_);
@@ -86,9 +142,18 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         for (bool more = true; more;) {
             Slot& slot = *slots.emplace_back(SpareSlot());
             more = reader.Next(slot.bytes);
+            if (taken) {
+                if (DropTakenRead(*taken, slot, output))
+                    lineBase = 1;
+                taken.reset();
+            }
             if (slots.size() >= 2) {
                 Slot& ready = *slots[slots.size() - 2];
                 ready.after = LineChunkReader::FirstReads(slot.bytes.View(), 2);
+                if (!more && following != nullptr) {
+                    ready.after = JoinableFirstRead(*following, forms_);
+                    ready.joinsAfter = !ready.after.empty();
+                }
                 if (!more && handedOut == 0) {
                     // A file of one chunk is converted here: handing it over costs more.
                     convert(ready, pool_->Size());
@@ -99,9 +164,8 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
                 ++handedOut;
             }
             if (more) {
-                slot.lead = slots.size() >= 2
-                                ? LineChunkReader::LastRead(slots[slots.size() - 2]->bytes.View())
-                                : std::string();
+                if (slots.size() >= 2)
+                    slot.lead = LineChunkReader::LastRead(slots[slots.size() - 2]->bytes.View());
             } else {
                 spare_.push_back(std::move(slots.back()));
                 slots.pop_back();

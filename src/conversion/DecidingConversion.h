@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "conversion/DecisionTable.h"
 #include "conversion/HyphenForms.h"
 
+class FollowingInputs;
 class HyphenDecider;
 class HyphenLineConverter;
 class LinePump;
@@ -20,6 +22,12 @@ class WorkerPool;
 // chunks of whole lines, which a HyphenLineConverter each converts on one of several cores;
 // the outputs and the report's rows are then taken in the order of the chunks. Made once per
 // run: the threads last as long as it does.
+//
+// Across files, a word split at a file's end is joined with the next file's first word when
+// that file's first line is a whole line that ends in no hyphen: the earlier output takes that
+// line up to its line end, and the next file's output starts with the rest of it. Otherwise
+// (the next file empty, its first line blank, too long or hyphenated itself, or no next file)
+// the hyphen is decided as at the end of a file.
 class DecidingConversion {
 public:
     static constexpr std::size_t kChunkSize = 256 * 1024;
@@ -35,19 +43,37 @@ public:
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const WordCounts& fileWords, LinePump& pump);
+                     const WordCounts& fileWords, LinePump& pump,
+                     FollowingInputs* following = nullptr);
+
+    // The next file converted is not the one that follows the last: what was taken of it for
+    // a word is forgotten.
+    void BreakStream() { taken_.reset(); }
 
 private:
     struct Slot;
     // A slot of an earlier chunk, whose buffers are already there, or a new one.
     std::unique_ptr<Slot> SpareSlot();
+    struct Taken;
+    // Takes what the last file's output took off the start of this file's first chunk, which
+    // then starts after it, and writes the rest of that read's bytes; false when the chunk does
+    // not start with it.
+    static bool DropTakenRead(const Taken& taken, Slot& slot, TextWriter* output);
 
     const ConversionOptions options_;
     const HyphenDecider& decider_;
     DecisionTable* table_;
     const std::size_t chunkSize_;
+    const HyphenForms forms_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
     std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
     std::vector<std::unique_ptr<Slot>> spare_;
+    // What the last file's output took of the next file: its first read (raw) and the filtered
+    // bytes of that read after its line end.
+    struct Taken {
+        std::string read;
+        std::string rest;
+    };
+    std::optional<Taken> taken_;
 };

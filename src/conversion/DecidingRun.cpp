@@ -28,7 +28,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
       // Rows are made only for a report that is to be written.
       conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
-                  DecidingConversion::kChunkSize, forms) {
+                  DecidingConversion::kChunkSize, forms),
+      acrossFiles_(settings.acrossFiles) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(input);
@@ -38,6 +39,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
 DecidingRun::~DecidingRun() = default;
 
 void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                              const std::string& hostPath, LinePump& pump) {
-    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
+                              const std::string& hostPath, LinePump& pump,
+                              FollowingInputs& following) {
+    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump,
+                            acrossFiles_ ? &following : nullptr);
 }

@@ -10,6 +10,7 @@
 #include "conversion/HyphenDecider.h"
 #include "conversion/Vocabulary.h"
 
+class FollowingInputs;
 class LinePump;
 class SpellDictionary;
 class TextReader;
@@ -31,9 +32,12 @@ public:
                 const HyphenForms& forms = HyphenForms());
     ~DecidingRun();
 
-    // Converts one open input; `output` null for a dry run.
+    // Converts one open input; `output` null for a dry run. With joins across files, a word
+    // split at its end may take the start of the `following` file.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const std::string& hostPath, LinePump& pump);
+                     const std::string& hostPath, LinePump& pump, FollowingInputs& following);
+    // The next file converted is not the one after the last.
+    void BreakStream() { conversion_.BreakStream(); }
 
     const DecisionTable& Table() const { return table_; }
 
@@ -43,4 +47,5 @@ private:
     HyphenDecider decider_;
     DecisionTable table_;
     DecidingConversion conversion_;
+    const bool acrossFiles_;
 };

@@ -70,14 +70,17 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                                   const WordCounts& fileWords, bool report, Result& result) {
     using Part = Reads::Part;
     filter_.StartFile();
-    if (result.capacity < 4 * piece.bytes.size()) {
+    const std::size_t raw = piece.bytes.size() + (piece.joinsAfter ? piece.after.size() : 0);
+    if (result.capacity < 4 * raw) {
         // Rounded up, so that pieces a few bytes longer than the last do not each take a new
         // buffer, whose pages the kernel would then have to clear again.
-        result.capacity = std::bit_ceil(4 * piece.bytes.size());
+        result.capacity = std::bit_ceil(4 * raw);
         result.output = std::make_unique_for_overwrite<char[]>(result.capacity);
     }
     result.outputSize = 0;
     result.rows.clear();
+    result.tookAfter = false;
+    result.afterRest.clear();
     char* output = result.output.get();
     Reads reads(piece);
     // A read as the filter is to see it; its line end is that of the raw read.
@@ -96,7 +99,9 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     std::uint64_t lineNumber = 1;
     // The row whose result waits for the next line's output, where the joined word ends.
     std::optional<DecisionTable::Row> open;
-    while (part != Part::None && (part != Part::After || open)) {
+    // Whether the line before joined the one at hand.
+    bool joined = false;
+    while (part != Part::None && (part != Part::After || open || (joined && piece.joinsAfter))) {
         std::size_t nextSize = 0;
         bool nextEndsLine = false;
         Mark nextMark = Mark::None;
@@ -135,12 +140,21 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
             if (leaves)
                 output += TextWriter::ToDiskLineEnds("\n", 1, output);
+        } else if (part == Part::After && joined && piece.joinsAfter && !result.tookAfter) {
+            const std::size_t lineEnd = out.find('\n');
+            const std::string_view taken =
+                out.substr(0, lineEnd == out.npos ? out.size() : lineEnd + 1);
+            output += TextWriter::ToDiskLineEnds(taken.data(), taken.size(), output);
+            result.afterRest = out.substr(taken.size());
+            result.tookAfter = true;
         }
         if (open) {
             open->result += out.substr(0, out.find('\n'));
             result.rows.push_back(std::move(*open));
             open.reset();
         }
+        joined = part == Part::Piece && decision &&
+                 (decision->action == Action::Join || decision->action == Action::Keep);
         if (decision) {
             const Action action = decision->action;
             const bool joins = action == Action::Join || action == Action::Keep;

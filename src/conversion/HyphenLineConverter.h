@@ -31,6 +31,9 @@ public:
         std::string_view lead;   // raw bytes of the read before, empty at the start of a file
         std::string_view bytes;  // raw bytes of whole reads
         std::string_view after;  // raw bytes of up to two reads after, empty at the end
+        // The reads after are the next file's: a word joined at the piece's end takes the
+        // first of them up to its line end into this output.
+        bool joinsAfter = false;
     };
     struct Result {
         // Disk line ends; a read of r raw bytes gives at most 4r, so the buffer grows to four
@@ -40,6 +43,10 @@ public:
         std::size_t capacity = 0;
         std::vector<DecisionTable::Row> rows;  // lines counted from 1 at the piece's start
         std::uint64_t lineEnds = 0;            // line ends in the piece
+        // With Piece::joinsAfter: whether the first read after went into the output, and what
+        // its filtered bytes hold after the line end (LF line ends), for the next file.
+        bool tookAfter = false;
+        std::string afterRest;
     };
 
     HyphenLineConverter(const ConversionOptions& options, const HyphenDecider& decider,

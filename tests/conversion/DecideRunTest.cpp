@@ -157,6 +157,79 @@ TEST_P(DecideRunForms, WritesTheDecidedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
 
+// Joins across files in the vocabulary mode: the files of the run, by name, and the outputs.
+struct PagesCase {
+    const char* name;
+    std::vector<std::string> hyphens;
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::vector<std::pair<std::string, std::string>> outputs;
+};
+
+// clang-format off
+const PagesCase kPagesCases[] = {
+    {"SplitAtAPageEndIsJoined", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "ation goes on\r\nnext\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", "goes on\r\nnext\r\n"}}},
+    {"CompoundAtAPageEndKeepsItsHyphen", {"ascii"},
+     {{"p1.txt", "a well-known fact\r\nthe well-\r\n"}, {"p2.txt", "known one\r\n"}},
+     {{"P1.000", "a well-known fact\r\nthe well-known\r\n"}, {"P2.000", "one\r\n"}}},
+    {"ContinuationOfOneWordLeavesNothing", {"ascii"},
+     {{"p1.txt", "a hyphen-\r\n"}, {"p2.txt", "ated\r\nnext\r\n"}},
+     {{"P1.000", "a hyphenated\r\n"}, {"P2.000", "next\r\n"}}},
+    {"OtherFormAtAPageEnd", {"ascii", "not"},
+     {{"p1.txt", "the hyphen\xC2\xAC\r\n"}, {"p2.txt", "ation goes on\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", "goes on\r\n"}}},
+    {"LastFileKeepsItsHyphen", {"ascii"},
+     {{"p1.txt", "x\r\n"}, {"p2.txt", "the end-\r\n"}},
+     {{"P1.000", "x\r\n"}, {"P2.000", "the end-\r\n"}}},
+    {"BlankFirstLineClosesTheJoin", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "\r\nation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", "\r\nation\r\n"}}},
+    // Nothing is lost where the join cannot be made: each hyphen is decided in its own file.
+    {"EmptyPageEndsTheStream", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", ""}, {"p3.txt", "ation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", ""}, {"P3.000", "ation\r\n"}}},
+    {"HyphenatedFirstLineIsNotTaken", {"ascii"},
+     {{"p1.txt", "one-\r\n"}, {"p2.txt", "two-\r\nthree\r\n"}},
+     {{"P1.000", "one-\r\n"}, {"P2.000", "twothree\r\n"}}},
+    // The run's order ignores letter case: a.txt comes before B.txt.
+    {"NamesSortedWithoutCase", {"ascii"},
+     {{"B.txt", "ation goes on\r\n"}, {"a.txt", "the hyphen-\r\n"}},
+     {{"A.000", "the hyphenation\r\n"}, {"B.000", "goes on\r\n"}}},
+};
+// clang-format on
+
+class DecideRunPages : public DecideRun, public testing::WithParamInterface<PagesCase> {};
+
+TEST_P(DecideRunPages, JoinsAcrossFiles) {
+    const PagesCase& c = GetParam();
+    for (const auto& [name, bytes] : c.pages)
+        Input(name, bytes);
+    DecideSettings decide = ByVocabulary();
+    decide.hyphens = c.hyphens;
+    decide.acrossFiles = true;
+    const RunSummary summary = Run(decide);
+    EXPECT_FALSE(summary.failed);
+    EXPECT_EQ(summary.converted, static_cast<int>(c.pages.size()));
+    for (const auto& [name, bytes] : c.outputs)
+        EXPECT_EQ(Output(name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunPages, testing::ValuesIn(kPagesCases), CaseName());
+
+TEST_F(DecideRun, ReportCountsTheLinesTakenByThePageBefore) {
+    Input("p1.txt", "the hyphen-\r\n");
+    Input("p2.txt", "ation goes on\r\nand a split-\r\nting word\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    decide.reportPath = DecideSettings::kReportToCaller;
+    const RunSummary summary = Run(decide);
+    EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
+              std::string::npos)
+        << summary.report;
+    EXPECT_NE(summary.report.find("p2.txt\t2\tjoin\t"), std::string::npos) << summary.report;
+}
+
 TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
     Words("socio-\r\n");
     Input("a.txt", "socioeconomic\r\na socio-\r\neconomic study\r\n");
