@@ -9,7 +9,7 @@
 
 // The one access path to the program's settings file. Nothing is cached: every read goes to
 // the file, so a value written anywhere is seen by the next read. Defaults belong to the call.
-// Writes never report failure, as the program never checks them.
+// A write that fails returns false and leaves the old value in effect.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string iniHostPath) : file_(std::move(iniHostPath)) {}
@@ -21,8 +21,8 @@ public:
     std::int16_t ReadInt(const std::string& section, const std::string& key,
                          std::int16_t fallback) const;
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInt(const std::string& section, const std::string& key, int value);
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+    bool WriteInt(const std::string& section, const std::string& key, int value);
 
 private:
     ProfileFile file_;

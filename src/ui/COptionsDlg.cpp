@@ -1,5 +1,7 @@
 #include "ui/COptionsDlg.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -92,11 +94,18 @@ bool COptionsDlg::OnInitDialog() {
 void COptionsDlg::OnOK() {
     UpdateData(fw::Exchange::Take);
     const bool wordsSaved = SaveWords();
-    SaveSettings();
-    if (!wordsSaved) {
-        // The edited words are still in the list: the dialog stays open, so that the user can
-        // free the file and press OK again, or give them up with Cancel.
-        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile());
+    const bool settingsSaved = SaveSettings();
+    if (!wordsSaved || !settingsSaved) {
+        // What was edited is still in the dialog: it stays open, so that the user can free the
+        // file and press OK again, or give the changes up with Cancel.
+        std::string text;
+        if (!wordsSaved)
+            text = std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile();
+        if (!settingsSaved) {
+            text += (text.empty() ? "" : "\n") + std::string(strings::kSettingsNotSaved) + "\n" +
+                    Settings().Path();
+        }
+        MessageBox(text);
         return;
     }
     EndDialog(fw::kIdOk);
@@ -200,15 +209,19 @@ bool COptionsDlg::SaveWords() {
     }
 }
 
-void COptionsDlg::SaveSettings() {
+bool COptionsDlg::SaveSettings() {
     SettingsStore& settings = Settings();
-    settings.WriteInt("Default", "DelAll", m_bDelAll);
-    settings.WriteInt("Default", "DelColumn", m_bDelColumn);
-    settings.WriteString("Default", "Column", m_strColumn);
-    settings.WriteInt("Default", "DelSpac3", m_bDelSpac3);
-    settings.WriteString("Default", "Ext", m_strExt);
     const NamingMode mode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
                             : m_bAsk == 1          ? NamingMode::Ask
                                                    : NamingMode::Overwrite;
-    settings.WriteInt("Filename", "Mode", static_cast<int>(mode));
+    // Every value is tried, in this order, whichever fails.
+    const bool written[] = {
+        settings.WriteInt("Default", "DelAll", m_bDelAll),
+        settings.WriteInt("Default", "DelColumn", m_bDelColumn),
+        settings.WriteString("Default", "Column", m_strColumn),
+        settings.WriteInt("Default", "DelSpac3", m_bDelSpac3),
+        settings.WriteString("Default", "Ext", m_strExt),
+        settings.WriteInt("Filename", "Mode", static_cast<int>(mode)),
+    };
+    return std::all_of(std::begin(written), std::end(written), [](bool ok) { return ok; });
 }

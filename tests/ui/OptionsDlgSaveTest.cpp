@@ -191,7 +191,10 @@ protected:
                         SettingsStored settings = SettingsStored::Yes) {
         ASSERT_EQ(Hooks().messages.size(), 1u);
         const fw::test::ShownMessage& shown = Hooks().messages[0];
-        EXPECT_EQ(shown.text, std::string(strings::kWordListNotSaved) + "\n" + ListPath());
+        std::string text = std::string(strings::kWordListNotSaved) + "\n" + ListPath();
+        if (settings == SettingsStored::No)
+            text += "\n" + std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile();
+        EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.caption, strings::kAppTitle);
         EXPECT_EQ(shown.icon, MessageIcon::None);
         EXPECT_EQ(shown.ownerTemplate, res::kIdOptions);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/WholeFile.h"
+#include "res/Strings.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -22,7 +23,8 @@ struct ThingCase {
 
 // The window started on a settings file that is no regular file: it reads as a missing one
 // (every value at its default), and neither the start nor the options dialog waits on it, reads
-// it without end or puts a file in its place.
+// it without end or puts a file in its place. OK says that the settings were not saved and
+// keeps the dialog open.
 class SettingsNotAFile : public OptionsDlgTest, public testing::WithParamInterface<ThingCase> {
 protected:
     void BeforeStart() override {
@@ -39,6 +41,12 @@ TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
         EXPECT_EQ(TextOf(dialog, 122), "4");
         Click(125);
         dialog.PressOk();
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        EXPECT_EQ(Hooks().messages[0].text,
+                  std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile());
+        EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.PressCancel();
     });
     EXPECT_EQ(Stored("Default", "DelSpac3"), "<missing>");
     EXPECT_EQ(fs::symlink_status(Paths().SettingsFile()).type(), before);
