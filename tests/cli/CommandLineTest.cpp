@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -407,6 +408,43 @@ TEST_F(CommandLine, OverwriteModeLeavesTheInputWhole) {
     EXPECT_EQ(Convert(), 0);
     EXPECT_EQ(ReadBytes(Scans("foo.txt")), "hy-\r\nphen\r\n");
     EXPECT_EQ(ReadBytes(Scans("FOO.000")), "hyphen\r\n");
+}
+
+// Each name that Overwrite keeps is told on standard error, with the reason.
+TEST_F(CommandLine, OverwriteSaysWhichNameItNumberedAndWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*take)(const std::string& path);
+        const char* pattern;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
+         " is an input of this run and is never replaced"},
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
+         " is not a regular file and is not replaced"},
+        {"WriteProtected",
+         [](const std::string& path) {
+             std::ofstream(path) << "kept\r\n";
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         "A.DAT", " is write-protected and is not replaced"},
+    };
+    Settings("[Filename]\nMode=2\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(scans_);
+        fs::create_directory(scans_);
+        Scan("A.DAT", "hy-\r\nphen\r\n");
+        c.take(Scans("A.TXT"));
+        EXPECT_EQ(Main({"--convert", scans_, c.pattern}), 0);
+        EXPECT_NE(err_.str().find("morvane: " + Scans("A.TXT") + c.why +
+                                  "; the output name is numbered instead\n"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n");
+    }
 }
 
 TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
