@@ -22,12 +22,10 @@ const char* WhyKept(NumberedBecause reason) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
-                           const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
-                           std::ostream& err)
+TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
+                           TerminalQuestion* question, std::ostream& out, std::ostream& err)
     : folder_(std::move(dosFolder)),
       pattern_(std::move(pattern)),
-      store_(store),
       dos_(dos),
       question_(question),
       out_(out),

@@ -15,6 +15,7 @@
 #include "cli/DescriptorBuffer.h"
 #include "res/Strings.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -459,17 +460,12 @@ TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
     EXPECT_EQ(StoredMode(), 1);
 }
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::string ini;
     std::string answers;
     const char* output;  // the file that receives the conversion
     int storedMode;
 };
-
-void PrintTo(const AskCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CommandLineAsk : public CliFixture, public testing::WithParamInterface<AskCase> {};
 
@@ -503,8 +499,7 @@ const AskCase kAskCases[] = {
     {"AnswersEndingMidwayNumber", "", "c\n", "FOO.000", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases), CaseName());
 
 TEST_F(CommandLine, ProposesTheStoredExtension) {
     Settings("[Filename]\nMode=1\n[Default]\nExt=.new\n");

@@ -7,25 +7,21 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "platform/FileSystem.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
 
 namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-struct AcrossCase {
-    const char* name;
+struct AcrossCase : NamedCase<AcrossCase> {
     std::string settings;
     Files inputs;   // written in this order
     Files outputs;  // expected contents by output name
 };
-
-void PrintTo(const AcrossCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
 
@@ -78,8 +74,7 @@ const AcrossCase kAcrossCases[] = {
 };
 // clang-format on
 
-class BatchRunAcrossFiles : public BatchRunFixture,
-                            public testing::WithParamInterface<AcrossCase> {};
+class BatchRunAcrossFiles : public DosWorld<testing::TestWithParam<AcrossCase>> {};
 
 TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
     const AcrossCase& c = GetParam();
@@ -95,10 +90,9 @@ TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases), CaseName());
 
-class BatchRunAcrossFilesBreaks : public BatchRunFixture {};
+class BatchRunAcrossFilesBreaks : public DosWorld<> {};
 
 // A page that cannot be opened is missing from the stream: no word is joined over it.
 TEST_F(BatchRunAcrossFilesBreaks, PageThatCannotBeOpenedEndsTheJoin) {

@@ -8,6 +8,7 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilterCases.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ std::string FilterLines(const std::vector<std::string>& forms,
     return output;
 }
 
-struct FormCase {
-    const char* name;
+struct FormCase : NamedCase<FormCase> {
     std::vector<std::string> forms;
     std::vector<std::string> lines;
     std::vector<std::string> words;
@@ -156,10 +156,6 @@ const std::vector<FormCase> kFormCases = {
 };
 // clang-format on
 
-void PrintTo(const FormCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class HyphenFormCase : public testing::TestWithParam<FormCase> {};
 
 TEST_P(HyphenFormCase, GivesExpectedBytes) {
@@ -167,8 +163,7 @@ TEST_P(HyphenFormCase, GivesExpectedBytes) {
     EXPECT_EQ(FilterLines(c.forms, c.lines, c.words), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HyphenFormCase, testing::ValuesIn(kFormCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HyphenFormCase, testing::ValuesIn(kFormCases), CaseName());
 
 TEST(HyphenFormFilter, LeadingBlankOptionsApplyAsWithoutForms) {
     EXPECT_EQ(FilterLines({"not"}, {"   hy\xC2\xAC\n", "  phen rest\n"}, {}, DeleteAll()),

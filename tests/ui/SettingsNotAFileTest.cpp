@@ -8,17 +8,16 @@
 
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
+#include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ThingCase {
-    const char* name;
+struct ThingCase : NamedCase<ThingCase> {
     void (*make)(const std::string& path);
-
-    friend void PrintTo(const ThingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The window started on a settings file that is no regular file: it reads as a missing one
@@ -36,15 +35,14 @@ protected:
 TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
     const fs::file_type before = fs::symlink_status(Paths().SettingsFile()).type();
     WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, 111), 1);
-        EXPECT_EQ(TextOf(dialog, 114), ".txt");
-        EXPECT_EQ(TextOf(dialog, 122), "4");
-        Click(125);
+        EXPECT_EQ(CheckOf(dialog, res::options::kFindFreeNumber), 1);
+        EXPECT_EQ(TextOf(dialog, res::options::kExtension), ".txt");
+        EXPECT_EQ(TextOf(dialog, res::options::kColumn), "4");
+        Click(res::options::kDelSpac3);
         dialog.PressOk();
-        ASSERT_EQ(Hooks().messages.size(), 1u);
-        EXPECT_EQ(Hooks().messages[0].text,
-                  std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile());
-        EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
+        ExpectOnlyMessage(Hooks(),
+                          {std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile(),
+                           res::kIdOptions});
         EXPECT_TRUE(dialog.IsOpen());
         dialog.PressCancel();
     });
@@ -66,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::ofstream{path};
                       fs::resize_file(path, kMaxWholeFile + 1);
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
