@@ -176,10 +176,15 @@ bool CanUse(const std::optional<std::string>& named, const std::string& fallback
     return false;
 }
 
+bool CanUseSettings(const CommandLineArguments& arguments, const ProgramPaths& paths,
+                    std::ostream& err) {
+    return CanUse(arguments.settingsFile, paths.SettingsFile(), "running on the default settings",
+                  err);
+}
+
 bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& paths,
                  std::ostream& err) {
-    return CanUse(arguments.settingsFile, paths.SettingsFile(), "running on the default settings",
-                  err) &&
+    return CanUseSettings(arguments, paths, err) &&
            CanUse(arguments.wordListFile, paths.WordListToRead(), "running without exception words",
                   err);
 }
@@ -251,7 +256,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
 
 int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
                std::ostream& err) {
-    if (!CanUseFiles(arguments, paths, err))
+    if (!CanUseSettings(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));

@@ -69,6 +69,14 @@ TEST_F(NamedFiles, DefaultFileThatIsNoRegularFileEndsTheRun) {
     }
 }
 
+// Learning words reads no word list, so none in its way stops it.
+TEST_F(NamedFiles, LearningWordsIgnoresTheWordList) {
+    Scan("a.txt", "a self-\r\nmade word, self-made\r\n");
+    std::filesystem::create_symlink("/dev/zero", paths_.WordListFile());
+    EXPECT_EQ(Main({"--learn-words", scans_}), 0) << err_.str();
+    EXPECT_EQ(err_.str(), "");
+}
+
 TEST_F(NamedFiles, MissingDefaultFilesAreNoNews) {
     Scan("a.txt", "hy-\r\nphen\r\n");
     EXPECT_EQ(Main({"--convert", scans_}), 0);
