@@ -532,4 +532,22 @@ TEST_F(CommandLine, StoredAnswerGovernsTheFollowingFiles) {
     EXPECT_EQ(StoredMode(), 0);
 }
 
+// An answer to keep that cannot be stored is told; this run goes on with it.
+TEST_F(CommandLine, AnswerThatCannotBeStoredIsTold) {
+    Settings("[Filename]\nMode=1\n");
+    Scan("a.txt", "a\r\n");
+    FaultyFileSystem faulty;
+    const std::string settings = paths_.SettingsFile();
+    faulty.renameFault = [&](const std::string&, const std::string& to) {
+        return to == settings ? EROFS : 0;
+    };
+    EXPECT_EQ(Convert(cli::Input::Terminal, "n\ny\n"), 0);
+    EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_NE(err_.str().find("morvane: " + settings +
+                              ": the answer could not be stored; it is asked again next time\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(StoredMode(), 1);
+}
+
 }  // namespace
