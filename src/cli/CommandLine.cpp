@@ -145,6 +145,12 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
                 << " the file name or pattern)\n";
             return false;
         }
+        // The run lists only regular files: a pipe or a device named alone would read as no
+        // match at all.
+        if (!S_ISREG(info.st_mode)) {
+            err << "morvane: '" << given.string() << "': not a regular file\n";
+            return false;
+        }
         hostFolder = HostPath(given.parent_path());
         pattern = given.filename().string();
         return !hostFolder.empty();

@@ -160,6 +160,17 @@ TEST_F(CommandLine, MissingFolderExitsOneWithTheReason) {
     EXPECT_EQ(out_.str(), "");
 }
 
+TEST_F(CommandLine, FileThatIsNoRegularFileExitsOneWithTheReason) {
+    const std::string pipe = Scans("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Main({"--convert", file}), 1);
+        EXPECT_EQ(err_.str(), "morvane: '" + file + "': not a regular file\n");
+        EXPECT_EQ(out_.str(), "");
+    }
+}
+
 // One file is converted alone: its folder is the run's, its name the pattern.
 TEST_F(CommandLine, SingleFileIsConvertedAlone) {
     Scan("Page1.txt", "hy-\r\nphen\r\n");
