@@ -17,7 +17,7 @@
 
 namespace {
 
-class IdlePump : public LinePump {
+class IdlePump : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };

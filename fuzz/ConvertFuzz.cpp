@@ -49,7 +49,7 @@ FileConversion& Conversion(std::uint8_t choice) {
     return *conversion;
 }
 
-class IdlePump : public LinePump {
+class IdlePump : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };

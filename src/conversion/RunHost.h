@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/FileConversion.h"
+#include "conversion/ChunkPump.h"
 #include "platform/MessageIcon.h"
 
 class ExceptionWordSet;
@@ -10,7 +10,7 @@ class ExceptionWordSet;
 // What the batch run needs from the one who started it: the selection form in the window, the
 // terminal on the command line. The run borrows the host's folder, pattern, status line and
 // word set for its duration.
-class RunHost : public LinePump {
+class RunHost : public ChunkPump {
 public:
     // Data exchange: controls into members, members into controls.
     virtual void TakeControls() = 0;

@@ -25,7 +25,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class CountingPump : public LinePump {
+class CountingPump : public ChunkPump {
 public:
     void PumpOneMessage() override { ++calls; }
     int calls = 0;
@@ -98,6 +98,16 @@ std::vector<Input> Inputs() {
                                       "\r\n" + std::string(5120, 'c') + "\r\r\n" +
                                       std::string(5119, 'd') + "\r" + std::string(10238, 'e')},
         {"NoLineEndAtAll", std::string(30'000, 'x') + "-"},
+        {"LfLineEnds",
+         "Plain prose with LF ends,\nhyphen-\nated  twice, and\n  indented\n\n"
+         "no blank at the end -\nlast line"},
+        {"CrBeforeTheLineEnd", "cr\r\r\n\rleading cr\r\ninner\rcr\r\ntail cr\r"},
+        {"BlanksOnly", " \r\n\t\r\n\r\n   \r\n\n\x0b\f\r\n  \n"},
+        {"NulBytes", "ab\0cd\r\n\0\r\nhy\0phen-\r\nnext line\r\nend-\0\r\nx y\r\n"s},
+        {"HyphenEnds", "a-\r\nb--\r\n-\r\nc -\r\nsocio-\r\neconomic one\r\n---\r\n- \r\nz\r\n"},
+        {"LfLinesAroundTheReadSize", std::string(5117, 'a') + "\n" + std::string(5118, 'b') + "\n" +
+                                         std::string(5119, 'c') + "\n" + std::string(5118, 'd') +
+                                         "-\n" + std::string(5118, 'e') + " \n"},
     };
     for (std::uint32_t seed = 1; seed <= 4; ++seed)
         inputs.push_back({"Random", MakeText(seed, 40'000)});
@@ -116,6 +126,7 @@ std::vector<ConversionOptions> AllOptions() {
 struct Shape {
     std::size_t chunkSize;
     unsigned workers;
+    ChunkWriting writing;
 };
 
 TEST(ParallelConversion, MatchesTheLineByLineConversion) {
@@ -128,17 +139,23 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     ExceptionWordSet words;
     words.Add("hyph-");
     words.Add("b-");
+    words.Add("socio-");
 
-    for (const Shape shape : {Shape{1, 0}, Shape{1, 3}, Shape{7, 2}, Shape{64, 3}, Shape{5119, 2},
-                              Shape{5121, 1}, Shape{16'384, 8}}) {
-        FileConversion conversion(shape.chunkSize, shape.workers);
+    constexpr ChunkWriting kHere = ChunkWriting::Here;
+    constexpr ChunkWriting kOwn = ChunkWriting::OwnThread;
+    for (const Shape shape :
+         {Shape{1, 0, kHere}, Shape{1, 0, kOwn}, Shape{1, 3, kOwn}, Shape{7, 2, kHere},
+          Shape{64, 3, kOwn}, Shape{5119, 2, kOwn}, Shape{5121, 1, kHere}, Shape{16'384, 8, kOwn},
+          Shape{1 << 20, 0, kHere}}) {
+        FileConversion conversion(shape.chunkSize, shape.workers, shape.writing);
         for (const ExceptionWordSet* set : {&noWords, &words}) {
             for (const ConversionOptions& options : AllOptions()) {
                 const LineFilter filter(options, *set);
                 for (std::size_t i = 0; i < inputs.size(); ++i) {
                     SCOPED_TRACE(testing::Message()
                                  << inputs[i].name << " #" << i << ", chunk " << shape.chunkSize
-                                 << ", workers " << shape.workers << ", mode "
+                                 << ", workers " << shape.workers << ", own writer "
+                                 << (shape.writing == kOwn) << ", mode "
                                  << static_cast<int>(options.leadingBlankMode) << ", collapse "
                                  << options.collapseSpaceRuns << ", words " << !set->IsEmpty());
                     TextReader input;
@@ -228,17 +245,29 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     }
 }
 
+// Whoever writes, the error reaches the caller, and the same conversion then converts the next
+// file whole.
 TEST(ParallelConversion, FullDiskIsRaised) {
     TempDir dir;
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
-    TextReader input;
-    TextWriter output;
-    ASSERT_TRUE(input.Open(dir.Write("in", LongText())));
-    ASSERT_TRUE(output.Open("/dev/full"));
-    CountingPump pump;
-    FileConversion conversion(4096, 4);
-    EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
+    const std::string inputPath = dir.Write("in", LongText());
+    const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
+    for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+        SCOPED_TRACE(writing == ChunkWriting::Here ? "written here" : "written by its own thread");
+        FileConversion conversion(4096, 4, writing);
+        CountingPump pump;
+        TextReader input;
+        TextWriter output;
+        ASSERT_TRUE(input.Open(inputPath));
+        ASSERT_TRUE(output.Open("/dev/full"));
+        EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
+        ASSERT_TRUE(input.Open(inputPath));
+        ASSERT_TRUE(output.Open(dir / "out"));
+        conversion.ConvertFile(input, output, filter, pump);
+        output.Close();
+        EXPECT_EQ(ReadBytes(dir / "out"), expected);
+    }
 }
 
 TEST(ParallelConversion, ReadErrorIsRaised) {
