@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "conversion/ByteScanner.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
 
@@ -17,12 +18,6 @@ constexpr bool IsBlank(char c) {
 // The first `what` in [from, end), or end.
 const char* FindByte(const char* from, const char* end, char what) {
     const void* found = std::memchr(from, what, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
-
-// The first of two spaces in a row in [from, end), or end.
-const char* FindSpacePair(const char* from, const char* end) {
-    const void* found = ::memmem(from, static_cast<std::size_t>(end - from), "  ", 2);
     return found ? static_cast<const char*>(found) : end;
 }
 
@@ -64,12 +59,14 @@ std::size_t ChunkFilter::Convert(const LineFilter& prototype, std::string_view l
     const char* copied = next;
     char* written = out;
     const char* nul = FindByte(next, end, '\0');
-    const char* pair = collapse ? FindSpacePair(next, end) : end;
+    ByteScanner lineFeeds(next, end, ByteScanner::Target::LineFeed);
+    ByteScanner spacePairs(next, collapse ? end : next, ByteScanner::Target::SpacePair);
+    const char* pair = collapse ? spacePairs.Next(next) : end;
     while (next < end) {
         if (!filter.JoinPending()) {
-            const std::size_t window = std::min<std::size_t>(end - next, kReadSize - 1);
-            const auto* lf = static_cast<const char*>(std::memchr(next, '\n', window));
-            if (lf != nullptr && lf < nul) {
+            // An LF that a read of its line would not reach does not count.
+            const char* const lf = lineFeeds.Next(next);
+            if (lf < end && lf - next < static_cast<std::ptrdiff_t>(kReadSize - 1) && lf < nul) {
                 const bool crLf = lf > next && lf[-1] == '\r';
                 const char* const contentEnd = crLf ? lf - 1 : lf;
                 if (contentEnd <= pair && Unchanged(next, contentEnd, leadingBlanksGo)) {
@@ -91,8 +88,8 @@ std::size_t ChunkFilter::Convert(const LineFilter& prototype, std::string_view l
         copied = next;
         if (nul < next)
             nul = FindByte(next, end, '\0');
-        if (pair < next)
-            pair = FindSpacePair(next, end);
+        if (collapse && pair < next)
+            pair = spacePairs.Next(next);
     }
     written = Copy(copied, end, written);
     return static_cast<std::size_t>(written - out);
