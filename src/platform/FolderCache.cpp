@@ -11,25 +11,12 @@
 #include <cstdint>
 
 #include "platform/AnsiText.h"
+#include "platform/SettledTime.h"
 
 namespace {
 
 constexpr std::uint32_t kNoticeMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                       IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-
-std::int64_t Nanoseconds(const timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
-// The kernel stamps changes with its coarse clock (it advances by ticks of a few
-// milliseconds), so a change can only keep a folder's time while that clock still shows it.
-// Once the coarse clock has passed the time, every later change gets a later one. File systems
-// that keep whole seconds (FAT even two) hold a time for up to two seconds.
-bool Settled(const timespec& modified, const timespec& coarseNow) {
-    if (modified.tv_nsec == 0)
-        return Nanoseconds(coarseNow) - Nanoseconds(modified) >= 2'000'000'000;
-    return Nanoseconds(modified) < Nanoseconds(coarseNow);
-}
 
 std::string JoinHost(const std::string& folder, std::string_view name) {
     std::string path = folder;
@@ -170,8 +157,7 @@ FolderCache::Readings::iterator FolderCache::Current(const std::string& hostFold
 }
 
 FolderCache::Readings::iterator FolderCache::Read(const std::string& hostFolder) {
-    timespec readStart{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &readStart);
+    const timespec readStart = CoarseNow();
     for (auto it = readings_.begin(); it != readings_.end();) {
         const auto next = std::next(it);
         if (it->hostFolder == hostFolder)
@@ -191,7 +177,7 @@ FolderCache::Readings::iterator FolderCache::Read(const std::string& hostFolder)
     }
     Reading reading{hostFolder,
                     Stamp{st.st_dev, st.st_ino, st.st_mtim},
-                    Settled(st.st_mtim, readStart),
+                    TimeSettled(st.st_mtim, readStart),
                     Watch(fd),
                     {},
                     nullptr};

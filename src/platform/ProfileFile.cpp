@@ -7,6 +7,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/IniScanner.h"
+#include "platform/ProfileCache.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -52,7 +53,7 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
 std::optional<std::string> FindValue(const std::string& path, const std::string& section,
                                      const std::string& key) {
     std::string text;
-    if (!ReadWholeFile(path, text))
+    if (!ProfileCache::Shared().Read(path, text))
         return std::nullopt;
     const KeyPlace place = FindKey(text, section, key);
     if (!place.entry)
@@ -126,7 +127,7 @@ std::vector<std::pair<std::string, std::string>> ProfileFile::ReadSection(
     const std::string& section) const {
     std::vector<std::pair<std::string, std::string>> entries;
     std::string text;
-    if (!ReadWholeFile(path_, text))
+    if (!ProfileCache::Shared().Read(path_, text))
         return entries;
     IniScanner scanner(text);
     IniLine line;
@@ -156,7 +157,7 @@ bool ProfileFile::WriteString(const std::string& section, const std::string& key
     if (!CanStore(section, key, value))
         return false;
     std::string text;
-    if (!ReadWholeFile(path_, text) && errno != ENOENT)
+    if (!ProfileCache::Shared().Read(path_, text) && errno != ENOENT)
         return false;
     const std::string_view eol = LineEndOf(text);
     const KeyPlace place = FindKey(text, section, key);

@@ -7,8 +7,9 @@
 
 // An INI file read and written the way the private profile functions do it: sections and keys
 // match ignoring ASCII case, a string read returns at most 259 bytes, integers are 16-bit, and
-// a write replaces one value and leaves every other line of the file as it was. The file is
-// re-read on every call; nothing is cached.
+// a write replaces one value and leaves every other line of the file as it was. Every call sees
+// the file as it is then; a file that has not changed since the last call is not read again
+// (ProfileCache). Only regular files are read.
 //
 // Reading accepts any bytes. Names and values are trimmed of surrounding blanks (space, tab,
 // CR, VT, FF, Ctrl-Z), quotes are kept, lines starting with ";" are comments, lines without "="

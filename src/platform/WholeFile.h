@@ -5,7 +5,8 @@
 
 // Whole-file access for small files that are read and rewritten in one piece (settings).
 
-// Reads every byte of a host file into `bytes`; false (errno set) when it cannot be read.
+// Reads every byte of a regular host file into `bytes`; false (errno set) when it cannot be
+// read or is no regular file (a pipe, a device or a folder is refused without waiting on it).
 bool ReadWholeFile(const std::string& hostPath, std::string& bytes);
 
 // Replaces a host file by `bytes`, or creates it (and any missing folder above it, private to
