@@ -13,5 +13,5 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return cli::Main(args, ProgramPaths::FromEnvironment(), std::cin, std::cout, std::cerr,
-                     isatty(STDIN_FILENO) != 0);
+                     isatty(STDIN_FILENO) != 0 ? cli::Input::Terminal : cli::Input::NoTerminal);
 }

@@ -271,7 +271,7 @@ int main(int argc, char** argv) try {
         std::istringstream in;
         std::ostringstream out;
         std::ostringstream err;
-        if (cli::Main(args, world.Paths(), in, out, err, false) != 0)
+        if (cli::Main(args, world.Paths(), in, out, err, cli::Input::NoTerminal) != 0)
             throw std::runtime_error("morvane --convert failed: " + err.str());
     };
     const auto program = [&] {

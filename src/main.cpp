@@ -1,18 +1,30 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/DescriptorBuffer.h"
 #include "platform/ProgramPaths.h"
+#include "platform/TemporaryFiles.h"
 #include "ui/CMorvaneApp.h"
 
 int main(int argc, char** argv) {
+    temporary_files::InstallSignalCleanup();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ProgramPaths paths = ProgramPaths::FromEnvironment();
     if (cli::WantsCommandLine(args)) {
-        return cli::Main(args, paths, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+        const cli::Input input =
+            isatty(STDIN_FILENO) != 0 ? cli::Input::Terminal : cli::Input::NoTerminal;
+        // Its own buffer on standard output, so that a failed write is told with its reason.
+        DescriptorBuffer buffer(STDOUT_FILENO);
+        std::ostream out(&buffer);
+        std::cerr.tie(&out);
+        const int status = cli::Main(args, paths, std::cin, out, std::cerr, input);
+        std::cerr.tie(nullptr);
+        return status;
     }
     return CMorvaneApp::RunProcess(argc, argv, paths);
 }

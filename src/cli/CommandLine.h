@@ -8,15 +8,25 @@ struct ProgramPaths;
 
 namespace cli {
 
-// Whether the arguments ask for the command-line face (--convert, --help, --version) rather
-// than the window, which ignores its arguments.
+// Any argument at all selects the command line, which refuses what it does not know: the
+// window takes no arguments.
 bool WantsCommandLine(const std::vector<std::string>& args);
 
-// `morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]`, --help and --version.
-// `args` excludes the program name. `interactive` says whether `in` is a terminal that a person
-// answers. Returns the exit status: 0 all converted, 1 none matched, a file skipped or the run
-// stopped or failed, 2 a usage error.
+// Whether standard input is a terminal that a person answers.
+enum class Input { Terminal, NoTerminal };
+
+// The descriptors behind `in` and `out`, for the bytes of `--convert -`. Main takes them over
+// (and closes them) only once it begins to filter.
+struct Descriptors {
+    int in = 0;
+    int out = 1;
+};
+
+// `morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN] | FILE | -]`, --help and
+// --version. `args` excludes the program name. Returns the exit status: 0 all converted, 1 none
+// matched, a file skipped, the run stopped or failed, or standard output could not be written,
+// 2 a usage error.
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, bool interactive);
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors = {});
 
 }  // namespace cli

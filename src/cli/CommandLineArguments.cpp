@@ -4,33 +4,62 @@
 
 namespace {
 
-bool IsHelp(std::string_view arg) {
-    return arg == "--help" || arg == "-h";
-}
+// What the options have asked for so far.
+struct Reading {
+    CommandLineArguments arguments;
+    bool convert = false;
+    bool help = false;
+    bool version = false;
+};
 
-// "--ini FILE" or "--ini=FILE": the value, taking the next argument when needed.
-std::optional<std::string> OptionValue(std::string_view option,
-                                       const std::vector<std::string>& args, std::size_t& index) {
-    const std::string_view arg = args[index];
-    if (arg == option) {
-        if (index + 1 == args.size())
-            throw UsageError("option '" + std::string(option) + "' needs a file name");
-        return args[++index];
+enum class Takes { Nothing, Value };
+
+struct Option {
+    std::string_view name;
+    Takes takes;
+    void (*apply)(Reading& reading, std::string value);
+};
+
+// Every option, one row each. Names are matched whole: no abbreviations.
+const Option kOptions[] = {
+    {"--convert", Takes::Nothing, [](Reading& r, std::string) { r.convert = true; }},
+    {"--help", Takes::Nothing, [](Reading& r, std::string) { r.help = true; }},
+    {"-h", Takes::Nothing, [](Reading& r, std::string) { r.help = true; }},
+    {"--version", Takes::Nothing, [](Reading& r, std::string) { r.version = true; }},
+    {"--ini", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.settingsFile = std::move(file); }},
+    {"--words", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.wordListFile = std::move(file); }},
+};
+
+// Applies the option at args[index], taking the next argument as its value when needed.
+void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::size_t& index) {
+    const std::string& arg = args[index];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = std::string_view(arg).substr(0, equals);
+    for (const Option& option : kOptions) {
+        if (option.name != name)
+            continue;
+        if (option.takes == Takes::Nothing) {
+            if (equals != std::string::npos)
+                throw UsageError("option '" + std::string(name) + "' takes no value");
+            option.apply(reading, {});
+        } else if (equals != std::string::npos) {
+            option.apply(reading, arg.substr(equals + 1));
+        } else if (index + 1 < args.size()) {
+            option.apply(reading, args[++index]);
+        } else {
+            throw UsageError("option '" + arg + "' needs a value");
+        }
+        return;
     }
-    if (arg.size() > option.size() && arg.substr(0, option.size()) == option &&
-        arg[option.size()] == '=') {
-        return std::string(arg.substr(option.size() + 1));
-    }
-    return std::nullopt;
+    throw UsageError("unknown option '" + arg + "'");
 }
 
 }  // namespace
 
 CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>& args) {
-    CommandLineArguments parsed;
-    bool convert = false;
-    bool help = false;
-    bool version = false;
+    Reading reading;
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -39,49 +68,35 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
             positional.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--convert") {
-            convert = true;
-        } else if (IsHelp(arg)) {
-            help = true;
-        } else if (arg == "--version") {
-            version = true;
-        } else if (auto file = OptionValue("--ini", args, i)) {
-            parsed.settingsFile = std::move(file);
-        } else if (auto words = OptionValue("--words", args, i)) {
-            parsed.wordListFile = std::move(words);
         } else {
-            throw UsageError("unknown option '" + arg + "'");
+            ApplyOption(reading, args, i);
         }
     }
+    CommandLineArguments& parsed = reading.arguments;
     if (positional.size() > 2)
         throw UsageError("too many arguments: '" + positional[2] + "' (give FOLDER and PATTERN)");
     if (!positional.empty())
         parsed.folder = positional[0];
     if (positional.size() == 2) {
+        if (positional[0] == "-")
+            throw UsageError("'-' reads standard input and takes no PATTERN: '" + positional[1] +
+                             "'");
         if (positional[1].find_first_of("/\\") != std::string::npos)
             throw UsageError("PATTERN is a file name or wildcard, not a path: '" + positional[1] +
                              "'");
         parsed.pattern = positional[1];
     }
 
-    if (help) {
+    if (reading.help) {
         parsed.action = Action::Help;
-    } else if (version) {
+    } else if (reading.version) {
         parsed.action = Action::Version;
-    } else if (convert) {
-        parsed.action = Action::Convert;
+    } else if (reading.convert) {
+        parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
+    } else if (!positional.empty()) {
+        throw UsageError("unexpected argument '" + positional[0] + "' without --convert");
     } else {
         throw UsageError("nothing to do without --convert");
     }
     return parsed;
-}
-
-bool CommandLineArguments::SelectsCommandLine(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--")
-            return false;
-        if (arg == "--convert" || arg == "--version" || IsHelp(arg))
-            return true;
-    }
-    return false;
 }

@@ -11,20 +11,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]`,
-// `--help` and `--version`. Options may stand anywhere; "--" ends them. Option values may
-// follow as the next argument or after "=".
+// The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]`
+// (FOLDER may also be one file, or "-" for standard input), `--help` and `--version`. Options
+// may stand anywhere; "--" ends them. Option values follow as the next argument or after "=".
 struct CommandLineArguments {
-    enum class Action { Convert, Help, Version };
+    enum class Action { Convert, Filter, Help, Version };
 
     Action action = Action::Convert;
     std::optional<std::string> settingsFile;
     std::optional<std::string> wordListFile;
     std::optional<std::string> folder;
-    std::string pattern = "*.*";
+    std::optional<std::string> pattern;
 
     // Throws UsageError. Help wins over version, version over convert.
     static CommandLineArguments Parse(const std::vector<std::string>& args);
-    // Whether one of the arguments selects the command line at all.
-    static bool SelectsCommandLine(const std::vector<std::string>& args);
 };

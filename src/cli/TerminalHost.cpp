@@ -4,7 +4,6 @@
 
 #include "cli/TerminalQuestion.h"
 #include "conversion/BatchRun.h"
-#include "naming/OutputNameResolver.h"
 #include "platform/DosNamespace.h"
 
 TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
@@ -18,12 +17,27 @@ TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, SettingsS
       out_(out),
       err_(err) {}
 
-void TerminalHost::SetStatus(const std::string& text) {
-    // The run's status names the output by its DOS path; the terminal shows the host's.
-    if (!lastName_.empty() && text == RunStatusText(lastName_, lastOutput_)) {
-        out_ << RunStatusText(lastName_, Shown(lastOutput_)) << '\n';
-    } else {
-        out_ << text << '\n';
+// The status line is the window's: here each file is reported once it is settled, and a run
+// that went well says nothing more.
+void TerminalHost::SetStatus(const std::string&) {}
+
+void TerminalHost::ReportFile(const FileReport& report) {
+    switch (report.outcome) {
+        case FileOutcome::Converted:
+            out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
+            return;
+        case FileOutcome::Skipped:
+            out_.flush();
+            err_ << "morvane: " << report.problemPath << ": " << report.reason << " (skipped)\n";
+            return;
+        case FileOutcome::Stopped:
+            out_.flush();
+            err_ << "morvane: " << report.problemPath << ": " << report.reason << '\n';
+            return;
+        case FileOutcome::Failed:
+            out_.flush();
+            err_ << "morvane: " << report.reason << "; no partial output was kept\n";
+            return;
     }
 }
 
@@ -37,12 +51,6 @@ void TerminalHost::Beep() {
         err_ << '\a' << std::flush;
 }
 
-std::string TerminalHost::ResolveOutputPath(const std::string& name) {
-    lastName_ = name;
-    lastOutput_ = ::ResolveOutputPath(name, *this, store_, dos_);
-    return lastOutput_;
-}
-
 ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPath) {
     out_.flush();
     if (question_ != nullptr) {
@@ -54,6 +62,15 @@ ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPat
     err_ << "morvane: " << Shown(takenPath)
          << " already exists; without a terminal to ask, the name is numbered\n";
     return {};
+}
+
+void TerminalHost::NoteNumbered(const std::string& takenPath, NumberedBecause reason) {
+    out_.flush();
+    err_ << "morvane: " << Shown(takenPath)
+         << (reason == NumberedBecause::ListedInput
+                 ? " is an input of this run and is never replaced"
+                 : " is not a regular file and is not replaced")
+         << "; the output name is numbered instead\n";
 }
 
 std::string TerminalHost::Shown(const std::string& dosPath) const {

@@ -5,17 +5,18 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/RunHost.h"
-#include "naming/NamingHost.h"
 
 class DosNamespace;
 class SettingsStore;
 class TerminalQuestion;
 
-// The batch run and the output naming on a terminal: status texts to `out` with the paths as
-// the host spells them, message texts to `err`. The existing-output question is asked only
-// when there is a terminal to answer it (`question` not null); otherwise the name is numbered
-// and `err` says so. Nothing ever waits for a key that nobody will press.
-class TerminalHost final : public RunHost, public NamingHost {
+// The batch run and the output naming on a terminal: one line per converted file to `out`,
+// "[ NAME ]==>[ OUTPUT ]" with the output as the host spells it; everything else to `err`:
+// messages, every file skipped or stopped at with its path and the system's reason, and every
+// name numbered instead of overwritten. The existing-output question is asked only when there is
+// a terminal to answer it (`question` not null); otherwise the name is numbered and `err` says
+// so. Nothing ever waits for a key that nobody will press.
+class TerminalHost final : public RunHost {
 public:
     TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
                  const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
@@ -29,9 +30,10 @@ public:
     ExceptionWordSet& Words() override { return words_; }
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     void Beep() override;
-    std::string ResolveOutputPath(const std::string& name) override;
+    void ReportFile(const FileReport& report) override;
     void PumpOneMessage() override {}
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override;
 
 private:
     // A DOS path as the host spells it; the DOS text itself when no drive holds it.
@@ -45,6 +47,4 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     ExceptionWordSet words_;
-    std::string lastName_;
-    std::string lastOutput_;
 };

@@ -1,8 +1,9 @@
 #include "conversion/BatchRun.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -10,52 +11,139 @@
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/RunHost.h"
+#include "naming/ListedInputs.h"
+#include "naming/OutputNameResolver.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
-#include "platform/SameFile.h"
+#include "platform/StagedFile.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
 
 namespace {
 
-enum class FileOutcome { Converted, Skipped, Stopped };
+// A name taken between its resolution and the rename is resolved again, a few times at most.
+constexpr int kPlaceAttempts = 10;
 
-// Something other than a file stands at the path: a folder, a pipe or a device. Opening a pipe
-// would wait for a partner that never comes, and a device is no file to replace.
-bool IsNoFile(const std::string& hostPath) {
-    struct stat st {};
-    return stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+// The system's words for an error met while opening an input or making an output. Opening
+// refuses anything but a regular file with EINVAL.
+std::string Reason(int error) {
+    if (error == EINVAL)
+        return "not a regular file";
+    return std::strerror(error);
 }
 
-// One file of the run: name, output, status, then the conversion itself. Read and write errors
-// propagate to the run's boundary.
-FileOutcome ConvertOne(const std::string& entry, RunHost& host, const DosNamespace& dos,
-                       const LineFilter& filter, FileConversion& conversion) {
-    const std::string name = AnsiUpper(entry);
-    const std::string outputPath = host.ResolveOutputPath(name);
-    host.SetStatus(RunStatusText(name, outputPath));
+std::string FolderOf(const std::string& hostPath) {
+    const std::size_t slash = hostPath.rfind('/');
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
 
-    // The listed spelling finds its own file, also when the folder holds another name that
-    // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
-    const std::string inputHostPath = dos.ToHost(host.Folder() + entry);
-    TextReader input;
-    if (inputHostPath.empty() || IsNoFile(inputHostPath) || !input.Open(inputHostPath))
-        return FileOutcome::Skipped;
+std::string NameOf(const std::string& hostPath) {
+    return hostPath.substr(hostPath.rfind('/') + 1);
+}
 
-    // The resolver never names the input; should such a name arrive all the same, the input is
-    // not emptied: converting stops as for an output that cannot be created.
-    const std::string outputHostPath = outputPath.empty() ? std::string() : dos.ToHost(outputPath);
-    if (outputHostPath.empty() || IsNoFile(outputHostPath) ||
-        SameHostFile(inputHostPath, outputHostPath))
-        return FileOutcome::Stopped;
-    TextWriter output;
-    if (!output.Open(outputHostPath))
-        return FileOutcome::Stopped;
+// What one run needs for each of its files.
+struct RunContext {
+    RunHost& host;
+    const SettingsStore& store;
+    const DosNamespace& dos;
+    const ListedInputs& inputs;
+    const LineFilter& filter;
+    FileConversion& conversion;
+};
 
-    conversion.ConvertFile(input, output, filter, host);
-    input.Close();
-    output.Close();
-    return FileOutcome::Converted;
+class FileRun {
+public:
+    FileRun(const RunContext& run, const std::string& entry) : run_(run), entry_(entry) {
+        report_.name = AnsiUpper(entry);
+    }
+
+    // Name, status, then the conversion. A read or write error ends as Failed, with the
+    // temporary output removed.
+    FileReport Convert() {
+        Resolve();
+        // The listed spelling finds its own file, also when the folder holds another name that
+        // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
+        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
+        TextReader input;
+        if (report_.inputPath.empty())
+            return Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+        if (!input.Open(report_.inputPath))
+            return Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+        if (report_.outputPath.empty())
+            return Problem(FileOutcome::Stopped, report_.name, "no free output name");
+        if (report_.outputHostPath.empty())
+            return Problem(FileOutcome::Stopped, report_.outputPath,
+                           "no drive holds this output path, or it names no file");
+
+        StagedFile output;
+        const std::string folder = FolderOf(report_.outputHostPath);
+        if (!output.Create(folder, NameOf(report_.outputHostPath), input.Info().st_mode & 0777,
+                           report_.outputHostPath))
+            return Problem(FileOutcome::Stopped, folder, Reason(errno));
+        try {
+            run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
+            input.Close();
+            output.Finish();
+        } catch (const std::system_error& error) {
+            return Problem(FileOutcome::Failed, report_.outputHostPath, error.what());
+        }
+        return Place(output);
+    }
+
+private:
+    void Resolve() {
+        const OutputName output =
+            ResolveOutputPath(report_.name, run_.host, run_.store, run_.dos, run_.inputs);
+        report_.outputPath = output.path;
+        report_.outputHostPath = output.path.empty() ? "" : run_.dos.ToHost(output.path);
+        replaces_ = output.replaces;
+        run_.host.SetStatus(RunStatusText(report_.name, report_.outputPath));
+    }
+
+    // A new name taken meanwhile, by another program or another run, is resolved again.
+    FileReport Place(StagedFile& output) {
+        for (int attempt = 1;; ++attempt) {
+            const auto placement =
+                replaces_ ? StagedFile::Placement::ReplaceEntry : StagedFile::Placement::NewName;
+            if (output.Place(report_.outputHostPath, placement))
+                return report_;
+            const int error = errno;
+            if (error != EEXIST || attempt == kPlaceAttempts)
+                return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
+            Resolve();
+            if (report_.outputHostPath.empty())
+                return Problem(FileOutcome::Stopped, report_.outputPath, "no free output name");
+        }
+    }
+
+    FileReport Problem(FileOutcome outcome, std::string path, std::string reason) {
+        report_.outcome = outcome;
+        report_.problemPath = std::move(path);
+        report_.reason = std::move(reason);
+        return report_;
+    }
+
+    const RunContext& run_;
+    const std::string& entry_;
+    FileReport report_;
+    bool replaces_ = false;
+};
+
+// A problem of the run as a whole, before or beside its files.
+FileReport RunProblem(FileOutcome outcome, std::string path, std::string reason) {
+    FileReport problem;
+    problem.outcome = outcome;
+    problem.problemPath = std::move(path);
+    problem.reason = std::move(reason);
+    return problem;
+}
+
+std::vector<std::string> HostPaths(const std::string& hostFolder,
+                                   const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(hostFolder == "/" ? "/" + name : hostFolder + "/" + name);
+    return paths;
 }
 
 }  // namespace
@@ -68,12 +156,21 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                     const std::string& wordListHostPath) {
     RunSummary summary;
     host.TakeControls();
-    const std::string specification = host.Folder() + host.Pattern();
+    const std::string listing = host.Folder() + host.Pattern();
     try {
         host.Words().LoadExceptionWords(wordListHostPath);
 
-        // A listing that cannot be set up (no such folder, no drive) lists nothing.
-        std::vector<std::string> files = dos.ListFiles(specification);
+        // A folder that does not exist lists nothing; one that cannot be read ends the run.
+        const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(listing);
+        if (!listed) {
+            const FileReport problem =
+                RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()), std::strerror(errno));
+            host.ShowMessage(strings::kListFailed, MessageIcon::None);
+            host.ReportFile(problem);
+            summary.failed = true;
+            return summary;
+        }
+        std::vector<std::string> files = listed->names;
         std::stable_sort(files.begin(), files.end(), LessNoCase{});
         summary.listed = static_cast<int>(files.size());
         if (files.empty()) {
@@ -81,21 +178,35 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             host.ShowMessage(strings::kNoFiles, MessageIcon::None);
         }
 
+        const ListedInputs inputs(HostPaths(listed->hostFolder, files));
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;
+        const RunContext run{host, store, dos, inputs, filter, conversion};
         for (const std::string& entry : files) {
-            const FileOutcome outcome = ConvertOne(entry, host, dos, filter, conversion);
-            if (outcome == FileOutcome::Converted) {
+            const FileReport report = FileRun(run, entry).Convert();
+            host.ReportFile(report);
+            if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
-            } else if (outcome == FileOutcome::Skipped) {
+                continue;
+            }
+            summary.problems.push_back(report);
+            if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
-            } else {
+            } else if (report.outcome == FileOutcome::Stopped) {
                 summary.stopped = true;
                 break;
+            } else {
+                // Abandoned: the status line keeps this file and the words stay loaded.
+                host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
+                summary.failed = true;
+                return summary;
             }
         }
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
+        FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
+        host.ReportFile(problem);
+        summary.problems.push_back(std::move(problem));
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
         summary.failed = true;
         return summary;

@@ -25,6 +25,10 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 }  // namespace
 
+bool DecideSettings::IsNoDictionary(const std::string& dictionary) {
+    return EqualsNoCase(dictionary, kNoDictionary);
+}
+
 bool DecideSettings::AnyOn() const {
     return mode != Mode::Rule || !reportPath.empty() || acrossFiles ||
            hyphens != std::vector<std::string>{"ascii"};
@@ -41,4 +45,14 @@ DecideSettings DecideSettings::Read(const SettingsStore& store) {
         settings.hyphens = std::move(hyphens);
     settings.acrossFiles = store.ReadInt(kSection, "AcrossFiles", 0) == 1;
     return settings;
+}
+
+void DecideSettings::WriteChoices(SettingsStore& store) const {
+    const DecideSettings stored = Read(store);
+    if (mode != stored.mode)
+        store.WriteString(kSection, "Mode", mode == Mode::Vocabulary ? "vocabulary" : "rule");
+    if (dictionary != stored.dictionary)
+        store.WriteString(kSection, "Dictionary", dictionary);
+    if (reportPath != stored.reportPath)
+        store.WriteString(kSection, "Report", reportPath);
 }

@@ -18,6 +18,10 @@ class SettingsStore;
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 
+    // The Dictionary value that turns the spelling dictionary off, in any letter case.
+    static constexpr const char* kNoDictionary = "none";
+    static bool IsNoDictionary(const std::string& dictionary);
+
     Mode mode = Mode::Rule;
     std::string dictionary;  // empty: the default dictionary
     std::string reportPath;  // host path; empty: no report
@@ -28,4 +32,8 @@ struct DecideSettings {
     bool AnyOn() const;
 
     static DecideSettings Read(const SettingsStore& store);
+    // Writes the mode, the dictionary and the report path, the choices the window offers. A
+    // value that reads back the same already is left alone, so confirming unchanged choices
+    // leaves the settings file as it was (with no [Decide] section, none appears).
+    void WriteChoices(SettingsStore& store) const;
 };

@@ -1,21 +1,15 @@
 #include "conversion/ExceptionWordSet.h"
 
-#include <cstring>
+#include <vector>
 
-#include "platform/TextFile.h"
+#include "conversion/WordListFile.h"
 
 void ExceptionWordSet::LoadExceptionWords(const std::string& hostPath) {
-    TextReader list;
-    if (!list.Open(hostPath)) {
+    std::vector<std::string> entries;
+    if (WordListFile::Read(hostPath, entries))
         return;
-    }
-    char line[kReadSize];
-    while (const std::size_t length = list.ReadLine(line, kReadSize)) {
-        const void* lineEnd = std::memchr(line, '\n', length);
-        Add({line, lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - line)
-                           : length});
-    }
-    list.Close();
+    for (const std::string& entry : entries)
+        Add(entry);
 }
 
 void ExceptionWordSet::Add(std::string_view word) {

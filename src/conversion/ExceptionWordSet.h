@@ -8,11 +8,8 @@
 // only "socio-" (case and blanks count). Filled from the word list file at every Start.
 class ExceptionWordSet {
 public:
-    // Read size for the list file: a line of more than 254 bytes gives several entries.
-    static constexpr std::size_t kReadSize = 255;
-
-    // Adds every line of the list file (text mode). A file that cannot be opened adds nothing
-    // and is not reported; a read error throws std::system_error.
+    // Adds every entry of the list file (WordListFile). A file that cannot be opened, or is no
+    // regular file, adds nothing and is not reported; a read error throws std::system_error.
     void LoadExceptionWords(const std::string& hostPath);
 
     void Add(std::string_view word);

@@ -3,29 +3,28 @@
 #include <string>
 
 #include "conversion/ChunkPump.h"
-#include "platform/MessageIcon.h"
+#include "conversion/FileReport.h"
+#include "naming/NamingHost.h"
 
 class ExceptionWordSet;
 
 // What the batch run needs from the one who started it: the selection form in the window, the
 // terminal on the command line. The run borrows the host's folder, pattern, status line and
-// word set for its duration.
-class RunHost : public ChunkPump {
+// word set for its duration, names the outputs through the host (NamingHost) and tells it how
+// each file went.
+class RunHost : public NamingHost, public ChunkPump {
 public:
     // Data exchange: controls into members, members into controls.
     virtual void TakeControls() = 0;
     virtual void ShowControls() = 0;
 
-    // Read when needed: the folder again for every file.
-    virtual std::string Folder() const = 0;
+    // Read when needed: the folder again for every file (NamingHost::Folder).
     virtual std::string Pattern() const = 0;
     virtual void SetStatus(const std::string& text) = 0;
     virtual ExceptionWordSet& Words() = 0;
 
-    virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
-    virtual void Beep() = 0;
-    // The output path for one input name; empty when none is free.
-    virtual std::string ResolveOutputPath(const std::string& name) = 0;
+    // How one listed file went, once it is settled.
+    virtual void ReportFile(const FileReport& report) = 0;
 
 protected:
     ~RunHost() = default;

@@ -12,6 +12,7 @@
 #include "fw/FormView.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
+#include "fw/QtTranslation.h"
 #include "platform/DriveMap.h"
 #include "platform/InstanceLock.h"
 #include "res/Strings.h"
@@ -45,8 +46,10 @@ Application::Application(ProgramPaths paths, std::string title)
     if (Current() != nullptr)
         throw std::logic_error("a second application object");
     Current() = this;
-    if (qApp != nullptr)
+    if (qApp != nullptr) {
         QApplication::setFont(SystemFont());
+        qtTexts_ = std::make_unique<QtTranslation>();
+    }
 }
 
 Application::~Application() {
@@ -72,7 +75,7 @@ int Application::RunProcess(int argc, char** argv,
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvane"));
-    QApplication::setDesktopFileName(QStringLiteral("morvane"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.morvane.Morvane"));
     // The program ends when its main window closes, not when some other window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<Application> app = create();

@@ -18,6 +18,7 @@ namespace fw {
 class Document;
 class FormView;
 class HelpViewer;
+class QtTranslation;
 
 // Creates the document, the frame and the form of a single-document program.
 struct DocTemplate {
@@ -100,6 +101,7 @@ private:
     void OnHelpIndex();
     void OnOpenRecentFile(int index);
 
+    std::unique_ptr<QtTranslation> qtTexts_;
     ProgramPaths paths_;
     std::string title_;
     SettingsStore settings_;

@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 
 #include "fw/DialogUnits.h"
 #include "fw/QtText.h"
+#include "fw/TableModel.h"
 
 namespace fw {
 namespace {
@@ -34,6 +38,23 @@ QLabel* StaticText(const res::ControlTemplate& item, QWidget* parent) {
                         Qt::AlignTop);
     label->setWordWrap(Has(item, res::kWrap));
     return label;
+}
+
+QTableView* TableView(const res::ControlTemplate& item, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setModel(new TableModel(table));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    table->setFrameShape(Has(item, res::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    table->setVerticalScrollBarPolicy(Has(item, res::kVScroll) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    table->setFocusPolicy(FocusPolicy(item));
+    // Rows of one line each: a report of many rows scrolls without measuring every one.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    return table;
 }
 
 QLabel* Icon(QWidget* parent) {
@@ -72,6 +93,15 @@ std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item)
                              [notify, id] { notify(id, Notify::Clicked); });
             return std::make_unique<CheckBox>(id, Place(box, item));
         }
+        case res::ControlKind::AutoRadioButton: {
+            auto* radio = new QRadioButton(ToQt(item.text), &parent_);
+            radio->setFocusPolicy(FocusPolicy(item));
+            QObject::connect(radio, &QRadioButton::clicked,
+                             [notify, id] { notify(id, Notify::Clicked); });
+            return std::make_unique<CheckBox>(id, Place(radio, item));
+        }
+        case res::ControlKind::Table:
+            return std::make_unique<Table>(id, Place(TableView(item, &parent_), item));
         case res::ControlKind::Edit: {
             auto* edit = new QLineEdit(&parent_);
             edit->setFrame(Has(item, res::kBorder));

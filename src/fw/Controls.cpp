@@ -1,7 +1,6 @@
 #include "fw/Controls.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,12 +79,12 @@ void Button::Click() {
 }
 
 int CheckBox::GetCheck() const {
-    return static_cast<const QCheckBox*>(Widget())->isChecked() ? 1 : 0;
+    return static_cast<const QAbstractButton*>(Widget())->isChecked() ? 1 : 0;
 }
 
 void CheckBox::SetCheck(int state) {
     // A two-state box shows any state but 0 as checked.
-    static_cast<QCheckBox*>(Widget())->setChecked(state != 0);
+    static_cast<QAbstractButton*>(Widget())->setChecked(state != 0);
 }
 
 void CheckBox::Click() {

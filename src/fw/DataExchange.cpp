@@ -22,7 +22,9 @@ void DataExchange::Text(int id, std::string& value) {
     fw::Control& control = TextControl(window_, id);
     if (direction_ == Exchange::Take) {
         value = control.GetText();
-    } else {
+    } else if (control.GetText() != value) {
+        // Setting a box's text moves its caret to the end and clears its undo: a box that
+        // already shows the value is left as the user has it.
         control.SetText(value);
     }
 }

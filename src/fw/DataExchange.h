@@ -19,7 +19,8 @@ public:
 
     template <class T>
     void Control(int id, T*& member);
-    // Whole text of an edit box or static text.
+    // Whole text of an edit box or static text. Showing leaves a control whose text is
+    // already the value untouched.
     void Text(int id, std::string& value);
     // Check box: taking gives 1 when checked, 0 when not; showing a value outside 0..2 first
     // sets it to 0.

@@ -14,17 +14,14 @@
 #include "fw/DocumentErrors.h"
 #include "fw/MessageBox.h"
 #include "fw/SaveFileDialog.h"
+#include "platform/FileSystem.h"
+#include "platform/StagedFile.h"
 
 namespace fw {
 namespace {
 
 void Report(const std::string& text) {
     MessageBox(nullptr, text, MessageIcon::Exclamation);
-}
-
-bool Exists(const std::string& hostPath) {
-    struct stat info {};
-    return ::lstat(hostPath.c_str(), &info) == 0;
 }
 
 // Runs a document's Serialize, turning what it throws into the framework's report.
@@ -67,37 +64,51 @@ void Document::SetPathName(const std::string& hostPath) {
 }
 
 bool Document::OnOpenDocument(const std::string& hostPath) {
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe named like a document would wait for a writer forever.
+    FileSystem& fs = FileSystem::Current();
+    const int fd = fs.Open(hostPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) {
         Report(FileErrorText(FileOperation::Open, errno, hostPath));
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        // A folder is no document, as on the platform where it cannot be opened at all.
-        ::close(fd);
+    if (fs.Fstat(fd, info) == 0 && !S_ISREG(info.st_mode)) {
+        // A folder or a pipe is no document, as on the platform where it cannot be opened.
+        fs.Close(fd);
         Report(FileErrorText(FileOperation::Open, EISDIR, hostPath));
         return false;
     }
     const bool loaded =
         Guarded(FileOperation::Open, hostPath, [this] { Serialize(Direction::Load); });
-    ::close(fd);
+    fs.Close(fd);
     return loaded;
 }
 
+// The new file is made beside the old one and renamed over it, so a link at the name is
+// replaced, never written through, and a failed save leaves the old file whole.
 bool Document::OnSaveDocument(const std::string& hostPath) {
-    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : hostPath.substr(0, slash + 1);
+    const std::string name = hostPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    struct stat old {};
+    const mode_t mode = FileSystem::Current().Lstat(hostPath, old) == 0 && S_ISREG(old.st_mode)
+                            ? old.st_mode & 0777
+                            : 0666;
+    StagedFile file;
+    if (!file.Create(folder, name, mode, hostPath)) {
         Report(FileErrorText(FileOperation::Save, errno, hostPath));
         return false;
     }
-    const bool stored =
-        Guarded(FileOperation::Save, hostPath, [this] { Serialize(Direction::Store); });
-    if (::close(fd) != 0 && stored) {
+    if (!Guarded(FileOperation::Save, hostPath, [this, &file] {
+            Serialize(Direction::Store);
+            file.Finish();
+        }))
+        return false;
+    if (!file.Place(hostPath, StagedFile::Placement::ReplaceEntry)) {
         Report(FileErrorText(FileOperation::Save, errno, hostPath));
         return false;
     }
-    return stored;
+    return true;
 }
 
 bool Document::DoSave(const std::string& hostPath, bool replace) {
@@ -109,13 +120,8 @@ bool Document::DoSave(const std::string& hostPath, bool replace) {
             return false;
         newName = *chosen;
     }
-    // Only a file this save created is removed again; one the user chose to overwrite stays.
-    const bool created = !Exists(newName);
-    if (!OnSaveDocument(newName)) {
-        if (hostPath.empty() && created)
-            std::remove(newName.c_str());
+    if (!OnSaveDocument(newName))
         return false;
-    }
     if (replace)
         SetPathName(newName);
     return true;

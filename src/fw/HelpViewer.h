@@ -8,7 +8,7 @@ class QWidget;
 
 namespace fw {
 
-// The help viewer: there is no WinHelp here, so the help file beside the program (a small HTML
+// The help viewer: there is no WinHelp here, so the installed help file (a small HTML
 // or plain-text file) is shown from its start in a simple window owned by the main window.
 class HelpViewer {
 public:

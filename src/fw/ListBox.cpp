@@ -93,17 +93,17 @@ int ListBox::FindStringExact(const std::string& entry) const {
     return -1;
 }
 
-void ListBox::Dir(const DosNamespace& dos, Listing listing, const std::string& dosSpec) {
+void ListBox::Dir(const DosNamespace& dos, Listing listing, const std::string& pattern) {
     std::vector<std::string> entries;
     switch (listing) {
         case Listing::Drives:
             entries = dos.ListDrives();
             break;
         case Listing::Folders:
-            entries = dos.ListFolders(dosSpec);
+            entries = dos.ListFolders(pattern);
             break;
         case Listing::Files:
-            entries = dos.ListFiles(dosSpec);
+            entries = dos.ListFiles(pattern);
             break;
     }
     QListWidget* list = List(Widget());

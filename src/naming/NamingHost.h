@@ -12,6 +12,12 @@ struct ExistingOutputAnswer {
     std::string extension;  // for ChangeExtension, as typed
 };
 
+// Why a name that was to be overwritten got a number instead.
+enum class NumberedBecause {
+    ListedInput,  // the name is one of the run's inputs
+    NotAFile,     // the name is held by a folder, a pipe, a device or a socket
+};
+
 // What output name resolution needs from the one who asked for it: the form in the window,
 // the terminal on the command line.
 class NamingHost {
@@ -23,6 +29,8 @@ public:
     // Shows the existing-output question for `takenPath` (a DOS path) and returns the answer.
     // May store a new naming mode when the user so chooses.
     virtual ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) = 0;
+    // Tells that `takenPath` (a DOS path) is not replaced, and why: the output is numbered.
+    virtual void NoteNumbered(const std::string& takenPath, NumberedBecause reason) = 0;
 
 protected:
     ~NamingHost() = default;

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
+#include "naming/ListedInputs.h"
 #include "naming/NamingHost.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
-#include "platform/SameFile.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
@@ -19,54 +22,85 @@ std::string NumberedExtension(int number) {
     return text;
 }
 
+// The output folder that OutDir names: a DOS folder, upper-cased, or an absolute host folder
+// seen through the drive map; empty when OutDir is empty.
+std::string OutputFolder(const std::string& outDir, const DosNamespace& dos) {
+    if (!outDir.starts_with('/'))
+        return AnsiUpper(outDir);
+    std::string folder = dos.ToDos(outDir);
+    if (folder.empty())
+        return outDir.ends_with('/') ? outDir : outDir + "/";
+    if (!folder.ends_with('\\'))
+        folder += '\\';
+    return folder;
+}
+
 // The candidates of one input name, and the tests that decide between them.
 class Candidates {
 public:
-    Candidates(NamingHost& host, const DosNamespace& dos, std::string folder, std::string base,
-               std::string inputPath)
+    Candidates(NamingHost& host, const DosNamespace& dos, const ListedInputs& inputs,
+               std::string folder, std::string base)
         : host_(host),
           dos_(dos),
+          inputs_(inputs),
           folder_(std::move(folder)),
-          base_(std::move(base)),
-          inputPath_(std::move(inputPath)) {}
+          base_(std::move(base)) {}
 
     std::string WithExtension(const std::string& extension) const {
         return folder_ + base_ + extension;
     }
 
-    // A name that lists no file is never the input either: the input is a listed file, and
-    // the listing follows links.
-    bool IsTaken(const std::string& candidate) const { return !dos_.ListFiles(candidate).empty(); }
+    // Taken by whatever holds the name, found ignoring case as every DOS name is.
+    bool IsTaken(const std::string& candidate) const {
+        struct stat info {};
+        const std::string hostPath = dos_.ToHost(candidate);
+        return !hostPath.empty() && FileSystem::Current().Lstat(hostPath, info) == 0;
+    }
     bool IsInput(const std::string& candidate) const {
-        return SameHostFile(dos_.ToHost(inputPath_), dos_.ToHost(candidate));
+        return inputs_.Contains(dos_.ToHost(candidate));
+    }
+    // A name that an overwrite may take: a regular file, or a link (the link is replaced).
+    bool HoldsFileOrLink(const std::string& candidate) const {
+        struct stat info {};
+        return FileSystem::Current().Lstat(dos_.ToHost(candidate), info) == 0 &&
+               (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
     }
 
-    // The first free numbered name, or empty after telling the user that there is none.
-    std::string Numbered() const {
+    // The first free numbered name, or none after telling the user that there is none.
+    OutputName Numbered() const {
         for (int number = 0; number < kNumberCount; ++number) {
             std::string candidate = WithExtension(NumberedExtension(number));
             if (!IsTaken(candidate))
-                return candidate;
+                return {std::move(candidate), false};
         }
         host_.Beep();
         host_.ShowMessage(strings::kOutputNotCreated, MessageIcon::None);
         return {};
     }
 
-    // Overwrites a taken name, unless it is the input.
-    std::string Overwritten(const std::string& taken) const {
-        return IsInput(taken) ? Numbered() : taken;
+    // Overwrites a taken name, unless it is an input or no file.
+    OutputName Overwritten(const std::string& taken) const {
+        if (IsInput(taken))
+            return NumberedInstead(taken, NumberedBecause::ListedInput);
+        if (!HoldsFileOrLink(taken))
+            return NumberedInstead(taken, NumberedBecause::NotAFile);
+        return {taken, true};
+    }
+
+    OutputName NumberedInstead(const std::string& taken, NumberedBecause reason) const {
+        host_.NoteNumbered(taken, reason);
+        return Numbered();
     }
 
 private:
     NamingHost& host_;
     const DosNamespace& dos_;
+    const ListedInputs& inputs_;
     std::string folder_;
     std::string base_;
-    std::string inputPath_;
 };
 
-std::string Ask(const Candidates& candidates, NamingHost& host, std::string taken) {
+OutputName Ask(const Candidates& candidates, NamingHost& host, std::string taken) {
     for (;;) {
         const ExistingOutputAnswer answer = host.AskExistingOutput(taken);
         switch (answer.choice) {
@@ -75,9 +109,9 @@ std::string Ask(const Candidates& candidates, NamingHost& host, std::string take
             case ExistingOutputChoice::ChangeExtension: {
                 std::string changed = candidates.WithExtension(answer.extension);
                 if (candidates.IsInput(changed))
-                    return candidates.Numbered();
+                    return candidates.NumberedInstead(changed, NumberedBecause::ListedInput);
                 if (!candidates.IsTaken(changed))
-                    return changed;
+                    return {std::move(changed), false};
                 taken = std::move(changed);
                 break;
             }
@@ -89,20 +123,19 @@ std::string Ask(const Candidates& candidates, NamingHost& host, std::string take
 
 }  // namespace
 
-std::string ResolveOutputPath(const std::string& name, NamingHost& host, const SettingsStore& store,
-                              const DosNamespace& dos) {
+OutputName ResolveOutputPath(const std::string& name, NamingHost& host, const SettingsStore& store,
+                             const DosNamespace& dos, const ListedInputs& inputs) {
     const std::string extension = store.ReadString("Default", "Ext", ".TXT");
     std::string base = name.substr(0, name.find('.'));
-    std::string outDir = AnsiUpper(store.ReadString("Regist", "OutDir", ""));
+    std::string outDir = OutputFolder(store.ReadString("Regist", "OutDir", ""), dos);
     const int mode = store.ReadInt("Filename", "Mode", 0);
 
-    const std::string inputFolder = host.Folder();
-    std::string folder = outDir.empty() ? inputFolder : std::move(outDir);
-    const Candidates candidates(host, dos, std::move(folder), std::move(base), inputFolder + name);
+    std::string folder = outDir.empty() ? host.Folder() : std::move(outDir);
+    const Candidates candidates(host, dos, inputs, std::move(folder), std::move(base));
 
     std::string first = candidates.WithExtension(extension);
     if (!candidates.IsTaken(first))
-        return first;
+        return {std::move(first), false};
     switch (static_cast<NamingMode>(mode)) {
         case NamingMode::Ask:
             return Ask(candidates, host, std::move(first));

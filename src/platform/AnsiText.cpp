@@ -2,17 +2,75 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether the bytes form well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool IsShiftJisLead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+}  // namespace
+
 char AnsiUpperChar(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string AnsiUpper(std::string_view text) {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), AnsiUpperChar);
+    const bool shiftJis = !IsUtf8(text);
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        // The second byte of a double-byte character may look like a letter: it is no letter.
+        if (shiftJis && IsShiftJisLead(static_cast<unsigned char>(upper[i]))) {
+            ++i;
+            continue;
+        }
+        upper[i] = AnsiUpperChar(upper[i]);
+    }
     return upper;
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
+    if (!IsUtf8(a) || !IsUtf8(b)) {
+        const int order = AnsiUpper(a).compare(AnsiUpper(b));
+        return (order > 0) - (order < 0);
+    }
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
         const auto x = static_cast<unsigned char>(AnsiUpperChar(a[i]));

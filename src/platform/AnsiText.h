@@ -4,14 +4,16 @@
 #include <string_view>
 
 // The platform's ANSI text helpers. Only the single-byte letters a to z and A to Z have a
-// case; every other byte, double-byte characters included, is left alone. The work is byte by
-// byte: host names are UTF-8, whose multi-byte characters hold no byte below 0x80.
+// case; every other byte, double-byte characters included, is left alone. Host names are
+// UTF-8, whose multi-byte characters hold no byte below 0x80; a text that is not valid UTF-8
+// is read as Shift-JIS, whose double-byte characters may end in a byte that looks like a
+// letter (the "e" of 0x83 0x65, テ), and that byte keeps its case.
 
 std::string AnsiUpper(std::string_view text);
 char AnsiUpperChar(char c);
 
-// Byte-wise comparison ignoring the case of a-z: <0, 0 or >0. Letters compare as their
-// capitals and bytes as unsigned values, so "_" (0x5F) sorts after every letter.
+// Comparison ignoring the case of a-z: <0, 0 or >0. Texts compare as their AnsiUpper forms,
+// byte by byte as unsigned values, so "_" (0x5F) sorts after every letter.
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -155,12 +156,12 @@ std::vector<std::string> DosNamespace::ListDrives() const {
     return drives;
 }
 
-std::optional<DosNamespace::Spec> DosNamespace::SplitSpec(const std::string& dosSpec) const {
-    const std::size_t lastSlash = dosSpec.rfind('\\');
+std::optional<DosNamespace::Listing> DosNamespace::SplitListing(const std::string& listing) const {
+    const std::size_t lastSlash = listing.rfind('\\');
     if (lastSlash == std::string::npos || lastSlash < 2)
         return std::nullopt;
-    const std::string folderPart = dosSpec.substr(0, lastSlash + 1);
-    std::string pattern = dosSpec.substr(lastSlash + 1);
+    const std::string folderPart = listing.substr(0, lastSlash + 1);
+    std::string pattern = listing.substr(lastSlash + 1);
     if (!Spellable(pattern))
         return std::nullopt;
     std::string hostFolder = ToHost(folderPart);
@@ -169,21 +170,21 @@ std::optional<DosNamespace::Spec> DosNamespace::SplitSpec(const std::string& dos
     struct stat st {};
     if (stat(hostFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
-    const bool atRoot = hostFolder == drives_.HostFolder(dosSpec[0]);
-    return Spec{std::move(hostFolder), atRoot, std::move(pattern)};
+    const bool atRoot = hostFolder == drives_.HostFolder(listing[0]);
+    return Listing{std::move(hostFolder), atRoot, std::move(pattern)};
 }
 
-std::vector<std::string> DosNamespace::ListFolders(const std::string& dosSpec) const {
-    const auto spec = SplitSpec(dosSpec);
-    if (!spec)
+std::vector<std::string> DosNamespace::ListFolders(const std::string& listing) const {
+    const auto split = SplitListing(listing);
+    if (!split)
         return {};
     std::vector<std::string> folders;
-    if (!spec->atDriveRoot)
+    if (!split->atDriveRoot)
         folders.push_back("[..]");
-    if (const auto entries = cache_->Entries(spec->hostFolder)) {
+    if (const auto entries = cache_->Entries(split->hostFolder)) {
         for (const auto& entry : *entries) {
             if (entry.kind == EntryKind::Folder && Listable(entry.name) &&
-                WildcardMatch(spec->pattern, entry.name)) {
+                WildcardMatch(split->pattern, entry.name)) {
                 folders.push_back("[" + entry.name + "]");
             }
         }
@@ -192,29 +193,48 @@ std::vector<std::string> DosNamespace::ListFolders(const std::string& dosSpec) c
     return folders;
 }
 
-std::vector<std::string> DosNamespace::ListFiles(const std::string& dosSpec) const {
-    const auto spec = SplitSpec(dosSpec);
-    if (!spec)
+std::vector<std::string> DosNamespace::ListFiles(const std::string& listing) const {
+    const auto split = SplitListing(listing);
+    if (!split)
         return {};
+    return Files(*split).value_or(std::vector<std::string>{});
+}
+
+std::optional<DosNamespace::Listed> DosNamespace::ListRunFiles(const std::string& listing) const {
+    const auto split = SplitListing(listing);
+    if (!split)
+        return Listed{};
+    std::optional<std::vector<std::string>> files = Files(*split);
+    if (!files)
+        return std::nullopt;
+    return Listed{split->hostFolder, std::move(*files)};
+}
+
+std::optional<std::vector<std::string>> DosNamespace::Files(const Listing& listing) const {
     std::vector<std::string> files;
-    if (!HasWildcard(spec->pattern)) {
-        if (!Listable(spec->pattern))
-            return {};
-        const auto name = Find(spec->hostFolder, spec->pattern);
+    if (!HasWildcard(listing.pattern)) {
+        if (!Listable(listing.pattern))
+            return files;
+        const auto name = Find(listing.hostFolder, listing.pattern);
         struct stat st {};
-        if (name && stat(JoinHost(spec->hostFolder, *name).c_str(), &st) == 0 &&
+        if (name && stat(JoinHost(listing.hostFolder, *name).c_str(), &st) == 0 &&
             S_ISREG(st.st_mode)) {
             files.push_back(*name);
         }
         return files;
     }
     // The cache keeps a folder's entries in listing order already.
-    if (const auto entries = cache_->Entries(spec->hostFolder)) {
-        for (const auto& entry : *entries) {
-            if (entry.kind == EntryKind::File && Listable(entry.name) &&
-                WildcardMatch(spec->pattern, entry.name)) {
-                files.push_back(entry.name);
-            }
+    errno = 0;
+    const auto entries = cache_->Entries(listing.hostFolder);
+    if (!entries) {
+        if (errno == 0)
+            errno = EACCES;
+        return std::nullopt;
+    }
+    for (const auto& entry : *entries) {
+        if (entry.kind == EntryKind::File && Listable(entry.name) &&
+            WildcardMatch(listing.pattern, entry.name)) {
+            files.push_back(entry.name);
         }
     }
     return files;

@@ -40,28 +40,37 @@ public:
     std::string CurrentFolder() const;
 
     // The three listings of a list box's directory-listing request, each sorted ignoring case.
-    // A spec is a folder and a last component ("C:\DOCS\*.*", "C:\TEMP*.*"); a folder that does
-    // not exist lists nothing. Hidden names start with a dot; symbolic links count as what
-    // they point to.
-    // Drives: "[-c-]" per mapped drive.
+    // A listing names a folder and a last component ("C:\DOCS\*.*", "C:\TEMP*.*"); a folder
+    // that does not exist lists nothing. Hidden names start with a dot; symbolic links count as
+    // what they point to. Drives: "[-c-]" per mapped drive.
     std::vector<std::string> ListDrives() const;
-    // Folders of the folder part of `dosSpec` ("C:\DOCS\*.*"): "[name]" for every non-hidden
-    // subfolder whose name matches the spec's last component, and "[..]" except at a drive's
-    // root (its mapped host folder).
-    std::vector<std::string> ListFolders(const std::string& dosSpec) const;
+    // Folders of the folder part of `listing` ("C:\DOCS\*.*"): "[name]" for every non-hidden
+    // subfolder whose name matches the listing's last component, and "[..]" except at a
+    // drive's root (its mapped host folder).
+    std::vector<std::string> ListFolders(const std::string& listing) const;
     // Read-write and read-only files (not hidden, not system) matching the last component.
     // A last component without wildcards names one file, found as ToHost finds it: the
     // listing then holds that file's host name or nothing, which makes it an existence test.
-    std::vector<std::string> ListFiles(const std::string& dosSpec) const;
+    std::vector<std::string> ListFiles(const std::string& listing) const;
+
+    // The files of a run: as ListFiles, with the host folder they are in. A folder that does
+    // not exist lists nothing; one that exists but cannot be read gives nothing, errno set.
+    struct Listed {
+        std::string hostFolder;
+        std::vector<std::string> names;
+    };
+    std::optional<Listed> ListRunFiles(const std::string& listing) const;
 
 private:
-    struct Spec {
+    struct Listing {
         std::string hostFolder;
         bool atDriveRoot;
         std::string pattern;
     };
-    // The existing host folder and the last component of a listing spec.
-    std::optional<Spec> SplitSpec(const std::string& dosSpec) const;
+    // The existing host folder and the last component of a listing.
+    std::optional<Listing> SplitListing(const std::string& listing) const;
+    // The matching files of a split listing; nothing when its folder cannot be read.
+    std::optional<std::vector<std::string>> Files(const Listing& listing) const;
     // The entry of `folder` that `name` resolves to, if any.
     std::optional<std::string> Find(const std::string& hostFolder, const std::string& name) const;
 

@@ -66,9 +66,18 @@ void EraseName(Entries& entries, std::string_view name) {
 
 }  // namespace
 
+FolderCache::Stamp FolderCache::Stamp::Of(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_mode, st.st_uid, st.st_gid, st.st_mtim};
+}
+
+bool FolderCache::Stamp::SameFolder(const Stamp& other) const {
+    return device == other.device && inode == other.inode && mode == other.mode &&
+           owner == other.owner && group == other.group;
+}
+
 bool FolderCache::Stamp::operator==(const Stamp& other) const {
-    return device == other.device && inode == other.inode &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    return SameFolder(other) && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
 }
 
 bool FolderCache::Order::operator()(const FolderEntry& a, const FolderEntry& b) const {
@@ -140,14 +149,12 @@ FolderCache::Readings::iterator FolderCache::Current(const std::string& hostFold
         if (reading == readings_.end())
             return reading;
     }
-    // The path must still lead to the folder read, and without notices the folder must not
-    // have changed since.
+    // The path must still lead to the folder read, open to the same readers, and without
+    // notices the folder must not have changed since.
     struct stat st {};
-    const bool same =
-        stat(hostFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        st.st_dev == reading->stamp.device && st.st_ino == reading->stamp.inode &&
-        (reading->watch >= 0 ||
-         (reading->settled && reading->stamp == Stamp{st.st_dev, st.st_ino, st.st_mtim}));
+    const bool same = stat(hostFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                      (reading->watch >= 0 ? reading->stamp.SameFolder(Stamp::Of(st))
+                                           : reading->settled && reading->stamp == Stamp::Of(st));
     if (!same) {
         Forget(reading);
         return readings_.end();
@@ -175,12 +182,8 @@ FolderCache::Readings::iterator FolderCache::Read(const std::string& hostFolder)
         close(fd);
         return readings_.end();
     }
-    Reading reading{hostFolder,
-                    Stamp{st.st_dev, st.st_ino, st.st_mtim},
-                    TimeSettled(st.st_mtim, readStart),
-                    Watch(fd),
-                    {},
-                    nullptr};
+    Reading reading{hostFolder, Stamp::Of(st), TimeSettled(st.st_mtim, readStart), Watch(fd),
+                    {},         nullptr};
     DIR* folder = fdopendir(fd);
     if (folder == nullptr) {
         close(fd);

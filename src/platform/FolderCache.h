@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <cstddef>
 #include <ctime>
@@ -51,10 +52,17 @@ public:
     std::optional<std::string> Find(const std::string& hostFolder, std::string_view name);
 
 private:
+    // The folder and who may read it (a folder made unreadable is no longer listed), and its
+    // modification time, which only the stamp alone relies on.
     struct Stamp {
         dev_t device;
         ino_t inode;
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
         struct timespec modified;
+        static Stamp Of(const struct stat& st);
+        bool SameFolder(const Stamp& other) const;
         bool operator==(const Stamp& other) const;
     };
     // Ignoring case first, then by bytes; a NoCase key finds the first of a name's twins.

@@ -2,21 +2,41 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// A folder itself (not a link), owned by the user, that no one else may enter.
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+}  // namespace
+
 std::string InstanceLock::DefaultPath(const std::string& name) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0')
-        return std::string(runtime) + "/" + name + ".lock";
-    // The shared temporary folder needs the user in the name, so users do not meet.
-    return "/tmp/" + name + "-" + std::to_string(::getuid()) + ".lock";
+    if (const std::string runtime = Environment("XDG_RUNTIME_DIR");
+        runtime.starts_with('/') && IsPrivateFolder(runtime))
+        return runtime + "/" + name + ".lock";
+    std::string temp = Environment("TMPDIR");
+    if (!temp.starts_with('/'))
+        temp = "/tmp";
+    const std::string folder = temp + "/" + name + "-" + std::to_string(::geteuid());
+    ::mkdir(folder.c_str(), 0700);
+    return IsPrivateFolder(folder) ? folder + "/" + name + ".lock" : std::string();
 }
 
 InstanceLock::InstanceLock(const std::string& lockPath) {
-    // O_NOFOLLOW: in a shared folder, a link planted by someone else is not followed.
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         // Without a lock file nobody can hold the lock either: run rather than never start.

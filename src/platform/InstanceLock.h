@@ -2,11 +2,15 @@
 
 #include <string>
 
-// Tells whether another copy of the program runs: an exclusive lock on a file in the user's
-// runtime folder, held for the life of this object and released by the kernel if we crash.
+// Tells whether another copy of the program runs: an exclusive lock on a file in a folder of
+// the user's own, held for the life of this object and released by the kernel if we crash.
 class InstanceLock {
 public:
-    // $XDG_RUNTIME_DIR, else the temporary folder, + "/<name>.lock".
+    // "<folder>/<name>.lock" in a folder that only the user can enter: $XDG_RUNTIME_DIR when
+    // it is such a folder, else "<name>-<uid>" in the temporary folder ($TMPDIR, else /tmp),
+    // made private at the first start. A folder that another user owns, that others may
+    // enter, or a link in its place, is never used: someone else could hold the lock there.
+    // Empty when no private folder can be had.
     static std::string DefaultPath(const std::string& name);
 
     explicit InstanceLock(const std::string& lockPath);
@@ -15,7 +19,8 @@ public:
     ~InstanceLock();
 
     // False when another process holds the lock. A lock file that cannot be made at all
-    // (folder missing or not ours) counts as acquired, so the program still starts.
+    // (no private folder, folder missing or not ours) counts as acquired, so the program
+    // still starts.
     bool Acquired() const { return acquired_; }
 
 private:

@@ -27,7 +27,7 @@ ProfileCache& ProfileCache::Shared() {
     return cache;
 }
 
-bool ProfileCache::Read(const std::string& hostPath, std::string& text) {
+std::error_code ProfileCache::Read(const std::string& hostPath, std::string& text) {
     const timespec readStart = CoarseNow();
     struct stat st {};
     const bool regular = ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -35,13 +35,13 @@ bool ProfileCache::Read(const std::string& hostPath, std::string& text) {
     // older than the text and is never met again.
     const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     if (regular && Cached(hostPath, stamp, text))
-        return true;
-    if (!ReadWholeFile(hostPath, text))
-        return false;
+        return {};
+    if (const std::error_code error = ReadWholeFile(hostPath, text))
+        return error;
     if (regular && TimeSettled(st.st_mtim, readStart) && TimeSettled(st.st_ctim, readStart) &&
         text.size() == static_cast<std::size_t>(st.st_size))
         Keep(hostPath, stamp, text);
-    return true;
+    return {};
 }
 
 bool ProfileCache::Cached(const std::string& hostPath, const Stamp& stamp, std::string& text) {

@@ -5,6 +5,7 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 // The texts of the last few profile files read, each with the stamp of the file it came from
 // (device, inode, size, modification and change times), so that asking for values of a file
@@ -15,9 +16,9 @@ class ProfileCache {
 public:
     static ProfileCache& Shared();
 
-    // The whole text of a regular file; false (errno set) when it cannot be read. Pipes,
-    // devices and folders are refused without waiting on them.
-    bool Read(const std::string& hostPath, std::string& text);
+    // As ReadWholeFile (WholeFile.h): the text, or the reason the file could not be opened;
+    // a read error on the open file throws std::system_error.
+    std::error_code Read(const std::string& hostPath, std::string& text);
 
 private:
     struct Stamp {

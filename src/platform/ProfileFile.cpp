@@ -1,9 +1,9 @@
 #include "platform/ProfileFile.h"
 
-#include <cerrno>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <system_error>
 
 #include "platform/AnsiText.h"
 #include "platform/IniScanner.h"
@@ -50,10 +50,19 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
     return place;
 }
 
+// The file's text; false when it cannot be read, which readers take as a missing file.
+bool ReadText(const std::string& path, std::string& text) {
+    try {
+        return !ProfileCache::Shared().Read(path, text);
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 std::optional<std::string> FindValue(const std::string& path, const std::string& section,
                                      const std::string& key) {
     std::string text;
-    if (!ProfileCache::Shared().Read(path, text))
+    if (!ReadText(path, text))
         return std::nullopt;
     const KeyPlace place = FindKey(text, section, key);
     if (!place.entry)
@@ -88,6 +97,35 @@ bool CanStore(std::string_view section, std::string_view key, std::string_view v
         return false;
     return !section.empty() && section.find(']') == std::string_view::npos && !key.empty() &&
            key.front() != '[' && key.front() != ';' && key.find('=') == std::string_view::npos;
+}
+
+// The text with the key set to the value; nothing when it holds that value already.
+std::optional<std::string> WithValue(const std::string& text, std::string_view section,
+                                     std::string_view key, std::string_view value) {
+    const std::string_view eol = LineEndOf(text);
+    const KeyPlace place = FindKey(text, section, key);
+    std::string updated = text;
+    if (place.entry) {
+        const std::size_t begin = place.entry->valueBegin;
+        const std::size_t size = place.entry->valueEnd - begin;
+        if (text.compare(begin, size, value) == 0)
+            return std::nullopt;
+        updated.replace(begin, size, value);
+        return updated;
+    }
+    const std::size_t at = place.sectionFound ? place.insertAt : text.size();
+    std::string lines;
+    if (at > 0 && text[at - 1] != '\n')
+        lines += eol;
+    if (!place.sectionFound) {
+        // A new section goes at the end, after a blank line.
+        if (!text.empty() && !EndsInBlankLine(text))
+            lines += eol;
+        lines.append("[").append(section).append("]").append(eol);
+    }
+    lines.append(key).append("=").append(value).append(eol);
+    updated.insert(at, lines);
+    return updated;
 }
 
 }  // namespace
@@ -127,7 +165,7 @@ std::vector<std::pair<std::string, std::string>> ProfileFile::ReadSection(
     const std::string& section) const {
     std::vector<std::pair<std::string, std::string>> entries;
     std::string text;
-    if (!ProfileCache::Shared().Read(path_, text))
+    if (!ReadText(path_, text))
         return entries;
     IniScanner scanner(text);
     IniLine line;
@@ -156,33 +194,8 @@ bool ProfileFile::WriteString(const std::string& section, const std::string& key
                               const std::string& value) {
     if (!CanStore(section, key, value))
         return false;
-    std::string text;
-    if (!ProfileCache::Shared().Read(path_, text) && errno != ENOENT)
-        return false;
-    const std::string_view eol = LineEndOf(text);
-    const KeyPlace place = FindKey(text, section, key);
-    std::string updated;
-    if (place.entry) {
-        const std::size_t begin = place.entry->valueBegin;
-        const std::size_t size = place.entry->valueEnd - begin;
-        if (text.compare(begin, size, value) == 0)
-            return true;
-        updated = text;
-        updated.replace(begin, size, value);
-    } else {
-        const std::size_t at = place.sectionFound ? place.insertAt : text.size();
-        std::string lines;
-        if (at > 0 && text[at - 1] != '\n')
-            lines += eol;
-        if (!place.sectionFound) {
-            // A new section goes at the end, after a blank line.
-            if (!text.empty() && !EndsInBlankLine(text))
-                lines += eol;
-            lines.append("[").append(section).append("]").append(eol);
-        }
-        lines.append(key).append("=").append(value).append(eol);
-        updated = text;
-        updated.insert(at, lines);
-    }
-    return ReplaceWholeFile(path_, updated);
+    // Read, change and rename under the file's lock, so a value written meanwhile by another
+    // program is kept.
+    return !UpdateWholeFile(
+        path_, [&](const std::string& text) { return WithValue(text, section, key, value); });
 }

@@ -9,7 +9,8 @@
 // match ignoring ASCII case, a string read returns at most 259 bytes, integers are 16-bit, and
 // a write replaces one value and leaves every other line of the file as it was. Every call sees
 // the file as it is then; a file that has not changed since the last call is not read again
-// (ProfileCache). Only regular files are read.
+// (ProfileCache). Only a regular file of at most kMaxWholeFile bytes is read (WholeFile.h):
+// anything else reads as a missing file and is never written.
 //
 // Reading accepts any bytes. Names and values are trimmed of surrounding blanks (space, tab,
 // CR, VT, FF, Ctrl-Z), quotes are kept, lines starting with ";" are comments, lines without "="
@@ -36,7 +37,9 @@ public:
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
 
     // Stores one value, creating file, section and key as needed. The file is replaced
-    // atomically; false when it could not be written (the old file is then left whole).
+    // atomically, under a lock held from its read to its rename, so that two programs writing
+    // at once lose no value; false when it could not be written (the old file is then left
+    // whole).
     // A new key goes after the last line of its section, a new section at the end; the file's
     // own line end is used (CR LF in a new file). Names or values holding a line break or a
     // NUL, an empty key, a key with "=" and a section name with "]" are refused (false), as

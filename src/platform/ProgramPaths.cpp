@@ -27,8 +27,8 @@ std::string WindowsFolder() {
         return folder;
     // A relative $XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
     if (std::string folder = Environment("XDG_CONFIG_HOME"); folder.starts_with('/'))
-        return folder;
-    return HomeFolder() + "/.config";
+        return folder + "/morvane";
+    return HomeFolder() + "/.config/morvane";
 }
 
 std::string FileName(const std::string& path) {
@@ -62,9 +62,26 @@ std::string ProgramPaths::SettingsFile() const {
 }
 
 std::string ProgramPaths::WordListFile() const {
-    return Folder(programFile) + Stem() + ".lst";
+    return windowsDir + "/" + Stem() + ".lst";
+}
+
+std::string ProgramPaths::WordListToRead() const {
+    // A dangling link counts as missing, as a save would create the file it names.
+    const std::string own = WordListFile();
+    return ::access(own.c_str(), F_OK) == 0 ? own : DefaultWordListFile();
+}
+
+std::string ProgramPaths::DefaultWordListFile() const {
+    return DataFolder() + Stem() + ".lst";
 }
 
 std::string ProgramPaths::HelpFile() const {
-    return Folder(programFile) + Stem() + ".HLP";
+    return DataFolder() + Stem() + ".HLP";
+}
+
+std::string ProgramPaths::DataFolder() const {
+    // The program file is a resolved path, so ".." leaves the real bin folder.
+    return std::filesystem::path(Folder(programFile) + "../share/morvane/")
+        .lexically_normal()
+        .string();
 }

@@ -8,14 +8,22 @@ struct ProgramPaths {
     std::string programFile;  // host path of the executable
     std::string windowsDir;   // the folder that plays the Windows directory
 
-    // /proc/self/exe; $MORVANE_WINDIR, else $XDG_CONFIG_HOME, else ~/.config.
+    // /proc/self/exe; $MORVANE_WINDIR, else $XDG_CONFIG_HOME/morvane, else ~/.config/morvane.
     static ProgramPaths FromEnvironment();
 
     // The executable's name less a final extension: MORVANE.EXE gives MORVANE.
     std::string Stem() const;
     // windowsDir / stem + ".INI".
     std::string SettingsFile() const;
-    // Beside the program: stem + ".lst" and stem + ".HLP".
+    // The user's own word list, windowsDir / stem + ".lst": the one a save writes.
     std::string WordListFile() const;
+    // The list that is read: the user's while it exists, else the installed default.
+    std::string WordListToRead() const;
+    // The installed data beside the program's folder: <prefix>/share/morvane/ for a program in
+    // <prefix>/bin/, stem + ".lst" and stem + ".HLP".
+    std::string DefaultWordListFile() const;
     std::string HelpFile() const;
+
+private:
+    std::string DataFolder() const;
 };

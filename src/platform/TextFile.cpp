@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileSystem.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,17 +20,27 @@ constexpr char kCtrlZ = 0x1A;
     throw std::system_error(error, std::generic_category(), std::string(operation) + " " + path);
 }
 
+// What an open may find at the path besides a regular file.
+enum class Accept { RegularFiles, FilesAndDevices };
+
+bool Acceptable(const struct stat& info, Accept accept) {
+    if (S_ISREG(info.st_mode))
+        return true;
+    return accept == Accept::FilesAndDevices && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
+}
+
 // Opens without blocking: a pipe named like a text file would otherwise wait for a peer forever.
-// Pipes, sockets and folders are refused; files and devices are kept, with blocking I/O restored.
-int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+// What is not acceptable is refused (a folder with EISDIR, anything else with EINVAL); blocking
+// I/O is restored on what is kept.
+int OpenFile(const std::string& path, int flags, mode_t mode, struct stat& info, Accept accept) {
+    FileSystem& fs = FileSystem::Current();
+    const int fd = fs.Open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
     if (fd < 0)
         return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ||
-        S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    if (fs.Fstat(fd, info) != 0 || !Acceptable(info, accept)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        fs.Close(fd);
+        errno = error;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -43,22 +55,33 @@ TextReader::~TextReader() {
 
 bool TextReader::Open(const std::string& hostPath) {
     Close();
-    const int fd = OpenFile(hostPath, O_RDONLY);
+    const int fd = OpenFile(hostPath, O_RDONLY, 0, info_, Accept::RegularFiles);
     if (fd < 0)
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Attach(fd, hostPath);
+    return true;
+}
+
+void TextReader::Adopt(int fd, std::string name) {
+    Close();
+    if (FileSystem::Current().Fstat(fd, info_) != 0)
+        info_ = {};
+    Attach(fd, std::move(name));
+}
+
+void TextReader::Attach(int fd, std::string name) {
     if (!data_)
         data_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     fd_ = fd;
-    path_ = hostPath;
+    path_ = std::move(name);
     pos_ = len_ = 0;
     sawCtrlZ_ = ended_ = false;
-    return true;
 }
 
 void TextReader::Close() {
     if (fd_ >= 0)
-        ::close(fd_);
+        FileSystem::Current().Close(fd_);
     fd_ = -1;
     pos_ = len_ = 0;
     ended_ = true;
@@ -77,7 +100,7 @@ std::size_t TextReader::ReadRaw(char* buffer, std::size_t n) {
     }
     ssize_t got;
     do {
-        got = ::read(fd_, buffer, n);
+        got = FileSystem::Current().Read(fd_, buffer, n);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         ThrowIoError(errno, "reading", path_);
@@ -169,15 +192,34 @@ TextWriter::~TextWriter() {
 
 bool TextWriter::Open(const std::string& hostPath) {
     CloseWithoutReport();
-    const int fd = OpenFile(hostPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    struct stat info {};
+    return Attach(
+        OpenFile(hostPath, O_WRONLY | O_CREAT | O_TRUNC, 0666, info, Accept::FilesAndDevices),
+        hostPath);
+}
+
+bool TextWriter::OpenNew(const std::string& hostPath, mode_t mode, const std::string& shownPath) {
+    CloseWithoutReport();
+    struct stat info {};
+    return Attach(OpenFile(hostPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode, info,
+                           Accept::RegularFiles),
+                  shownPath);
+}
+
+bool TextWriter::Attach(int fd, const std::string& shownPath) {
     if (fd < 0)
         return false;
     if (!data_)
         data_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     fd_ = fd;
-    path_ = hostPath;
+    path_ = shownPath;
     len_ = 0;
     return true;
+}
+
+void TextWriter::Adopt(int fd, std::string name) {
+    CloseWithoutReport();
+    Attach(fd, name);
 }
 
 void TextWriter::Write(const char* bytes, std::size_t size) {
@@ -249,7 +291,7 @@ void TextWriter::Flush() {
 void TextWriter::WriteAll(const char* bytes, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t put = ::write(fd_, bytes + done, size - done);
+        const ssize_t put = FileSystem::Current().Write(fd_, bytes + done, size - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
@@ -268,7 +310,7 @@ void TextWriter::Close() {
         throw;
     }
     const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0 && errno != EINTR)
+    if (FileSystem::Current().Close(fd) != 0 && errno != EINTR)
         ThrowIoError(errno, "closing", path_);
 }
 
@@ -285,7 +327,7 @@ void TextWriter::CloseWithoutReport() noexcept {
 
 void TextWriter::Discard() noexcept {
     if (fd_ >= 0)
-        ::close(fd_);
+        FileSystem::Current().Close(fd_);
     fd_ = -1;
     len_ = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,9 +21,15 @@ public:
     TextReader& operator=(const TextReader&) = delete;
     ~TextReader();
 
-    // Opens a host path for reading; false (with errno set) when it cannot be opened.
+    // Opens a host path for reading; false (with errno set) when it cannot be opened. Only a
+    // regular file opens: a folder gives EISDIR, a pipe, device or socket EINVAL.
     bool Open(const std::string& hostPath);
+    // Takes over a descriptor that is already open for reading (standard input, a pipe):
+    // Close closes it. `name` stands for the path in error messages.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
+    // The open file's status, as it was at opening.
+    const struct stat& Info() const { return info_; }
 
     // Reads one line into `buffer`, asking for at most `n` bytes: takes bytes until it has
     // taken a line end (kept) or n - 1 bytes, whichever comes first, and NUL-terminates.
@@ -49,11 +57,14 @@ private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
     // all further reads, so nothing after it is ever read.
     bool Fill();
+    // Starts reading an open descriptor from its beginning.
+    void Attach(int fd, std::string name);
     // One read() of the file into `buffer`, cut short at a Ctrl-Z.
     std::size_t ReadRaw(char* buffer, std::size_t n);
 
     int fd_ = -1;
     std::string path_;
+    struct stat info_ {};
     std::unique_ptr<char[]> data_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
@@ -72,8 +83,15 @@ public:
     ~TextWriter();
 
     // Opens a host path for writing, creating it or emptying it; false (errno set) on failure.
+    // A device (such as /dev/full) is written to; a pipe, a socket or a folder is refused.
     // A file still open is first closed as the destructor closes it.
     bool Open(const std::string& hostPath);
+    // Creates a new file, never one that exists and never through a link at the name, with the
+    // permission bits `mode` (less the umask). Errors name `shownPath`.
+    bool OpenNew(const std::string& hostPath, mode_t mode, const std::string& shownPath);
+    // Takes over a descriptor that is already open for writing (standard output, a pipe), as
+    // TextReader::Adopt does.
+    void Adopt(int fd, std::string name);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Writes bytes, each LF as CR LF. Throws std::system_error on a write error.
@@ -89,8 +107,11 @@ public:
     // Flushes and closes; throws std::system_error if the data could not be written. The file
     // is closed either way.
     void Close();
+    // Closes, dropping what is still buffered: for a file that is about to be removed.
+    void Abandon() noexcept { Discard(); }
 
 private:
+    bool Attach(int fd, const std::string& shownPath);
     void Append(const char* bytes, std::size_t size);
     void Flush();
     // Writes all of [bytes, bytes + size) to the file, or throws.

@@ -1,23 +1,97 @@
 #include "platform/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
-#include <optional>
 #include <utility>
+
+#include "platform/FileRefusal.h"
+#include "platform/FileSystem.h"
+#include "platform/IoError.h"
+#include "platform/TemporaryFiles.h"
 
 namespace {
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Closes a descriptor when it goes, keeping errno as it was.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Reset(-1); }
+
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    void Reset(int fd) {
+        if (fd_ >= 0) {
+            const int error = errno;
+            FileSystem::Current().Close(fd_);
+            errno = error;
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+// Folders are refused as such; pipes, sockets and devices as no regular file.
+std::error_code KindError(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return {EISDIR, std::generic_category()};
+    if (!S_ISREG(info.st_mode))
+        return FileRefusal::NotRegularFile;
+    if (static_cast<std::size_t>(info.st_size) > kMaxWholeFile)
+        return FileRefusal::TooLarge;
+    return {};
+}
+
+// Opens for reading without waiting on a pipe; only a regular file of at most kMaxWholeFile.
+std::error_code OpenRegular(const std::string& hostPath, int flags, Descriptor& fd) {
+    FileSystem& fs = FileSystem::Current();
+    fd.Reset(fs.Open(hostPath, flags | O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.Get() < 0)
+        return LastError();
+    struct stat info {};
+    if (fs.Fstat(fd.Get(), info) != 0)
+        return LastError();
+    return KindError(info);
+}
+
+// Reads an open file to its end, refusing it once it has grown past kMaxWholeFile.
+std::error_code ReadAll(int fd, std::string& bytes) {
+    bytes.clear();
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        const ssize_t got = FileSystem::Current().Read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return LastError();
+        if (got == 0)
+            return {};
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxWholeFile)
+            return FileRefusal::TooLarge;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t put = FileSystem::Current().Write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR)
             continue;
+        if (put == 0)
+            errno = ENOSPC;
         if (put <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(put));
@@ -25,7 +99,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a write should replace: the end of a chain of symbolic links, so that the links stay
+// The file a write should change: the end of a chain of symbolic links, so that the links stay
 // (a dangling link names the file to create). Nothing, with errno ELOOP, for a loop of links.
 std::optional<std::string> ResolveLinks(std::string hostPath) {
     constexpr int kMaxLinks = 40;
@@ -52,89 +126,134 @@ void MakeFolders(const std::string& folder) {
     }
 }
 
-// Creates a fresh file in `folder` (empty, or ending in a slash) for writing; -1 when none
-// can be made.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens and locks the file at `target` (creating it empty when there is none), and makes sure
+// that the file locked is still the one at the name: another writer may have renamed its new
+// file over it while this one waited.
+std::error_code LockTarget(const std::string& target, const std::string& folder, Descriptor& fd) {
+    bool madeFolders = false;
+    for (;;) {
+        // No link is followed here: the chain was resolved, a link made since then is refused.
+        std::error_code error = OpenRegular(target, O_NOFOLLOW, fd);
+        if (error == std::errc::no_such_file_or_directory)
+            error = OpenRegular(target, O_NOFOLLOW | O_CREAT | O_EXCL, fd);
+        if (error == std::errc::no_such_file_or_directory && !madeFolders) {
+            MakeFolders(folder);
+            madeFolders = true;
+            continue;
+        }
+        if (error == std::errc::file_exists)
+            continue;
+        if (error == std::errc::too_many_symbolic_link_levels)
+            return FileRefusal::NotRegularFile;
+        if (error)
+            return error;
+        int locked;
+        do {
+            locked = ::flock(fd.Get(), LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0)
+            return LastError();
+        struct stat held {};
+        struct stat named {};
+        if (FileSystem::Current().Fstat(fd.Get(), held) != 0)
+            return LastError();
+        if (FileSystem::Current().Lstat(target, named) == 0 && SameFile(held, named))
+            return {};
+    }
+}
+
+// Creates a fresh hidden file in `folder` (empty, or ending in a slash) for writing; -1 when
+// none can be made.
 int CreateTemporary(const std::string& folder, const std::string& name, std::string& tempPath) {
     static std::atomic<unsigned> counter = 0;
-    bool madeFolders = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder + "." + name + "." + std::to_string(::getpid()) + "." +
                    std::to_string(counter++) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
+        const int fd =
+            FileSystem::Current().Open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
             return fd;
-        if (errno == ENOENT && !madeFolders) {
-            MakeFolders(folder);
-            madeFolders = true;
-        } else if (errno != EEXIST) {
-            return -1;
-        }
     }
     return -1;
 }
 
-}  // namespace
-
-bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
-    bytes.clear();
-    // Without blocking: a pipe at the path would otherwise wait for a writer forever.
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = error;
-        return false;
-    }
-    char chunk[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
+// Writes the bytes to a temporary file with the locked file's permission bits and renames it
+// over `target`.
+std::error_code PutInPlace(const std::string& target, const std::string& folder, int lockedFd,
+                           std::string_view bytes) {
+    FileSystem& fs = FileSystem::Current();
+    std::string tempPath;
+    Descriptor temp(CreateTemporary(folder, target.substr(folder.size()), tempPath));
+    if (temp.Get() < 0)
+        return LastError();
+    const int slot = temporary_files::Register(tempPath);
+    struct stat old {};
+    if (fs.Fstat(lockedFd, old) == 0)
+        ::fchmod(temp.Get(), old.st_mode & 07777);
+    const bool written = WriteAll(temp.Get(), bytes) && fs.Fsync(temp.Get()) == 0;
+    std::error_code error = written ? std::error_code() : LastError();
+    if (fs.Close(temp.Release()) != 0 && !error)
+        error = LastError();
+    if (!error && fs.Rename(tempPath, target) != 0)
+        error = LastError();
+    if (error)
+        fs.Unlink(tempPath);
+    temporary_files::Forget(slot);
+    if (error)
+        return error;
+    // The rename itself is durable once the folder is synced; a failure here loses nothing.
+    const Descriptor dir(
+        fs.Open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (dir.Get() >= 0)
+        fs.Fsync(dir.Get());
+    return {};
 }
 
-bool ReplaceWholeFile(const std::string& hostPath, std::string_view bytes) {
+}  // namespace
+
+std::error_code ReadWholeFile(const std::string& hostPath, std::string& bytes) {
+    bytes.clear();
+    Descriptor fd;
+    if (const std::error_code error = OpenRegular(hostPath, 0, fd))
+        return error;
+    const std::error_code error = ReadAll(fd.Get(), bytes);
+    if (error.category() != FileRefusalCategory() && error)
+        ThrowIoError(error, "reading", hostPath);
+    return error;
+}
+
+std::error_code CheckWholeFile(const std::string& hostPath) {
+    Descriptor fd;
+    return OpenRegular(hostPath, 0, fd);
+}
+
+std::error_code UpdateWholeFile(
+    const std::string& hostPath,
+    const std::function<std::optional<std::string>(const std::string& old)>& change) {
     const std::optional<std::string> resolved = ResolveLinks(hostPath);
     if (!resolved)
-        return false;
+        return LastError();
     const std::string& target = *resolved;
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
 
-    std::string tempPath;
-    const int fd = CreateTemporary(folder, target.substr(folder.size()), tempPath);
-    if (fd < 0)
-        return false;
-    struct stat old;
-    if (::stat(target.c_str(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
+    Descriptor locked;
+    if (const std::error_code error = LockTarget(target, folder, locked))
+        return error;
+    std::string old;
+    if (const std::error_code error = ReadAll(locked.Get(), old))
+        return error;
+    const std::optional<std::string> updated = change(old);
+    if (!updated)
+        return {};
+    // The lock is let go when `locked` closes, after the rename.
+    return PutInPlace(target, folder, locked.Get(), *updated);
+}
 
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    // The rename itself is durable once the folder is synced; a failure here loses nothing.
-    const int dir =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+std::error_code ReplaceWholeFile(const std::string& hostPath, std::string_view bytes) {
+    return UpdateWholeFile(hostPath, [bytes](const std::string&) { return std::string(bytes); });
 }

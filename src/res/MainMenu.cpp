@@ -49,6 +49,12 @@ const MenuTemplate& MainMenu() {
                   Separator(),
                   Command(kIdAppAbout, Keys("ﾊﾞｰｼﾞｮﾝ情報", 'A', "ﾊ") + "..."),
               }),
+        // The opt-in hyphen decisions, after everything else.
+        Popup(Keys("ﾊｲﾌﾝ判定", 'D', "ﾊ"),
+              {
+                  Command(kIdDecideCommand, Keys("判定のしかた", 'M', "ｼ") + "..."),
+                  Command(kIdDecisionReportCommand, Keys("前回のﾚﾎﾟｰﾄ", 'R', "ﾚ") + "..."),
+              }),
     };
     return menu;
 }

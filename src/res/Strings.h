@@ -18,6 +18,14 @@ inline constexpr const char* kNoFiles = "処理するファイルがなかった
 inline constexpr const char* kRunFinished = "作業終了しました。";
 inline constexpr const char* kInternalError = "アプリケーション内部エラー。";
 inline constexpr const char* kOutputNotCreated = "出力先ファイルの作成に失敗しました。";
+// After a run that skipped files or stopped early: the header, one line per file with the
+// system's reason and what became of it, then the count (%d) of files not converted.
+inline constexpr const char* kRunProblems = "変換できなかったファイルがあります(;_;)";
+inline constexpr const char* kFileSkipped = "(読み飛ばしました)";
+inline constexpr const char* kRunStoppedHere = "(ここで中止しました)";
+inline constexpr const char* kNoPartialOutput = "(途中までの出力は残していません)";
+inline constexpr const char* kMoreProblems = "ほか %d 件";
+inline constexpr const char* kNotConverted = "変換されなかったファイル: %d 個";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";
@@ -33,6 +41,17 @@ inline constexpr const char* kAlreadyListed = "既に登録されているみた
 inline constexpr const char* kNothingToDelete = "削除するものが選択されていませんけど・・・";
 // Followed by a line break and the list file's path.
 inline constexpr const char* kWordListNotSaved = "単語リストの保存に失敗しました。";
+
+// The hyphen decisions. kNoReportYet, kReportUnreadable and kNotAReport are followed by a line
+// break and the report's path (for an unreadable one, the path with the system's reason).
+inline constexpr const char* kNoReportWanted =
+    "ﾚﾎﾟｰﾄは作らない設定です。「判定のしかた」で変えられます";
+inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみたいです(;_;)";
+inline constexpr const char* kReportUnreadable = "ﾚﾎﾟｰﾄが読めませんでした(/_;)";
+inline constexpr const char* kNotAReport = "これはﾚﾎﾟｰﾄではないみたいです・・・";
+inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先は / から始まるﾊﾟｽでお願いします";
+inline constexpr const char* kReportSummary =
+    "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 
 // The shell and the framework's reports (%1 is the file's path).
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";

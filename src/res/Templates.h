@@ -16,7 +16,9 @@ enum class ControlKind {
     Static,
     GroupBox,
     Icon,
-    ListBox
+    ListBox,
+    AutoRadioButton,  // the radio buttons of one window form one choice
+    Table,            // read-only rows under a header of column names
 };
 
 // Style bits; the meaning depends on the kind.

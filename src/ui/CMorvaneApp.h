@@ -20,4 +20,6 @@ private:
     static const fw::NotifyMap<CMorvaneApp> kNotifications;
 
     void OnAppAbout();
+    void OnDecide();
+    void OnDecisionReport();
 };

@@ -5,13 +5,13 @@
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
 #include "fw/MessageBox.h"
-#include "naming/OutputNameResolver.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/COptionsDlg.h"
+#include "ui/RunProblemsText.h"
 
 namespace {
 
@@ -148,7 +148,10 @@ void CMorvaneView::OnStart() {
     }
     fw::Application& app = *fw::Application::Instance();
     const RunScope scope(*this, app);
-    RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListFile());
+    const RunSummary summary =
+        RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead());
+    if (!summary.problems.empty())
+        fw::MessageBox(this, RunProblemsText(summary), MessageIcon::Exclamation);
 }
 
 void CMorvaneView::OnOptions() {
@@ -188,10 +191,6 @@ void CMorvaneView::Beep() {
 
 void CMorvaneView::PumpOneMessage() {
     fw::PumpOneMessage();
-}
-
-std::string CMorvaneView::ResolveOutputPath(const std::string& name) {
-    return ::ResolveOutputPath(name, *this, Settings(), Dos());
 }
 
 ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath) {

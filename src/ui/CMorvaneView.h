@@ -6,7 +6,6 @@
 #include "conversion/RunHost.h"
 #include "fw/CommandTarget.h"
 #include "fw/FormView.h"
-#include "naming/NamingHost.h"
 
 class DosNamespace;
 class SettingsStore;
@@ -18,9 +17,7 @@ class Application;
 // The selection form: a drive, a folder and a pattern to pick the files, and Start to convert
 // them. It is the host of the run and of the output naming: they borrow its folder, pattern,
 // status line and word set, and talk to the user through it.
-class CMorvaneView : public fw::Mapped<CMorvaneView, fw::FormView>,
-                     public RunHost,
-                     public NamingHost {
+class CMorvaneView : public fw::Mapped<CMorvaneView, fw::FormView>, public RunHost {
 public:
     CMorvaneView();
 
@@ -51,8 +48,10 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     void Beep() override;
     void PumpOneMessage() override;
-    std::string ResolveOutputPath(const std::string& name) override;
+    // The status line shows each file; what went wrong is told once the run is over.
+    void ReportFile(const FileReport&) override {}
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    void NoteNumbered(const std::string&, NumberedBecause) override {}
 
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;

@@ -3,13 +3,13 @@
 #include <system_error>
 #include <vector>
 
+#include "conversion/WordListFile.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "naming/OutputNameResolver.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
-#include "ui/WordListFile.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
 }
 
-std::string WordListPath() {
-    return fw::Application::Instance()->Paths().WordListFile();
+const ProgramPaths& Paths() {
+    return fw::Application::Instance()->Paths();
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void COptionsDlg::OnOK() {
     if (!wordsSaved) {
         // The edited words are still in the list: the dialog stays open, so that the user can
         // free the file and press OK again, or give them up with Cancel.
-        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + WordListPath());
+        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile());
         return;
     }
     EndDialog(fw::kIdOk);
@@ -176,7 +176,7 @@ void COptionsDlg::EnableColumn(fw::Enable enable) {
 
 void COptionsDlg::LoadWords() {
     try {
-        for (const std::string& entry : WordListFile::Load(WordListPath()))
+        for (const std::string& entry : WordListFile::Load(Paths().WordListToRead()))
             m_pWords->AddString(entry);
     } catch (const std::system_error&) {
         // The list opens empty, silently; OK must then not replace the words it could not show.
@@ -193,7 +193,7 @@ bool COptionsDlg::SaveWords() {
     for (int i = 0; i < count; ++i)
         entries.push_back(m_pWords->GetText(i));
     try {
-        WordListFile::Save(WordListPath(), entries);
+        WordListFile::Save(Paths().WordListFile(), entries);
         return true;
     } catch (const std::system_error&) {
         return false;

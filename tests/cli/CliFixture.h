@@ -21,16 +21,16 @@ protected:
         temp_.MakeDir("bin");
     }
 
-    int Main(const std::vector<std::string>& args, bool interactive = false,
+    int Main(const std::vector<std::string>& args, cli::Input input = cli::Input::NoTerminal,
              const std::string& answers = "") {
         in_.clear();
         in_.str(answers);
         out_.str("");
         err_.str("");
-        return cli::Main(args, paths_, in_, out_, err_, interactive);
+        return cli::Main(args, paths_, in_, out_, err_, input);
     }
-    int Convert(bool interactive = false, const std::string& answers = "") {
-        return Main({"--convert", scans_}, interactive, answers);
+    int Convert(cli::Input input = cli::Input::NoTerminal, const std::string& answers = "") {
+        return Main({"--convert", scans_}, input, answers);
     }
 
     std::string Scan(const std::string& name, const std::string& bytes) const {

@@ -1,23 +1,27 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/CliFixture.h"
+#include "cli/DescriptorBuffer.h"
 #include "res/Strings.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 
 namespace {
 
 class CommandLine : public CliFixture {};
 
-TEST(WantsCommandLine, OnlyTheCommandLineOptionsSelectIt) {
+// Only a bare `morvane` opens the window; anything else is the command line's to accept or
+// refuse, so that a mistyped option never opens a window.
+TEST(WantsCommandLine, EveryArgumentSelectsIt) {
     const struct {
         std::vector<std::string> args;
         bool wanted;
@@ -27,10 +31,11 @@ TEST(WantsCommandLine, OnlyTheCommandLineOptionsSelectIt) {
         {{"--help"}, true},
         {{"-h"}, true},
         {{"--version"}, true},
-        {{"scan.txt"}, false},
+        {{"scan.txt"}, true},
         {{"--ini", "x", "--convert"}, true},
-        {{"--", "--convert"}, false},
-        {{"-geometry", "10x10"}, false},
+        {{"--", "--convert"}, true},
+        {{"-geometry", "10x10"}, true},
+        {{""}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -43,7 +48,7 @@ TEST_F(CommandLine, ConvertsEveryFileOfTheFolderAndShowsHostPaths) {
     Scan("b.txt", "b\r\n");
     EXPECT_EQ(Convert(), 0);
     EXPECT_EQ(out_.str(), "[ B.TXT ]==>[ " + Scans("B.000") + " ]\n[ READ.TXT ]==>[ " +
-                              Scans("READ.000") + " ]\n" + strings::kRunFinished + "\n");
+                              Scans("READ.000") + " ]\n");
     EXPECT_EQ(err_.str(), "");
     EXPECT_EQ(ReadBytes(Scans("READ.000")), "This is a hyphenated\r\nword in a line.\r\n");
 }
@@ -80,15 +85,23 @@ TEST_F(CommandLine, RelativeFolderAndTrailingSlash) {
 TEST_F(CommandLine, NoMatchingFileExitsOne) {
     EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kNoFiles + "\n");
-    EXPECT_EQ(out_.str(), std::string(strings::kRunFinished) + "\n");
+    EXPECT_EQ(out_.str(), "");
 }
 
-TEST_F(CommandLine, StoppedRunExitsOne) {
+TEST_F(CommandLine, StoppedRunSaysWhereWhyAndHowManyAndExitsOne) {
     Scan("a.txt", "a\r\n");
     Scan("b.txt", "b\r\n");
-    temp_.MakeDir("scans/B.000");
+    Scan("c.txt", "c\r\n");
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+    };
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_EQ(out_.str(), "[ A.TXT ]==>[ " + Scans("A.000") + " ]\n");
+    EXPECT_EQ(err_.str(), "morvane: " + scans_ + ": " + std::strerror(EROFS) +
+                              "\nmorvane: the run stopped: 2 of 3 listed files were not "
+                              "converted\n");
 }
 
 TEST_F(CommandLine, SkippedFileExitsOne) {
@@ -98,6 +111,8 @@ TEST_F(CommandLine, SkippedFileExitsOne) {
     chmod(Scan("b.txt", "b\r\n").c_str(), 0);
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_EQ(err_.str(),
+              "morvane: " + Scans("b.txt") + ": " + std::strerror(EACCES) + " (skipped)\n");
 }
 
 // Reading the process's own memory from address 0 fails with an I/O error.
@@ -106,46 +121,88 @@ TEST_F(CommandLine, ReadErrorExitsOneWithTheInternalErrorOnStandardError) {
         GTEST_SKIP() << "no /proc";
     Settings("[Drives]\nD=" + scans_ + "\n[Regist]\nOutDir=D:\\\n");
     EXPECT_EQ(Main({"--convert", "/proc/self", "mem"}), 1);
-    EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kInternalError + "\n");
-    EXPECT_EQ(out_.str(), "[ MEM ]==>[ " + Scans("MEM.TXT") + " ]\n");
+    EXPECT_EQ(err_.str(),
+              std::string("morvane: reading /proc/self/mem: ") + std::strerror(EIO) +
+                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(Exists(Scans("MEM.TXT")));
 }
 
-// A file size limit in a child process stands for a full disk.
-TEST_F(CommandLine, FullDiskExitsOneAndLeavesTheInputWhole) {
-    constexpr rlim_t kLimit = 16 * 1024;
+TEST_F(CommandLine, FullDiskSaysSoKeepsNoPartOfTheOutputAndExitsOne) {
     std::string text;
     while (text.size() < 200'000)
         text += "Some OCR text with a hyphen-\r\nated word.\r\n";
     Scan("big.txt", text);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FileSizeLimit limit(kLimit);
-        if (!limit.Applied())
-            _exit(10);
-        const int status = Convert();
-        if (err_.str() != std::string("morvane: ") + strings::kInternalError + "\n")
-            _exit(11);
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "10 limit, 11 message";
+    FaultyFileSystem fs;
+    fs.spaceLeft = 16 * 1024;
+    EXPECT_EQ(Convert(), 1);
+    EXPECT_EQ(err_.str(),
+              "morvane: writing " + Scans("BIG.000") + ": " + std::strerror(ENOSPC) +
+                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(ReadBytes(Scans("big.txt")), text);
+    EXPECT_EQ(FolderNames(scans_), std::set<std::string>{"big.txt"});
 }
 
-TEST_F(CommandLine, FolderThatIsNotAFolderExitsOne) {
+TEST_F(CommandLine, FileWithAPatternExitsOne) {
     const std::string file = Scan("scan.txt", "x\r\n");
-    EXPECT_EQ(Main({"--convert", file}), 1);
+    EXPECT_EQ(Main({"--convert", file, "*.txt"}), 1);
     EXPECT_NE(err_.str().find("is not a folder"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
 }
 
+TEST_F(CommandLine, MissingFolderExitsOneWithTheReason) {
+    EXPECT_EQ(Main({"--convert", Scans("nowhere")}), 1);
+    EXPECT_EQ(err_.str(), "morvane: '" + Scans("nowhere") + "': No such file or directory\n");
+    EXPECT_EQ(out_.str(), "");
+}
+
+// One file is converted alone: its folder is the run's, its name the pattern.
+TEST_F(CommandLine, SingleFileIsConvertedAlone) {
+    Scan("Page1.txt", "hy-\r\nphen\r\n");
+    Scan("page2.txt", "two\r\n");
+    const struct {
+        const char* name;
+        std::string given;
+        std::string workingFolder;
+    } cases[] = {
+        {"Absolute", Scans("Page1.txt"), temp_.Path()},
+        {"Relative", "scans/Page1.txt", temp_.Path()},
+        {"BareName", "Page1.txt", scans_},
+    };
+    const auto previous = std::filesystem::current_path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Scans("PAGE1.000"));
+        std::filesystem::current_path(c.workingFolder);
+        const int status = Main({"--convert", c.given});
+        std::filesystem::current_path(previous);
+        EXPECT_EQ(status, 0) << err_.str();
+        EXPECT_EQ(out_.str(), "[ PAGE1.TXT ]==>[ " + Scans("PAGE1.000") + " ]\n");
+        EXPECT_EQ(ReadBytes(Scans("PAGE1.000")), "hyphen\r\n");
+        EXPECT_FALSE(Exists(Scans("PAGE2.000")));
+    }
+}
+
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--convert", "--bogus"}, {"--convert", "a", "b", "c"},    {"--convert", "--ini"},
-        {"--convert", "--words"}, {"--convert", ".", "sub/*.txt"}, {"--bogus", "--convert"},
+        {"--convert", "--bogus"},
+        {"--convert", "a", "b", "c"},
+        {"--convert", "--ini"},
+        {"--convert", "--words"},
+        {"--convert", ".", "sub/*.txt"},
+        {"--bogus", "--convert"},
+        {"--conv"},
+        {"--convert=yes"},
+        {"--help=all"},
+        {"scan.txt"},
+        {"--", "--convert"},
+        {"-geometry", "10x10"},
+        {"--ini", "x"},
+        {"--convert", "-", "*.txt"},
+        {"-x"},
+        {""},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -173,6 +230,93 @@ TEST_F(CommandLine, HelpDescribesUsageOptionsAndExitStatuses) {
     }
 }
 
+// A full disk behind standard output is told with its reason; the exit status says it.
+TEST_F(CommandLine, StandardOutputThatCannotBeWrittenExitsOne) {
+    Scan("a.txt", "a\r\n");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--convert", scans_}}) {
+        SCOPED_TRACE(args[0]);
+        const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        DescriptorBuffer buffer(fd);
+        std::ostream full(&buffer);
+        err_.str("");
+        EXPECT_EQ(cli::Main(args, paths_, in_, full, err_, cli::Input::NoTerminal), 1);
+        EXPECT_NE(err_.str().find("morvane: writing standard output: No space left on device\n"),
+                  std::string::npos)
+            << err_.str();
+        ::close(fd);
+    }
+    EXPECT_EQ(ReadBytes(Scans("A.000")), "a\r\n");
+}
+
+// `--convert -` in a pipeline: the bytes of standard input, converted with the settings and
+// the word list, to standard output; nothing else is written there and no file is named.
+class CommandLineFilter : public CliFixture {
+protected:
+    int Filter(const std::string& input, std::vector<std::string> options = {}) {
+        const std::string in = temp_.Write("stdin", input);
+        options.insert(options.begin(), {"--convert", "-"});
+        return Main(options, ::open(in.c_str(), O_RDONLY | O_CLOEXEC), OutputFd());
+    }
+    int Main(const std::vector<std::string>& args, int inFd, int outFd) {
+        err_.str("");
+        return cli::Main(args, paths_, in_, out_, err_, cli::Input::NoTerminal, {inFd, outFd});
+    }
+    int OutputFd() const {
+        return ::open((temp_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    std::string Output() const { return ReadBytes(temp_ / "stdout"); }
+};
+
+TEST_F(CommandLineFilter, ConvertsWithTheSettingsAndTheWordList) {
+    Settings("[Default]\nDelAll=1\nDelSpac3=1\n");
+    temp_.Write("win/morvane.lst", "socio-\r\n");
+    EXPECT_EQ(Filter("  A socio-\r\neconomic   re-\nport\r\n\x1a"
+                     "after Ctrl-Z\n"),
+              0)
+        << err_.str();
+    EXPECT_EQ(Output(), "A socio-economic\r\nreport\r\n");
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(std::filesystem::directory_iterator(scans_), std::filesystem::directory_iterator());
+}
+
+TEST_F(CommandLineFilter, OptionsNameTheSettingsAndTheWordList) {
+    const std::string ini = temp_.Write("other.ini", "[Default]\nDelSpac3=1\n");
+    const std::string words = temp_.Write("words.lst", "co-\r\n");
+    EXPECT_EQ(Filter("a  co-\nop\n", {"--ini", ini, "--words=" + words}), 0) << err_.str();
+    EXPECT_EQ(Output(), "a co-op\r\n");
+}
+
+TEST_F(CommandLineFilter, WordListThatIsAFolderEndsItBeforeItReads) {
+    EXPECT_EQ(Filter("hy-\nphen\n", {"--words", scans_}), 1);
+    EXPECT_TRUE(err_.str().starts_with("morvane: " + scans_ + ": ")) << err_.str();
+    EXPECT_EQ(Output(), "");
+}
+
+TEST_F(CommandLineFilter, ReadAndWriteErrorsExitOneWithTheReason) {
+    const struct {
+        const char* name;
+        int inFd;
+        int outFd;
+        const char* message;
+    } cases[] = {
+        {"Read", ::open(scans_.c_str(), O_RDONLY | O_CLOEXEC), OutputFd(),
+         "morvane: reading standard input: Is a directory\n"},
+        {"Write", ::open(temp_.Write("stdin", "x\n").c_str(), O_RDONLY | O_CLOEXEC),
+         ::open("/dev/full", O_WRONLY | O_CLOEXEC),
+         "morvane: writing standard output: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.inFd, 0);
+        ASSERT_GE(c.outFd, 0);
+        EXPECT_EQ(Main({"--convert", "-"}, c.inFd, c.outFd), 1);
+        EXPECT_EQ(err_.str(), c.message);
+    }
+}
+
 TEST_F(CommandLine, HelpWinsOverConvert) {
     Scan("a.txt", "a\r\n");
     EXPECT_EQ(Main({"--convert", scans_, "--help"}), 0);
@@ -182,8 +326,7 @@ TEST_F(CommandLine, HelpWinsOverConvert) {
 TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {
     EXPECT_EQ(Main({"--version"}), 0);
     const std::string version = out_.str();
-    EXPECT_TRUE(version.starts_with("morvane 1.0.1\n")) << version;
-    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 2) << version;
+    EXPECT_EQ(version, "morvane 1.0.1\n");
 }
 
 TEST_F(CommandLine, SettingsAndWordListOptions) {
@@ -194,11 +337,25 @@ TEST_F(CommandLine, SettingsAndWordListOptions) {
     EXPECT_EQ(ReadBytes(Scans("A.OUT")), "a socio-economic\r\nstudy\r\n");
 }
 
-TEST_F(CommandLine, WordListBesideTheProgramByDefault) {
-    temp_.Write("bin/morvane.lst", "socio-\r\n");
-    Scan("a.txt", "a socio-\r\neconomic\r\n");
-    EXPECT_EQ(Convert(), 0);
-    EXPECT_EQ(ReadBytes(Scans("A.000")), "a socio-economic\r\n");
+TEST_F(CommandLine, DefaultWordListIsTheUsersElseTheInstalledOne) {
+    const struct {
+        const char* name;
+        const char* own;  // nullptr: the user has no list
+        const char* expected;
+    } cases[] = {
+        {"Installed", nullptr, "a socio-economic\r\ncoop\r\n"},
+        {"Own", "co-\r\n", "a socioeconomic\r\nco-op\r\n"},
+    };
+    temp_.Write("share/morvane/morvane.lst", "socio-\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.own != nullptr)
+            temp_.Write("win/morvane.lst", c.own);
+        Scan("a.txt", "a socio-\r\neconomic co-\r\nop\r\n");
+        std::filesystem::remove(Scans("A.000"));
+        EXPECT_EQ(Convert(), 0);
+        EXPECT_EQ(ReadBytes(Scans("A.000")), c.expected);
+    }
 }
 
 TEST_F(CommandLine, DrivesFromTheSettingsAndAnOutputFolder) {
@@ -206,8 +363,7 @@ TEST_F(CommandLine, DrivesFromTheSettingsAndAnOutputFolder) {
     Scan("foo.txt", "x\r\n");
     Settings("[Drives]\nd=" + scans_ + "\n[Regist]\nOutDir=d:\\out\\\n");
     EXPECT_EQ(Convert(), 0);
-    EXPECT_EQ(out_.str(),
-              "[ FOO.TXT ]==>[ " + Scans("out/FOO.TXT") + " ]\n" + strings::kRunFinished + "\n");
+    EXPECT_EQ(out_.str(), "[ FOO.TXT ]==>[ " + Scans("out/FOO.TXT") + " ]\n");
     EXPECT_EQ(ReadBytes(Scans("out/FOO.TXT")), "x\r\n");
 }
 
@@ -222,7 +378,7 @@ TEST_F(CommandLine, OverwriteModeLeavesTheInputWhole) {
 TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
     Settings("[Filename]\nMode=1\n");
     Scan("foo.txt", "x\r\n");
-    EXPECT_EQ(Convert(false, "o\n"), 0);
+    EXPECT_EQ(Convert(cli::Input::NoTerminal, "o\n"), 0);
     EXPECT_TRUE(Exists(Scans("FOO.000")));
     EXPECT_NE(err_.str().find(Scans("foo.txt") + " already exists"), std::string::npos)
         << err_.str();
@@ -245,13 +401,14 @@ void PrintTo(const AskCase& c, std::ostream* os) {
 
 class CommandLineAsk : public CliFixture, public testing::WithParamInterface<AskCase> {};
 
-// foo.dat is converted while FOO.TXT exists.
+// foo.dat alone is converted while FOO.TXT, not an input of the run, exists.
 TEST_P(CommandLineAsk, FollowsTheAnswersOnATerminal) {
     const AskCase& c = GetParam();
     Settings("[Filename]\nMode=1\n" + c.ini);
     Scan("foo.dat", "con-\r\nverted\r\n");
     Scan("FOO.TXT", "old\r\n");
-    EXPECT_EQ(Convert(true, c.answers), 0) << err_.str();
+    EXPECT_EQ(Main({"--convert", scans_, "*.dat"}, cli::Input::Terminal, c.answers), 0)
+        << err_.str();
     EXPECT_EQ(ReadBytes(Scans(c.output)), "converted\r\n") << err_.str();
     if (std::string(c.output) != "FOO.TXT") {
         EXPECT_EQ(ReadBytes(Scans("FOO.TXT")), "old\r\n");
@@ -281,7 +438,7 @@ TEST_F(CommandLine, ProposesTheStoredExtension) {
     Settings("[Filename]\nMode=1\n[Default]\nExt=.new\n");
     Scan("foo.dat", "x\r\n");
     Scan("FOO.new", "old\r\n");
-    EXPECT_EQ(Convert(true, "\n.OUT\n"), 0);
+    EXPECT_EQ(Convert(cli::Input::Terminal, "\n.OUT\n"), 0);
     EXPECT_NE(err_.str().find("Answer [c]: Extension [.new]: "), std::string::npos) << err_.str();
     EXPECT_EQ(ReadBytes(Scans("FOO.OUT")), "x\r\n");
 }
@@ -289,7 +446,7 @@ TEST_F(CommandLine, ProposesTheStoredExtension) {
 TEST_F(CommandLine, HtmlGuardBeepsAndShowsTheMessage) {
     Settings("[Filename]\nMode=1\n");
     Scan("foo.txt", "x\r\n");
-    EXPECT_EQ(Convert(true, "c\nHTML\n.OUT\n"), 0);
+    EXPECT_EQ(Convert(cli::Input::Terminal, "c\nHTML\n.OUT\n"), 0);
     EXPECT_NE(err_.str().find(std::string("\amorvane: ") + strings::kForbiddenExtension),
               std::string::npos)
         << err_.str();
@@ -300,7 +457,7 @@ TEST_F(CommandLine, StoredAnswerGovernsTheFollowingFiles) {
     Settings("[Filename]\nMode=1\n");
     Scan("a.txt", "a\r\n");
     Scan("b.txt", "b\r\n");
-    EXPECT_EQ(Convert(true, "n\ny\n"), 0);
+    EXPECT_EQ(Convert(cli::Input::Terminal, "n\ny\n"), 0);
     EXPECT_TRUE(Exists(Scans("A.000")));
     EXPECT_TRUE(Exists(Scans("B.000")));
     const std::string err = err_.str();

@@ -13,13 +13,23 @@ namespace {
 
 class Executable : public testing::Test {
 protected:
-    Executable() : scans_(temp_.MakeDir("scans")), windir_(temp_.MakeDir("win")) {}
+    // The installed word list is not ours: every run names its own, empty unless the test
+    // writes words into it.
+    Executable() : scans_(temp_.MakeDir("scans")), windir_(temp_.MakeDir("win")) {
+        temp_.Write("words.lst", "");
+    }
 
-    // The word list beside the program is not ours: every run names its own.
     int Run(const std::string& args) {
-        const std::string command = "MORVANE_WINDIR='" + windir_ + "' '" MORVANE_EXECUTABLE "' " +
-                                    args + " --words='" + temp_ / "words.lst" + "'" + " <" +
-                                    "/dev/null >'" + temp_ / "out" + "' 2>'" + temp_ / "err" + "'";
+        return RunAs(args + " --words='" + temp_ / "words.lst" + "'");
+    }
+    // Runs the program with `args` as they are (they may redirect standard input), standard
+    // output to `out` unless `stdio` redirects it. `launcher` goes before the program: a
+    // display or none, a time limit.
+    int RunAs(const std::string& args, const std::string& stdio = "",
+              const std::string& launcher = "") {
+        const std::string command = "MORVANE_WINDIR='" + windir_ + "' " + launcher + " '" +
+                                    MORVANE_EXECUTABLE + "' </dev/null " + args + " >'" +
+                                    temp_ / "out" + "' 2>'" + temp_ / "err" + "' " + stdio;
         const int status = std::system(command.c_str());
         out_ = ReadBytes(temp_ / "out");
         err_ = ReadBytes(temp_ / "err");
@@ -64,7 +74,7 @@ TEST_F(Executable, ConvertsARealFolderByteForByte) {
     EXPECT_EQ(ReadBytes(Scans("PAGE2.000")),
               "\x93\xfa\x96\x7b\x8c\xea\x82\xcc hyphenated\r\n\x95\xb6\x8f\xcd\r\n");
     EXPECT_EQ(out_, "[ PAGE1.TXT ]==>[ " + Scans("PAGE1.000") + " ]\n[ PAGE2.TXT ]==>[ " +
-                        Scans("PAGE2.000") + " ]\n" + strings::kRunFinished + "\n");
+                        Scans("PAGE2.000") + " ]\n");
     EXPECT_EQ(err_, "");
 }
 
@@ -83,9 +93,69 @@ TEST_F(Executable, NeverDestroysItsInputAndNeverWaitsForAnAnswer) {
     EXPECT_NE(err_.find("already exists"), std::string::npos) << err_;
 }
 
+// In the build tree as after an install, the default list is found from the program's folder.
+TEST_F(Executable, ReadsTheInstalledWordListWhileTheUserHasNone) {
+    temp_.Write("scans/a.txt", "a socio-\r\neconomic view\r\n");
+    EXPECT_EQ(RunAs("--convert '" + scans_ + "'"), 0) << err_;
+    EXPECT_EQ(ReadBytes(Scans("A.000")), "a socio-economic\r\nview\r\n");
+}
+
 TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
     EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
+}
+
+// Arguments the program does not know never open the window, whether there is a display or
+// not; `timeout` only ends a window that opened by mistake.
+TEST_F(Executable, UnknownArgumentsAreUsageErrorsWithOrWithoutADisplay) {
+    const struct {
+        const char* name;
+        const char* launcher;
+    } displays[] = {
+        {"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60"},
+        {"Offscreen", "QT_QPA_PLATFORM=offscreen timeout 60"},
+    };
+    for (const auto& display : displays) {
+        for (const char* args : {"--bogus", "scan.txt", "--conv", "--convert=yes", "-- --help"}) {
+            SCOPED_TRACE(std::string(display.name) + " " + args);
+            EXPECT_EQ(RunAs(args, "", display.launcher), 2);
+            EXPECT_EQ(out_, "");
+            EXPECT_NE(err_.find("\nTry 'morvane --help'"), std::string::npos) << err_;
+        }
+    }
+}
+
+TEST_F(Executable, StandardOutputThatCannotBeWrittenExitsOne) {
+    temp_.Write("scans/a.txt", "hy-\r\nphen\r\n");
+    temp_.Write("words.lst", "");
+    const struct {
+        const char* name;
+        std::string args;
+    } cases[] = {
+        {"Help", "--help"},
+        {"Version", "--version"},
+        {"Convert", "--convert '" + scans_ + "' --words='" + temp_ / "words.lst" + "'"},
+        {"Filter", "--convert - --words='" + temp_ / "words.lst" + "' <'" + Scans("a.txt") + "'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunAs(c.args, ">/dev/full"), 1);
+        EXPECT_NE(err_.find("morvane: writing standard output: No space left on device"),
+                  std::string::npos)
+            << err_;
+    }
+    EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n") << "the run itself went on";
+}
+
+TEST_F(Executable, FilterConvertsStandardInputToStandardOutput) {
+    temp_.Write("in.txt", "A socio-\neconomic re-\r\nport\n");
+    temp_.Write("words.lst", "socio-\r\n");
+    Settings("[Default]\nDelSpac3=1\n");
+    EXPECT_EQ(Run("--convert - <'" + temp_ / "in.txt" + "'"), 0) << err_;
+    EXPECT_EQ(out_, "A socio-economic\r\nreport\r\n");
+    EXPECT_EQ(err_, "");
+    EXPECT_EQ(std::filesystem::directory_iterator(scans_), std::filesystem::directory_iterator())
+        << "a file was named";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         : data_(temp_.MakeDir("data")),
           store_(temp_ / "MORVANE.INI"),
           dos_(Drives()),
-          host_("D:\\", "*.*", store_, dos_) {}
+          host_("D:\\", "*.*") {}
 
     RunSummary Run() { return RunBatch(host_, store_, dos_, temp_ / "MORVANE.lst"); }
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 
 namespace {
 
@@ -42,41 +41,36 @@ TEST_F(BatchRunIoError, ReadErrorAbandonsTheRunWithTheInternalErrorReport) {
     EXPECT_EQ(host_.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(host_.statuses, std::vector<std::string>{"[ MEM ]==>[ D:\\MEM.TXT ]"});
     EXPECT_TRUE(summary.failed);
-    EXPECT_EQ(Output("MEM.TXT"), "");
+    EXPECT_FALSE(Exists(Data("MEM.TXT")));
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_EQ(summary.problems[0].outcome, FileOutcome::Failed);
+    EXPECT_NE(summary.problems[0].reason.find("reading /proc/self/mem"), std::string::npos)
+        << summary.problems[0].reason;
     EXPECT_TRUE(host_.words.Contains("kept-"));
     EXPECT_EQ(host_.shows, 0);
 }
 
-// A file size limit in a child process: the output beside the input cannot grow past it.
-TEST_F(BatchRunIoError, FileSizeLimitAbandonsTheRunAndLeavesTheInputWhole) {
-    constexpr rlim_t kLimit = 64 * 1024;
+// A full disk half-way through a file: the run is abandoned, no part of the output is left
+// under any name, and the input is whole.
+TEST_F(BatchRunIoError, FullDiskAbandonsTheRunAndLeavesNoPartialOutput) {
     const std::string text = OcrText(1'000'000);
     Input("big.txt", text);
     Input("next.txt", "later\r\n");
+    FaultyFileSystem fs;
+    fs.spaceLeft = 64 * 1024;
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FileSizeLimit limit(kLimit);
-        if (!limit.Applied())
-            _exit(10);
-        const RunSummary summary = Run();
-        if (!summary.failed)
-            _exit(11);
-        if (host_.messages.size() != 1 || host_.messages[0].text != strings::kInternalError ||
-            host_.messages[0].icon != MessageIcon::Stop)
-            _exit(12);
-        if (host_.statuses != std::vector<std::string>{"[ BIG.TXT ]==>[ D:\\BIG.000 ]"})
-            _exit(13);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 not failed, 12 message, 13 status";
+    const RunSummary summary = Run();
+
+    EXPECT_TRUE(summary.failed);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text, strings::kInternalError);
+    EXPECT_EQ(host_.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(host_.statuses, std::vector<std::string>{"[ BIG.TXT ]==>[ D:\\BIG.000 ]"});
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_NE(summary.problems[0].reason.find(std::strerror(ENOSPC)), std::string::npos);
+    EXPECT_NE(summary.problems[0].reason.find(Data("BIG.000")), std::string::npos);
     EXPECT_EQ(ReadBytes(Data("big.txt")), text);
-    EXPECT_LE(ReadBytes(Data("BIG.000")).size(), kLimit);
-    EXPECT_FALSE(Exists(Data("NEXT.000")));
+    EXPECT_EQ(FolderNames(data_), (std::set<std::string>{"big.txt", "next.txt"}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/FaultyFileSystem.h"
 
 namespace {
 
@@ -188,32 +192,23 @@ TEST_F(BatchRun, InputReplacedByAPipeIsSkippedWithoutWaiting) {
     EXPECT_EQ(Output("B.000"), "b\r\n");
 }
 
-// A pipe would make the run wait for ever, a device is no file to replace.
-TEST_F(BatchRun, OutputNamingAPipeOrADeviceStopsTheRun) {
+// Opening a pipe would make the run wait for ever: a name held by one counts as taken.
+TEST_F(BatchRun, OutputNameHeldByAPipeIsNumbered) {
     Input("foo.dat", "text\r\n");
     ASSERT_EQ(mkfifo(Data("FOO.TXT").c_str(), 0600), 0);
-    RunSummary summary = Run();
-    EXPECT_EQ(host_.statuses.at(0), "[ FOO.DAT ]==>[ D:\\FOO.TXT ]");
-    EXPECT_TRUE(summary.stopped);
-
-    if (!Exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    DriveMap drives = Drives();
-    drives.Set('E', "/dev");
-    const DosNamespace dos(drives);
-    Settings("[Default]\nExt=\n[Regist]\nOutDir=E:\\\n");
-    Input("full", "text\r\n");
-    host_.pattern = "FULL";
-    summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
-    EXPECT_EQ(host_.statuses.at(2), "[ FULL ]==>[ E:\\FULL ]");
-    EXPECT_TRUE(summary.stopped);
-    EXPECT_TRUE(host_.messages.empty());
+    const RunSummary summary = Run();
+    EXPECT_EQ(host_.statuses.at(0), "[ FOO.DAT ]==>[ D:\\FOO.000 ]");
+    EXPECT_EQ(Output("FOO.000"), "text\r\n");
+    EXPECT_EQ(summary.converted, 1);
 }
 
 TEST_F(BatchRun, OutputThatCannotBeCreatedStopsTheRun) {
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
         Input(name, std::string(name) + "\r\n");
-    temp_.MakeDir("data/B.000");  // a folder: free as a name, but no file can be made there
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EACCES : 0;
+    };
     const RunSummary summary = Run();
     EXPECT_EQ(host_.statuses, (std::vector<std::string>{
                                   "[ A.TXT ]==>[ D:\\A.000 ]",
@@ -221,10 +216,15 @@ TEST_F(BatchRun, OutputThatCannotBeCreatedStopsTheRun) {
                                   strings::kRunFinished,
                               }));
     EXPECT_EQ(Output("A.000"), "a.txt\r\n");
-    for (const char* name : {"C.000", "D.000", "E.000"})
+    for (const char* name : {"B.000", "C.000", "D.000", "E.000"})
         EXPECT_FALSE(Exists(Data(name))) << name;
     EXPECT_TRUE(summary.stopped);
     EXPECT_EQ(summary.converted, 1);
+    EXPECT_EQ(summary.NotConverted(), 4);
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_EQ(summary.problems[0].outcome, FileOutcome::Stopped);
+    EXPECT_EQ(summary.problems[0].problemPath, data_);
+    EXPECT_EQ(summary.problems[0].reason, std::strerror(EACCES));
     EXPECT_TRUE(host_.messages.empty());
     EXPECT_EQ(host_.shows, 1);
 }
@@ -265,19 +265,6 @@ TEST_F(BatchRun, ChangingToTheInputsOwnExtensionNeverDestroysTheInput) {
     Run();
     EXPECT_EQ(ReadBytes(Data("foo.txt")), text);
     EXPECT_EQ(Output("FOO.000"), text);
-}
-
-TEST_F(BatchRun, RefusesAnOutputThatIsTheInputAsAStop) {
-    const std::string text = "keep me\r\n";
-    Input("a.txt", text);
-    Input("b.txt", text);
-    host_.resolve = [](const std::string& name) { return "D:\\" + name; };
-    const RunSummary summary = Run();
-    EXPECT_EQ(ReadBytes(Data("a.txt")), text);
-    EXPECT_EQ(host_.statuses,
-              (std::vector<std::string>{"[ A.TXT ]==>[ D:\\A.TXT ]", strings::kRunFinished}));
-    EXPECT_TRUE(summary.stopped);
-    EXPECT_EQ(summary.converted, 0);
 }
 
 TEST_F(BatchRun, ReadsTheFolderAndNamingForEveryFileButOptionsOnce) {

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "support/NotAFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -108,6 +109,18 @@ TEST(ExceptionWordSet, ReadErrorThrows) {
     // The process's own memory file opens but fails every read at offset 0.
     ExceptionWordSet words;
     EXPECT_THROW(words.LoadExceptionWords("/proc/self/mem"), std::system_error);
+}
+
+// A run whose word list is a pipe, a folder, a device or far too large goes on without words,
+// as for a list that cannot be opened; it neither waits nor reads forever.
+TEST(ExceptionWordSet, WhatIsNoRegularFileAddsNothing) {
+    TempDir dir;
+    for (const NotAFile& c : MakeNotAFiles(dir)) {
+        SCOPED_TRACE(c.name);
+        ExceptionWordSet words;
+        words.LoadExceptionWords(c.path);
+        EXPECT_TRUE(words.IsEmpty());
+    }
 }
 
 }  // namespace

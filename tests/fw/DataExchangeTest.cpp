@@ -32,6 +32,27 @@ TEST(DataExchange, ShowPutsMembersIntoControlsAndTakeReadsThemBack) {
     });
 }
 
+// Showing after a take must not disturb a box the user is typing in: its caret stays where it
+// was and its undo still works. A changed value is shown.
+TEST(DataExchange, ShowingAnUnchangedTextLeavesTheBoxAlone) {
+    TestDialog dialog;
+    dialog.m_text = "*.*";
+    RunOpen(dialog, [](TestDialog& open) {
+        auto& box = *static_cast<QLineEdit*>(open.m_edit->Widget());
+        box.setCursorPosition(0);
+        user::Keys(box, "re");
+        open.UpdateData(fw::Exchange::Take);
+        open.UpdateData(fw::Exchange::Show);
+        EXPECT_EQ(box.text(), "re*.*");
+        EXPECT_EQ(box.cursorPosition(), 2);
+        EXPECT_TRUE(box.isUndoAvailable());
+
+        open.m_text = "other";
+        open.UpdateData(fw::Exchange::Show);
+        EXPECT_EQ(box.text(), "other");
+    });
+}
+
 TEST(DataExchange, ShowingDoesNotNotify) {
     TestDialog dialog;
     RunOpen(dialog, [](TestDialog& open) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "naming/ListedInputs.h"
+#include "naming/OutputNameResolver.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "settings/SettingsStore.h"
@@ -20,7 +22,7 @@ public:
         : data_(temp_.MakeDir("data")),
           store_(temp_ / "MORVANE.INI"),
           dos_(Drives()),
-          host_("D:\\", "*.*", store_, dos_) {}
+          host_("D:\\", "*.*") {}
 
     // Entries of the data folder: "NAME" a file, "NAME/" a folder, "NAME|" a pipe.
     void Make(const std::vector<std::string>& entries) const {
@@ -38,8 +40,13 @@ public:
     void Settings(const std::string& iniText) const { temp_.Write("MORVANE.INI", iniText); }
 
     std::string Data(const std::string& relative) const { return data_ + "/" + relative; }
-    std::string Resolve(const std::string& name) {
-        return ResolveOutputPath(name, host_, store_, dos_);
+    // The output for `name`, whose file in the host's folder is the run's one input.
+    std::string Resolve(const std::string& name) { return ResolveFully(name).path; }
+    OutputName ResolveFully(const std::string& name) {
+        return ResolveWithInputs(name, {dos_.ToHost(host_.folder + name)});
+    }
+    OutputName ResolveWithInputs(const std::string& name, const std::vector<std::string>& inputs) {
+        return ResolveOutputPath(name, host_, store_, dos_, ListedInputs(inputs));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/FolderCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,6 +99,17 @@ TEST_P(FolderCacheTest, AFolderReplacedUnderItsPathIsReadAgain) {
     fs::remove_all(dir_ / "big");
     EXPECT_EQ(Find("FILE1"), "<none>");
     EXPECT_EQ(cache_.Entries(dir_ / "big"), nullptr);
+}
+
+TEST_P(FolderCacheTest, AFolderMadeUnreadableIsNoLongerListed) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    EXPECT_EQ(Find("FILE1"), "file1");
+    ASSERT_EQ(chmod((dir_ / "big").c_str(), 0300), 0);
+    EXPECT_EQ(cache_.Entries(dir_ / "big"), nullptr);
+    EXPECT_EQ(Find("FILE1"), "<none>");
+    ASSERT_EQ(chmod((dir_ / "big").c_str(), 0700), 0);
+    EXPECT_EQ(Find("FILE1"), "file1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Watch, FolderCacheTest,

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "support/TempDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Whether a fresh process could take the lock at `path` (and then holds it until it ends).
 bool OtherProcessAcquires(const std::string& path) {
@@ -54,22 +59,83 @@ TEST(InstanceLock, UnusableLockFolderDoesNotStopTheProgram) {
     EXPECT_TRUE(InstanceLock(dir / "missing/morvane.lock").Acquired());
 }
 
-TEST(InstanceLock, DefaultPathPrefersTheRuntimeFolder) {
-    const std::string inTmp = "/tmp/morvane-" + std::to_string(getuid()) + ".lock";
+TEST(InstanceLock, DefaultPathIsInAFolderOfTheUsersOwn) {
+    TempDir dir;
+    const std::string own = dir.MakeDir("run");
+    fs::permissions(own, fs::perms::owner_all);
+    const std::string open = dir.MakeDir("open");
+    fs::permissions(open, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+    const std::string temp = dir.MakeDir("tmp");
+    const std::string inTemp = temp + "/morvane-" + std::to_string(geteuid());
     struct Case {
         const char* name;
         std::optional<std::string> runtime;
         std::string expected;
     };
     const Case cases[] = {
-        {"RuntimeFolder", "/run/user/1000", "/run/user/1000/morvane.lock"},
-        {"NoRuntimeFolder", std::nullopt, inTmp},
-        {"EmptyRuntimeFolder", "", inTmp},
+        {"RuntimeFolder", own, own + "/morvane.lock"},
+        {"NoRuntimeFolder", std::nullopt, inTemp + "/morvane.lock"},
+        {"EmptyRuntimeFolder", "", inTemp + "/morvane.lock"},
+        {"RuntimeFolderOthersMayEnter", open, inTemp + "/morvane.lock"},
+        {"MissingRuntimeFolder", dir / "missing", inTemp + "/morvane.lock"},
+        {"RelativeRuntimeFolder", "run", inTemp + "/morvane.lock"},
     };
+    const ScopedEnv tmpdir("TMPDIR", temp);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
         EXPECT_EQ(InstanceLock::DefaultPath("morvane"), c.expected);
+    }
+    EXPECT_EQ(fs::symlink_status(inTemp).type(), fs::file_type::directory);
+    EXPECT_EQ(fs::status(inTemp).permissions(), fs::perms::owner_all);
+}
+
+// Another user who makes the folder first, or lets others in, or puts a link or a file at its
+// name, can neither keep the program from starting nor learn of its lock: the folder is not
+// used, and the program starts without a lock.
+TEST(InstanceLock, TemporaryFolderThatIsNotTheUsersOwnIsNeverUsed) {
+    const std::string name = "morvane-" + std::to_string(geteuid());
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path, const TempDir& dir)> make;
+        bool needsRoot = false;
+    };
+    const Case cases[] = {
+        {"OthersMayEnter",
+         [](const std::string& path, const TempDir&) {
+             fs::create_directory(path);
+             fs::permissions(path, fs::perms::all);
+         }},
+        {"LinkToAPrivateFolder",
+         [](const std::string& path, const TempDir& dir) {
+             const std::string target = dir.MakeDir("private");
+             fs::permissions(target, fs::perms::owner_all);
+             fs::create_directory_symlink(target, path);
+         }},
+        {"File", [](const std::string& path, const TempDir&) { std::ofstream{path}; }},
+        {"OtherOwner",
+         [](const std::string& path, const TempDir&) {
+             fs::create_directory(path);
+             fs::permissions(path, fs::perms::owner_all);
+             ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && geteuid() != 0)
+            continue;
+        TempDir dir;
+        const std::string path = dir / name;
+        c.make(path, dir);
+        const auto before = fs::symlink_status(path);
+        const ScopedEnv tmpdir("TMPDIR", dir.Path());
+        const std::string lockPath = InstanceLock::DefaultPath("morvane");
+        EXPECT_EQ(lockPath, "");
+        EXPECT_TRUE(InstanceLock(lockPath).Acquired());
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        EXPECT_EQ(fs::symlink_status(path).permissions(), before.permissions());
     }
 }
 

@@ -14,8 +14,10 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/NotAFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -333,16 +335,6 @@ TEST(ProfileFile, WriteUnderAFileFails) {
     EXPECT_FALSE(ProfileFile(dir / "plain/MORVANE.INI").WriteString("Default", "Ext", ".txt"));
 }
 
-TEST(ProfileFile, APipeInTheSettingsFilesPlaceIsNeitherReadNorWaitedOn) {
-    TempDir dir;
-    const std::string path = dir / "MORVANE.INI";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    const ProfileFile profile(path);
-    EXPECT_EQ(profile.ReadString("Default", "Ext", ".TXT"), ".TXT");
-    EXPECT_EQ(profile.ReadInt("Default", "Column", 4), 4);
-    EXPECT_FALSE(ProfileFile(path).WriteString("Default", "Ext", ".txt"));
-}
-
 // Sets a file's modification time to `seconds` from now.
 void SetModified(const std::string& path, int seconds) {
     timespec times[2]{};
@@ -383,6 +375,46 @@ TEST(ProfileFile, EveryReadSeesTheFileAsItIsThen) {
         }
         EXPECT_EQ(profile.ReadInt("Default", "Column", 4), 2);
         EXPECT_EQ(ProfileFile(path).ReadString("Default", "Column", ""), "2");
+    }
+}
+
+// Two programs that update the settings at once: each write reads, changes and renames under
+// the file's lock, so neither puts back a file that lacks the other's latest value.
+TEST(ProfileFile, WritersAtTheSameTimeLoseNoValue) {
+    TempDir dir;
+    const std::string path = dir / "MORVANE.INI";
+    constexpr int kKeys = 150;
+    const auto writer = [&path](const std::string& prefix) {
+        ProfileFile file(path);
+        for (int i = 0; i < kKeys; ++i)
+            file.WriteString("Test", prefix + std::to_string(i), std::to_string(i));
+    };
+    std::thread first(writer, "A");
+    std::thread second(writer, "B");
+    first.join();
+    second.join();
+    const ProfileFile file(path);
+    int missing = 0;
+    for (const char* prefix : {"A", "B"}) {
+        for (int i = 0; i < kKeys; ++i)
+            missing += file.ReadString("Test", prefix + std::to_string(i), "") != std::to_string(i);
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"MORVANE.INI"});
+}
+
+// The window reads such a settings file as a missing one, and never writes over it.
+TEST(ProfileFile, WhatIsNoRegularFileReadsAsMissingAndIsNotWritten) {
+    TempDir dir;
+    for (const NotAFile& c : MakeNotAFiles(dir)) {
+        SCOPED_TRACE(c.name);
+        ProfileFile file(c.path);
+        EXPECT_EQ(file.ReadString("Default", "Ext", ".TXT"), ".TXT");
+        EXPECT_EQ(file.ReadInt("Filename", "Mode", 7), 7);
+        EXPECT_TRUE(file.ReadSection("Drives").empty());
+        if (!c.path.starts_with("/dev/")) {
+            EXPECT_FALSE(file.WriteString("Default", "Ext", ".OUT"));
+        }
     }
 }
 

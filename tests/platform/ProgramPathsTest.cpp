@@ -1,12 +1,14 @@
 #include "platform/ProgramPaths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,17 +18,24 @@ TEST(ProgramPaths, NamesFollowTheProgramFile) {
         const char* stem;
         const char* settings;
         const char* wordList;
+        const char* defaultList;
         const char* help;
     };
     const Case cases[] = {
-        {"/opt/win/MORVANE.EXE", "MORVANE", "/cfg/MORVANE.INI", "/opt/win/MORVANE.lst",
-         "/opt/win/MORVANE.HLP"},
-        {"/usr/bin/morvane", "morvane", "/cfg/morvane.INI", "/usr/bin/morvane.lst",
-         "/usr/bin/morvane.HLP"},
-        {"/opt/my.prog.exe", "my.prog", "/cfg/my.prog.INI", "/opt/my.prog.lst", "/opt/my.prog.HLP"},
-        {"/a.d/prog", "prog", "/cfg/prog.INI", "/a.d/prog.lst", "/a.d/prog.HLP"},
-        {"/opt/.hidden", ".hidden", "/cfg/.hidden.INI", "/opt/.hidden.lst", "/opt/.hidden.HLP"},
-        {"/opt/TOOL.", "TOOL", "/cfg/TOOL.INI", "/opt/TOOL.lst", "/opt/TOOL.HLP"},
+        {"/opt/win/MORVANE.EXE", "MORVANE", "/cfg/MORVANE.INI", "/cfg/MORVANE.lst",
+         "/opt/share/morvane/MORVANE.lst", "/opt/share/morvane/MORVANE.HLP"},
+        {"/usr/bin/morvane", "morvane", "/cfg/morvane.INI", "/cfg/morvane.lst",
+         "/usr/share/morvane/morvane.lst", "/usr/share/morvane/morvane.HLP"},
+        {"/opt/bin/my.prog.exe", "my.prog", "/cfg/my.prog.INI", "/cfg/my.prog.lst",
+         "/opt/share/morvane/my.prog.lst", "/opt/share/morvane/my.prog.HLP"},
+        {"/a.d/bin/prog", "prog", "/cfg/prog.INI", "/cfg/prog.lst", "/a.d/share/morvane/prog.lst",
+         "/a.d/share/morvane/prog.HLP"},
+        {"/opt/bin/.hidden", ".hidden", "/cfg/.hidden.INI", "/cfg/.hidden.lst",
+         "/opt/share/morvane/.hidden.lst", "/opt/share/morvane/.hidden.HLP"},
+        {"/opt/bin/TOOL.", "TOOL", "/cfg/TOOL.INI", "/cfg/TOOL.lst", "/opt/share/morvane/TOOL.lst",
+         "/opt/share/morvane/TOOL.HLP"},
+        {"/morvane", "morvane", "/cfg/morvane.INI", "/cfg/morvane.lst",
+         "/share/morvane/morvane.lst", "/share/morvane/morvane.HLP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.programFile);
@@ -34,8 +43,24 @@ TEST(ProgramPaths, NamesFollowTheProgramFile) {
         EXPECT_EQ(paths.Stem(), c.stem);
         EXPECT_EQ(paths.SettingsFile(), c.settings);
         EXPECT_EQ(paths.WordListFile(), c.wordList);
+        EXPECT_EQ(paths.DefaultWordListFile(), c.defaultList);
         EXPECT_EQ(paths.HelpFile(), c.help);
     }
+}
+
+// The user's list is read once it exists; until then the installed one.
+TEST(ProgramPaths, WordListToReadFallsBackToTheInstalledList) {
+    TempDir temp;
+    const ProgramPaths paths{temp / "prefix/bin/morvane", temp.MakeDir("cfg")};
+    const std::string installed = temp.Write("prefix/share/morvane/morvane.lst", "socio-\r\n");
+    ASSERT_EQ(paths.DefaultWordListFile(), installed);
+
+    EXPECT_EQ(paths.WordListToRead(), installed) << "no own list";
+    ASSERT_EQ(::symlink((temp / "cfg/nowhere").c_str(), paths.WordListFile().c_str()), 0);
+    EXPECT_EQ(paths.WordListToRead(), installed) << "a dangling link";
+    ASSERT_EQ(::unlink(paths.WordListFile().c_str()), 0);
+    temp.Write("cfg/morvane.lst", "");
+    EXPECT_EQ(paths.WordListToRead(), paths.WordListFile()) << "an own list, even empty";
 }
 
 TEST(ProgramPaths, ProgramFileIsTheRunningExecutable) {
@@ -53,11 +78,11 @@ TEST(ProgramPaths, WindowsFolderComesFromTheEnvironment) {
     };
     const Case cases[] = {
         {"WindirFirst", "/win", "/xdg", "/home/u", "/win"},
-        {"EmptyWindirIgnored", "", "/xdg", "/home/u", "/xdg"},
-        {"XdgWithoutWindir", std::nullopt, "/xdg", "/home/u", "/xdg"},
-        {"HomeConfig", std::nullopt, std::nullopt, "/home/u", "/home/u/.config"},
-        {"EmptyXdgIgnored", std::nullopt, "", "/home/u", "/home/u/.config"},
-        {"RelativeXdgIgnored", std::nullopt, "rel/cfg", "/home/u", "/home/u/.config"},
+        {"EmptyWindirIgnored", "", "/xdg", "/home/u", "/xdg/morvane"},
+        {"XdgWithoutWindir", std::nullopt, "/xdg", "/home/u", "/xdg/morvane"},
+        {"HomeConfig", std::nullopt, std::nullopt, "/home/u", "/home/u/.config/morvane"},
+        {"EmptyXdgIgnored", std::nullopt, "", "/home/u", "/home/u/.config/morvane"},
+        {"RelativeXdgIgnored", std::nullopt, "rel/cfg", "/home/u", "/home/u/.config/morvane"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,9 @@
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ostream>
@@ -386,6 +388,41 @@ TEST(TextFile, WrittenLinesReadBack) {
         writer.Write(line);
     writer.Close();
     EXPECT_EQ(ReadAll(path, 5120), lines);
+}
+
+// Descriptors opened elsewhere (standard input and output, pipes) read and write in text mode
+// like files, and their errors carry the name given for them.
+TEST(TextFile, AdoptedDescriptorsWorkInTextMode) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    TextWriter writer;
+    writer.Adopt(ends[1], "the pipe");
+    writer.Write(
+        "one\ntwo\x1a"
+        "hidden\n");
+    writer.Close();
+    TextReader reader;
+    reader.Adopt(ends[0], "the pipe");
+    char buffer[16];
+    Lines lines;
+    while (const std::size_t got = reader.ReadLine(buffer, sizeof buffer))
+        lines.emplace_back(buffer, got);
+    EXPECT_EQ(lines, (Lines{"one\n", "two"}));
+    reader.Close();
+    EXPECT_EQ(::fcntl(ends[0], F_GETFD), -1) << "Close leaves the descriptor open";
+}
+
+TEST(TextWriter, AdoptedDescriptorErrorNamesIt) {
+    TextWriter writer;
+    writer.Adopt(::open("/dev/full", O_WRONLY | O_CLOEXEC), "standard output");
+    writer.Write("lost\n");
+    try {
+        writer.Close();
+        FAIL() << "no error raised";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+        EXPECT_EQ(std::string(e.what()).find("writing standard output"), 0u) << e.what();
+    }
 }
 
 }  // namespace

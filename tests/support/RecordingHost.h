@@ -10,25 +10,23 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/RunHost.h"
-#include "naming/NamingHost.h"
-#include "naming/OutputNameResolver.h"
-
-class DosNamespace;
-class SettingsStore;
 
 // A run and naming host for tests: records what a user would have seen, in order, and answers
-// the existing-output question from a script. Output names come from the real resolver unless
-// a test replaces it.
-class RecordingHost final : public RunHost, public NamingHost {
+// the existing-output question from a script.
+class RecordingHost final : public RunHost {
 public:
     struct Message {
         std::string text;
         MessageIcon icon;
     };
 
-    RecordingHost(std::string dosFolder, std::string pattern, const SettingsStore& store,
-                  const DosNamespace& dos)
-        : folder(std::move(dosFolder)), pattern(std::move(pattern)), store_(store), dos_(dos) {}
+    struct Note {
+        std::string takenPath;
+        NumberedBecause reason;
+    };
+
+    RecordingHost(std::string dosFolder, std::string pattern)
+        : folder(std::move(dosFolder)), pattern(std::move(pattern)) {}
 
     std::string folder;
     std::string pattern;
@@ -38,12 +36,12 @@ public:
     std::function<void(const std::string&)> onStatus;
     // Called with each pump, before the run goes on.
     std::function<void()> onPump;
-    // Replaces the resolver when set.
-    std::function<std::string(const std::string&)> resolve;
 
     std::vector<std::string> statuses;
     std::vector<Message> messages;
     std::vector<std::string> asked;
+    std::vector<FileReport> reports;
+    std::vector<Note> notes;
     std::vector<std::string> events;  // "beep", "message <text>", "ask <path>" in order
     int beeps = 0;
     int pumps = 0;
@@ -73,8 +71,10 @@ public:
         if (onPump)
             onPump();
     }
-    std::string ResolveOutputPath(const std::string& name) override {
-        return resolve ? resolve(name) : ::ResolveOutputPath(name, *this, store_, dos_);
+    void ReportFile(const FileReport& report) override { reports.push_back(report); }
+    void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override {
+        notes.push_back({takenPath, reason});
+        events.push_back("numbered " + takenPath);
     }
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override {
         asked.push_back(takenPath);
@@ -87,8 +87,4 @@ public:
         answers.pop_front();
         return answer;
     }
-
-private:
-    const SettingsStore& store_;
-    const DosNamespace& dos_;
 };

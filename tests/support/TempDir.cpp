@@ -50,3 +50,10 @@ std::string ReadBytes(const std::string& hostPath) {
 bool Exists(const std::string& hostPath) {
     return fs::exists(hostPath);
 }
+
+std::set<std::string> FolderNames(const std::string& hostFolder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(hostFolder))
+        names.insert(entry.path().filename().string());
+    return names;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
@@ -26,3 +27,5 @@ private:
 // The whole content of a file, or "<missing>" when it cannot be read.
 std::string ReadBytes(const std::string& hostPath);
 bool Exists(const std::string& hostPath);
+// Every entry name of a host folder, hidden ones included.
+std::set<std::string> FolderNames(const std::string& hostFolder);

@@ -22,11 +22,12 @@ void ExpectHelpFailed(fw::test::Hooks& hooks) {
     EXPECT_EQ(hooks.messages[0].icon, MessageIcon::Exclamation);
 }
 
-TEST_F(Help, IndexShowsTheHelpFileBesideTheProgram) {
-    Temp().Write("bin/morvane.HLP",
+TEST_F(Help, IndexShowsTheInstalledHelpFile) {
+    Temp().Write("share/morvane/morvane.HLP",
                  "<html><body><h2>Morvane ヘルプ</h2><p>使い方</p></body></html>");
     ASSERT_TRUE(Choose(57666));
-    EXPECT_EQ(Hooks().helpRequests, (std::vector<std::string>{Temp() / "bin/morvane.HLP"}));
+    EXPECT_EQ(Hooks().helpRequests,
+              (std::vector<std::string>{Temp() / "share/morvane/morvane.HLP"}));
     EXPECT_TRUE(Hooks().messages.empty());
     auto* viewer = qobject_cast<QTextBrowser*>(App().Help().Widget());
     ASSERT_NE(viewer, nullptr);
@@ -37,7 +38,7 @@ TEST_F(Help, IndexShowsTheHelpFileBesideTheProgram) {
 }
 
 TEST_F(Help, PlainTextHelpIsShownAsItIs) {
-    Temp().Write("bin/morvane.HLP", "Morvane <usage>\n");
+    Temp().Write("share/morvane/morvane.HLP", "Morvane <usage>\n");
     ASSERT_TRUE(Choose(57666));
     auto* viewer = qobject_cast<QTextBrowser*>(App().Help().Widget());
     ASSERT_NE(viewer, nullptr);
@@ -50,7 +51,7 @@ TEST_F(Help, AMissingHelpFileIsReported) {
 }
 
 TEST_F(Help, AViewerThatCannotStartIsReported) {
-    Temp().Write("bin/morvane.HLP", "help");
+    Temp().Write("share/morvane/morvane.HLP", "help");
     Hooks().helpFails = true;
     ASSERT_TRUE(Choose(57666));
     ExpectHelpFailed(Hooks());

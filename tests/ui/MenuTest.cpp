@@ -35,8 +35,8 @@ TEST_F(Menu, BarShowsEveryTitleWithItsAccessKeyAndNoneIsGrayed) {
         captions.push_back(title->text().toStdString());
         EXPECT_TRUE(title->isEnabled()) << captions.back();
     }
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "編集(&E)", "ｵﾌﾟｼｮﾝ指定", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "編集(&E)", "ｵﾌﾟｼｮﾝ指定", "ﾍﾙﾌﾟ(&H)",
+                                                  "ﾊｲﾌﾝ判定(&D)"}));
 }
 
 TEST_F(Menu, FilePullDownAfterTheFirstStart) {
@@ -68,6 +68,13 @@ TEST_F(Menu, HelpPullDown) {
                                               {0, "", false},
                                               {57664, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", true},
                                           });
+}
+
+TEST_F(Menu, HyphenDecisionPullDownComesAfterTheOthers) {
+    ExpectItems(OpenMenu(4, "menu_decide"), {
+                                                {32769, "判定のしかた(&M)...", true},
+                                                {32770, "前回のﾚﾎﾟｰﾄ(&R)...", true},
+                                            });
 }
 
 TEST_F(Menu, ItemsFollowTheHandlersOnTheRoute) {

@@ -27,7 +27,11 @@ protected:
     }
 
     std::string ListPath() const { return Paths().WordListFile(); }
-    void WriteList(const std::string& bytes) const { Temp().Write("bin/morvane.lst", bytes); }
+    void WriteList(const std::string& bytes) const { Temp().Write("windows/morvane.lst", bytes); }
+    // The list installed with the program, read while the user has none.
+    std::string WriteInstalledList(const std::string& bytes) const {
+        return Temp().Write("share/morvane/morvane.lst", bytes);
+    }
     std::string ListBytes() const { return ReadBytes(ListPath()); }
 
     SettingsStore& Settings() { return App().Settings(); }

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
 #include "ui/OptionsDlgFixture.h"
@@ -85,6 +89,40 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
     EXPECT_EQ(ReadBytes(Paths().SettingsFile()), settings);
 }
 
+// Until the user has a list of their own, the dialog shows the installed one; OK then writes
+// the user's copy and leaves the installed list alone.
+TEST_F(OptionsDlgTest, InstalledListIsShownAndOkWritesTheUsersCopy) {
+    const std::string installed = WriteInstalledList("socio-\r\nco-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{"co-", "socio-"}));
+        Type(118, "re-");
+        Click(119);
+        dialog.PressOk();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(ListBytes(), "co-\r\nre-\r\nsocio-\r\n");
+    EXPECT_EQ(ReadBytes(installed), "socio-\r\nco-\r\n");
+}
+
+TEST_F(OptionsDlgTest, UsersListWinsOverTheInstalledOne) {
+    WriteInstalledList("socio-\r\n");
+    WriteList("own-\r\n");
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(ListWords(dialog), (Words{"own-"}));
+        dialog.PressCancel();
+    });
+}
+
+TEST_F(OptionsDlgTest, OkCreatesAMissingSettingsFolderPrivateToTheUser) {
+    WriteInstalledList("socio-\r\n");
+    fs::remove_all(Temp() / "windows");
+    WithOptions([&](fw::Dialog& dialog) { dialog.PressOk(); });
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(ListBytes(), "socio-\r\n");
+    EXPECT_EQ(fs::status(Temp() / "windows").permissions(), fs::perms::owner_all);
+}
+
 using Values = std::vector<std::pair<std::string, std::string>>;
 
 struct TypedCase {
@@ -147,7 +185,10 @@ TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
 // settings are written all the same and the old file is still whole.
 class OptionsDlgNotSavedTest : public OptionsDlgTest {
 protected:
-    void ExpectNotSaved(fw::Dialog& dialog, const Words& words) {
+    // The settings live in the list's folder: a folder that refuses the list refuses them too.
+    enum class SettingsStored { Yes, No };
+    void ExpectNotSaved(fw::Dialog& dialog, const Words& words,
+                        SettingsStored settings = SettingsStored::Yes) {
         ASSERT_EQ(Hooks().messages.size(), 1u);
         const fw::test::ShownMessage& shown = Hooks().messages[0];
         EXPECT_EQ(shown.text, std::string(strings::kWordListNotSaved) + "\n" + ListPath());
@@ -156,7 +197,8 @@ protected:
         EXPECT_EQ(shown.ownerTemplate, res::kIdOptions);
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(ListWords(dialog), words);
-        EXPECT_EQ(Stored("Default", "DelSpac3"), "1");
+        EXPECT_EQ(Stored("Default", "DelSpac3"),
+                  settings == SettingsStored::Yes ? "1" : "<missing>");
     }
     static bool IsRoot() { return geteuid() == 0; }
 };
@@ -185,8 +227,8 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
         EXPECT_TRUE(Hooks().messages.empty());
     });
     EXPECT_EQ(ListBytes(), Lines(expected));
-    EXPECT_EQ(fs::directory_iterator(Temp() / "bin")->path().filename(), "morvane.lst")
-        << "a temporary file was left beside the list";
+    for (const fs::directory_entry& entry : fs::directory_iterator(Temp() / "windows"))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left";
 }
 
 TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
@@ -197,10 +239,10 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
         Type(118, "b-");
         Click(119);
         Click(125);
-        fs::permissions(Temp() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(Temp() / "windows", fs::perms::owner_read | fs::perms::owner_exec);
         dialog.PressOk();
-        ExpectNotSaved(dialog, {"a-", "b-"});
-        fs::permissions(Temp() / "bin", fs::perms::owner_all);
+        ExpectNotSaved(dialog, {"a-", "b-"}, SettingsStored::No);
+        fs::permissions(Temp() / "windows", fs::perms::owner_all);
         dialog.PressCancel();
     });
     EXPECT_EQ(ListBytes(), "a-\r\n");
@@ -223,20 +265,42 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyListIsNotReplaced) {
 }
 
 // A list that is there but cannot be read opens empty, silently; OK must not put the empty
-// list in its place.
-TEST_F(OptionsDlgNotSavedTest, FolderInPlaceOfTheListOpensEmptyAndIsNotReplaced) {
-    Temp().MakeDir("bin/morvane.lst");
-    WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_TRUE(Hooks().messages.empty());
-        EXPECT_EQ(ListWords(dialog), Words{});
-        Type(118, "b-");
-        Click(119);
-        Click(125);
-        dialog.PressOk();
-        ExpectNotSaved(dialog, {"b-"});
-        dialog.PressCancel();
-    });
-    EXPECT_TRUE(fs::is_directory(ListPath()));
+// list in its place. A pipe, a device or a huge file neither makes the dialog wait nor fills
+// the memory.
+TEST_F(OptionsDlgNotSavedTest, ListThatIsNoRegularFileOpensEmptyAndIsNotReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"Pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"Device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"TooLarge",
+         [](const std::string& path) {
+             std::ofstream{path};
+             fs::resize_file(path, kMaxWholeFile + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(ListPath());
+        const fs::file_status before = fs::symlink_status(ListPath());
+        Hooks().messages.clear();
+        Settings().WriteInt("Default", "DelSpac3", 0);
+        WithOptions([&](fw::Dialog& dialog) {
+            EXPECT_TRUE(Hooks().messages.empty());
+            EXPECT_EQ(ListWords(dialog), Words{});
+            Type(118, "b-");
+            Click(119);
+            Click(125);
+            dialog.PressOk();
+            ExpectNotSaved(dialog, {"b-"});
+            dialog.PressCancel();
+        });
+        EXPECT_EQ(fs::symlink_status(ListPath()).type(), before.type());
+        fs::remove_all(ListPath());
+    }
 }
 
 TEST_F(OptionsDlgNotSavedTest, UnreadableListOpensEmptyAndIsNotReplaced) {

@@ -201,6 +201,22 @@ void ExpectOnlyMessage(const fw::test::Hooks& hooks, const std::string& text) {
     EXPECT_EQ(hooks.beeps, 0);
 }
 
+// A click that shows the dialog's data again leaves the caret of every edit box where it was.
+TEST_F(OptionsDlgTest, ClicksBetweenKeystrokesKeepTheCaret) {
+    WithOptions([&](fw::Dialog& dialog) {
+        Click(123);
+        for (const int box : {114, 118, 122}) {
+            SCOPED_TRACE(box);
+            Retype(dialog, box, "abc");
+            TypeAt(box, 1, "X");
+            Click(113);
+            Type(box, "Y");
+            EXPECT_EQ(TextOf(dialog, box), "aXYbc");
+        }
+        dialog.PressCancel();
+    });
+}
+
 TEST_F(OptionsDlgTest, AddWithAnEmptyBoxShowsAMessage) {
     WriteList("socio-\r\n");
     WithOptions([&](fw::Dialog& dialog) {

@@ -2,15 +2,30 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fw/Controls.h"
 #include "fw/Document.h"
 #include "fw/FrameWindow.h"
+#include "fw/QtText.h"
+#include "fw/SaveFileDialog.h"
 #include "settings/RecentFileList.h"
 #include "support/qt/WindowTest.h"
 #include "ui/CMorvaneApp.h"
+#include "ui/CMorvaneView.h"
 
 namespace {
 
@@ -62,6 +77,19 @@ TEST_F(SaveAs, EmptiesAFileThatIsThereAlready) {
     const std::string path = Temp().Write("d/old.txt", "some text");
     SaveAsFile(path);
     EXPECT_EQ(SizeOf(path), 0);
+}
+
+// The chosen name's entry is replaced; a file a link there points to is never emptied.
+TEST_F(SaveAs, ReplacesALinkAtTheNameNotWhatItPointsTo) {
+    const std::string target = Temp().Write("elsewhere/keep.txt", "keep me");
+    const std::string path = DriveD() + "/link.txt";
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    SaveAsFile(path);
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_size, 0);
 }
 
 TEST_F(SaveAs, CancelWritesNothing) {
@@ -195,6 +223,58 @@ TEST_F(SaveAs, ShortcutSaves) {
     PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Hooks().saveDialogProposals.size(), 1u);
     EXPECT_EQ(SizeOf(DriveD() + "/keyed"), 0);
+}
+
+// The real dialog, built as Save As builds it and looked at without being shown.
+TEST_F(SaveAs, DialogListsEveryFileUnderItsOneType) {
+    const std::string folder = Temp().MakeDir("c/docs");
+    Temp().Write("c/docs/README", "");
+    Temp().Write("c/docs/a.txt", "");
+    const auto dialog = fw::MakeSaveFileDialog(Frame().Widget(), folder + "/NEW.DOC");
+    EXPECT_EQ(fw::FromQt(dialog->windowTitle()), "名前を付けて保存");
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 1);
+    EXPECT_EQ(fw::FromQt(types->itemText(0)), "すべてのﾌｧｲﾙ (*.*)");
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QStringList listed =
+        QDir(fw::ToQt(folder)).entryList(model->nameFilters(), QDir::Files, QDir::Name);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("README"), QStringLiteral("a.txt")}));
+}
+
+std::vector<std::string> TextsOf(const QList<QAbstractButton*>& buttons) {
+    std::vector<std::string> texts;
+    for (const QAbstractButton* button : buttons)
+        texts.push_back(fw::FromQt(button->text()));
+    return texts;
+}
+
+// Qt's own texts (the save dialog's, an edit box's context menu) are Japanese as well.
+TEST_F(SaveAs, QtsOwnTextsAreJapanese) {
+    const auto dialog = fw::MakeSaveFileDialog(Frame().Widget(), "NEW.DOC");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(TextsOf(buttons->buttons()), (std::vector<std::string>{"保存(&S)", "キャンセル"}));
+    std::vector<std::string> labels;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        labels.push_back(fw::FromQt(label->text()));
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "ファイル名(&N):"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "ファイルの種類:"), labels.end());
+    Screenshot("save_dialog", *dialog);
+
+    auto* edit = qobject_cast<QLineEdit*>(View().Item<fw::Edit>(107).Widget());
+    ASSERT_NE(edit, nullptr);
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    std::vector<std::string> items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items.push_back(fw::FromQt(action->text()));
+    }
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z", "やり直す(&R)\tCtrl+Y",
+                                        "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C",
+                                        "貼り付け(&P)\tCtrl+V", "削除", "すべてを選択\tCtrl+A"}));
 }
 
 }  // namespace

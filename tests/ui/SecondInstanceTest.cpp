@@ -12,16 +12,19 @@
 #include "fw/TestHooks.h"
 #include "platform/InstanceLock.h"
 #include "settings/SettingsStore.h"
+#include "support/StandardErrorCapture.h"
 #include "support/TempDir.h"
 #include "support/qt/WindowTest.h"
 #include "ui/CMorvaneApp.h"
 
 namespace {
 
-// Points XDG_RUNTIME_DIR, where the instance lock lives, at a folder for one test.
+// Points XDG_RUNTIME_DIR, where the instance lock lives, at a folder for one test, private to
+// the user as a runtime folder is.
 class RuntimeFolder {
 public:
     explicit RuntimeFolder(const std::string& folder) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
             old_ = old;
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
@@ -62,6 +65,18 @@ TEST_F(SecondCopy, EndsWithoutAWindowOrAWordWhileAnotherRuns) {
     EXPECT_TRUE(hooks->messages.empty());
     EXPECT_EQ(hooks->unansweredModals, 0);
     EXPECT_EQ(ReadBytes(paths_.SettingsFile()), settings);
+}
+
+TEST_F(SecondCopy, SaysWhyOnTheTerminalItWasStartedFrom) {
+    const InstanceLock first(InstanceLock::DefaultPath("morvane"));
+    ASSERT_TRUE(first.Acquired());
+    fw::test::ScopedHooks hooks;
+    StandardErrorCapture terminal(StandardErrorCapture::Kind::Terminal);
+    CMorvaneApp second(paths_);
+    EXPECT_EQ(second.Main(), 0);
+    EXPECT_EQ(terminal.Finish(), "morvane: another copy is already running; this one ends\r\n");
+    EXPECT_EQ(second.MainWindow(), nullptr);
+    EXPECT_TRUE(hooks->messages.empty());
 }
 
 TEST_F(SecondCopy, StartsOnceTheFirstHasEnded) {

@@ -178,6 +178,16 @@ TEST_F(SelectionForm, EveryKeystrokeRefillsOnlyTheFileList) {
     EXPECT_EQ(Entries(kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
 }
 
+// Every keystroke refreshes the form; the caret must stay where the user put it.
+TEST_F(SelectionForm, TypingInTheMiddleOfThePatternKeepsTheCaret) {
+    ASSERT_EQ(TextOf(kFileNameBox), "*.*");
+    TypeAt(kFileNameBox, 0, "re");
+    EXPECT_EQ(TextOf(kFileNameBox), "re*.*");
+    EXPECT_EQ(Entries(kFileList), (Names{"readme.txt"}));
+    TypeAt(kFileNameBox, 3, "x");
+    EXPECT_EQ(TextOf(kFileNameBox), "re*x.*");
+}
+
 TEST_F(SelectionForm, FileDoubleClickSetsThePatternAndCountsTheFiles) {
     DoubleClick(kFileList, "readme.txt");
     EXPECT_EQ(TextOf(kFileNameBox), "readme.txt");

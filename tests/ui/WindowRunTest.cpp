@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QMainWindow>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -14,6 +20,7 @@
 #include "fw/FrameWindow.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/FaultyFileSystem.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
@@ -92,6 +99,51 @@ TEST_F(WindowRun, NoMatchingFileBeepsTellsAndFinishes) {
     EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
 }
 
+// A run that stops early says afterwards, once, which file and why, and how many were left.
+TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
+    Temp().Write("c/jobs/a.txt", kPage);
+    Temp().Write("c/jobs/b.txt", kPage);
+    Temp().Write("c/jobs/c.txt", kPage);
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+    };
+    Start();
+    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    ASSERT_EQ(Hooks().messages.size(), 1u);
+    const auto& message = Hooks().messages[0];
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(message.caption, strings::kAppTitle);
+    EXPECT_EQ(message.text, std::string(strings::kRunProblems) + "\n" + Temp() / "c/jobs" + ": " +
+                                std::strerror(EROFS) + strings::kRunStoppedHere +
+                                "\n変換されなかったファイル: 2 個");
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+    EXPECT_FALSE(JobExists("B.000"));
+}
+
+TEST_F(WindowRun, UnreadableFolderShowsTheListingFailureAndLeavesTheStatus) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root lists every folder";
+    Temp().Write("c/jobs/a.txt", kPage);
+    chmod((Temp() / "c/jobs").c_str(), 0300);
+    const std::string status = TextOf(kStatus);
+    Start();
+    chmod((Temp() / "c/jobs").c_str(), 0700);
+    ASSERT_EQ(Hooks().messages.size(), 1u);
+    EXPECT_EQ(Hooks().messages[0].text, strings::kListFailed);
+    EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(Hooks().beeps, 0);
+    EXPECT_EQ(TextOf(kStatus), status);
+    EXPECT_FALSE(JobExists("A.000"));
+}
+
+TEST_F(WindowRun, RunWithoutTroubleSaysNothingMore) {
+    Temp().Write("c/jobs/a.txt", kPage);
+    Start();
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(Job("A.000"), kPageConverted);
+}
+
 TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
     Temp().Write("c/other/page.txt", kPage);
     Temp().Write("c/other/skip.doc", kPage);
@@ -123,7 +175,7 @@ protected:
             Temp().Write("c/jobs/" + name, bytes);
             Temp().Write("c/cli/" + name, bytes);
         }
-        Temp().Write("bin/morvane.lst", "socio-\r\n");
+        Temp().Write("windows/morvane.lst", "socio-\r\n");
         SettingsStore settings = Settings();
         settings.WriteInt("Default", "DelColumn", 1);
         settings.WriteInt("Default", "Column", 4);
@@ -140,7 +192,8 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, false);
+    const int status =
+        cli::Main({"--convert", Temp() / "c/cli"}, Paths(), in, out, err, cli::Input::NoTerminal);
     EXPECT_EQ(status, 0) << err.str();
 
     const auto fromWindow = FolderContents(Temp() / "c/jobs");

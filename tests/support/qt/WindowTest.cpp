@@ -118,6 +118,15 @@ void WindowTest::Type(int id, const std::string& text) {
     user::Keys(*edit.Widget(), text);
 }
 
+void WindowTest::TypeAt(int id, int caret, const std::string& text) {
+    fw::Edit& edit = Target().Item<fw::Edit>(id);
+    edit.SetFocus();
+    user::Key(*edit.Widget(), Qt::Key_Home);
+    for (int i = 0; i < caret; ++i)
+        user::Key(*edit.Widget(), Qt::Key_Right);
+    user::Keys(*edit.Widget(), text);
+}
+
 bool WindowTest::Choose(int command) {
     QMenuBar* bar = Frame().Widget()->menuBar();
     for (QAction* title : bar->actions()) {

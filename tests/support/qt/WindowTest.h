@@ -29,11 +29,11 @@ struct MenuEntry {
 };
 
 // Base of the window tests. Starts the program as InitInstance does (no event loop) in a world
-// of its own: a temporary folder holding the program file (bin/morvane), the Windows directory
-// (windows/), the folders of drive C: (c/, also the working folder) and D: (d/, both in the
-// settings' Drives section) and the runtime folder of the instance lock (run/). Message boxes,
-// modal dialogs, the save dialog and the help viewer answer through fw's test hooks; nothing
-// waits for a person.
+// of its own: a temporary folder holding the program file (bin/morvane), its installed data
+// (share/morvane/, empty until a test writes there), the Windows directory (windows/), the folders
+// of drive C: (c/, also the working folder) and D: (d/, both in the settings' Drives section) and
+// the runtime folder of the instance lock (run/). Message boxes, modal dialogs, the save dialog and
+// the help viewer answer through fw's test hooks; nothing waits for a person.
 //
 // The verbs act as a user would on the innermost open dialog (from inside Hooks().onModal),
 // else on the form.
@@ -67,6 +67,9 @@ protected:
     void Click(int id);
     // Types into an edit box at its cursor, one key per character, each a change of the user.
     void Type(int id, const std::string& text);
+    // Types into an edit box as a user who first puts the caret before character `caret`
+    // (counted in characters): Home, then Right `caret` times.
+    void TypeAt(int id, int caret, const std::string& text);
     // Chooses a menu command as the user would: its pull-down opens (updating the items) and
     // the item is chosen if it is enabled. False when it is disabled or not in the menu.
     bool Choose(int command);

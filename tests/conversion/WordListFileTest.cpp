@@ -1,4 +1,4 @@
-#include "ui/WordListFile.h"
+#include "conversion/WordListFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/FileSizeLimit.h"
+#include "support/NotAFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,6 +77,18 @@ TEST(WordListFile, MissingFileLoadsEmpty) {
 TEST(WordListFile, FolderInPlaceOfTheFileIsAnError) {
     TempDir dir;
     EXPECT_THROW(WordListFile::Load(dir.MakeDir("MORVANE.lst")), std::system_error);
+}
+
+// The dialog opens with an empty list and keeps it from replacing what it could not read.
+TEST(WordListFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempDir dir;
+    for (const NotAFile& c : MakeNotAFiles(dir)) {
+        SCOPED_TRACE(c.name);
+        Entries entries = {"old-"};
+        EXPECT_EQ(WordListFile::Read(c.path, entries).message(), c.reason);
+        EXPECT_TRUE(entries.empty());
+        EXPECT_THROW(WordListFile::Load(c.path), std::system_error);
+    }
 }
 
 TEST(WordListFile, SaveWritesEachEntryWithCrLf) {

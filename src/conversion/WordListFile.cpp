@@ -1,0 +1,60 @@
+#include "conversion/WordListFile.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/IoError.h"
+#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+}  // namespace
+
+std::error_code WordListFile::Read(const std::string& hostPath, std::vector<std::string>& entries) {
+    entries.clear();
+    std::string bytes;
+    if (const std::error_code error = ReadWholeFile(hostPath, bytes))
+        return error;
+    if (const std::size_t end = bytes.find(kCtrlZ); end != std::string::npos)
+        bytes.erase(end);
+    const char* next = bytes.data();
+    const char* const end = next + bytes.size();
+    std::array<char, kReadSize> buffer{};
+    while (const std::size_t length =
+               TextReader::SplitRead(next, end, buffer.data(), buffer.size())) {
+        std::string& entry = entries.emplace_back(buffer.data(), length);
+        if (entry.back() == '\n')
+            entry.pop_back();
+    }
+    return {};
+}
+
+std::vector<std::string> WordListFile::Load(const std::string& hostPath) {
+    std::vector<std::string> entries;
+    const std::error_code error = Read(hostPath, entries);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return {};
+    if (error)
+        ThrowIoError(error, "opening", hostPath);
+    return entries;
+}
+
+void WordListFile::Save(const std::string& hostPath, const std::vector<std::string>& entries) {
+    // The rename would pass over the file's own protection, which an overwrite respects.
+    if (::access(hostPath.c_str(), F_OK) == 0 && ::access(hostPath.c_str(), W_OK) != 0)
+        ThrowIoError({errno, std::generic_category()}, "writing", hostPath);
+    std::string bytes;
+    for (const std::string& entry : entries) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + 2 * entry.size());
+        bytes.resize(at + TextWriter::ToDiskLineEnds(entry.data(), entry.size(), &bytes[at]));
+        bytes += "\r\n";
+    }
+    if (const std::error_code error = ReplaceWholeFile(hostPath, bytes))
+        ThrowIoError(error, "writing", hostPath);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The files a run has listed as its inputs. None of them may ever be replaced by an output,
+// however its name is reached: by its own path, or through a hard or symbolic link.
+class ListedInputs {
+public:
+    ListedInputs() = default;
+    // The inputs' host paths, as listed; each is identified by device and inode as well.
+    explicit ListedInputs(const std::vector<std::string>& hostPaths);
+
+    // Whether the host path names one of the inputs.
+    bool Contains(const std::string& hostPath) const;
+
+private:
+    std::set<std::string> paths_;
+    std::set<std::pair<dev_t, ino_t>> files_;
+};

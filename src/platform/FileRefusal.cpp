@@ -1,0 +1,30 @@
+#include "platform/FileRefusal.h"
+
+#include "platform/WholeFile.h"
+
+namespace {
+
+class Category : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file refusal"; }
+    std::string message(int value) const override {
+        switch (static_cast<FileRefusal>(value)) {
+            case FileRefusal::NotRegularFile:
+                return "not a regular file";
+            case FileRefusal::TooLarge:
+                return "larger than " + std::to_string(kMaxWholeFile >> 20) + " MiB";
+        }
+        return "refused";
+    }
+};
+
+}  // namespace
+
+const std::error_category& FileRefusalCategory() {
+    static const Category category;
+    return category;
+}
+
+std::error_code make_error_code(FileRefusal refusal) {
+    return {static_cast<int>(refusal), FileRefusalCategory()};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+// The host file system as the program uses it: thin wrappers over the POSIX calls, with their
+// results and errno. Every file the program opens, writes, renames or removes goes through
+// Current(), so that tests can put a file system of their own in its place and inject a full
+// disk, a failing rename or a name taken at the last moment, in-process.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual int Open(const std::string& path, int flags, mode_t mode);
+    virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
+    virtual int Fsync(int fd);
+    virtual int Close(int fd);
+    virtual int Stat(const std::string& path, struct stat& info);
+    virtual int Lstat(const std::string& path, struct stat& info);
+    virtual int Fstat(int fd, struct stat& info);
+    // Gives `to` the file `from`, but only while no entry of that name exists (EEXIST else).
+    virtual int RenameNoReplace(const std::string& from, const std::string& to);
+    // Gives `to` the file `from`, replacing the entry of that name (never a link's target).
+    virtual int Rename(const std::string& from, const std::string& to);
+    virtual int Unlink(const std::string& path);
+
+    // The file system in use: the host's own, unless a test has put another in its place.
+    static FileSystem& Current();
+
+protected:
+    FileSystem() = default;
+    friend class FileSystemOverride;
+};
+
+// Puts a file system in place of the current one for its lifetime (tests only).
+class FileSystemOverride {
+public:
+    explicit FileSystemOverride(FileSystem& replacement);
+    ~FileSystemOverride();
+    FileSystemOverride(const FileSystemOverride&) = delete;
+    FileSystemOverride& operator=(const FileSystemOverride&) = delete;
+
+private:
+    FileSystem* previous_;
+};

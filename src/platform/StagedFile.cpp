@@ -1,0 +1,70 @@
+#include "platform/StagedFile.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/FileSystem.h"
+#include "platform/TemporaryFiles.h"
+
+namespace {
+
+// Hidden (a dot name, so no listing shows it), unique within the folder, and short enough for
+// any final name: at most 64 bytes of the name are kept.
+std::string TemporaryName(const std::string& name) {
+    static std::atomic<unsigned> counter = 0;
+    return "." + name.substr(0, 64) + ".morvane-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+
+}  // namespace
+
+StagedFile::~StagedFile() {
+    Discard();
+}
+
+bool StagedFile::Create(const std::string& hostFolder, const std::string& name, mode_t mode,
+                        const std::string& shownPath) {
+    Discard();
+    const std::string folder = hostFolder.ends_with('/') ? hostFolder : hostFolder + "/";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = folder + TemporaryName(name);
+        if (writer_.OpenNew(path, mode, shownPath)) {
+            tempPath_ = std::move(path);
+            slot_ = temporary_files::Register(tempPath_);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+void StagedFile::Finish() {
+    writer_.Close();
+}
+
+bool StagedFile::Place(const std::string& hostPath, Placement placement) {
+    FileSystem& fs = FileSystem::Current();
+    const int result = placement == Placement::NewName ? fs.RenameNoReplace(tempPath_, hostPath)
+                                                       : fs.Rename(tempPath_, hostPath);
+    if (result != 0)
+        return false;
+    temporary_files::Forget(slot_);
+    slot_ = -1;
+    tempPath_.clear();
+    return true;
+}
+
+void StagedFile::Discard() noexcept {
+    if (tempPath_.empty())
+        return;
+    const int error = errno;
+    writer_.Abandon();
+    FileSystem::Current().Unlink(tempPath_);
+    temporary_files::Forget(slot_);
+    slot_ = -1;
+    tempPath_.clear();
+    errno = error;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/TextFile.h"
+
+// A new file written under a hidden temporary name in its folder and given its final name by a
+// rename only once it is complete: no final name ever holds part of a file, whatever stops the
+// writing (an error, a signal, a crash). Until it is placed, the temporary file is removed when
+// the object goes and when a stop signal ends the program.
+class StagedFile {
+public:
+    enum class Placement {
+        NewName,       // only where no entry of that name exists
+        ReplaceEntry,  // in place of the entry of that name (a link is replaced, not followed)
+    };
+
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    // Creates the temporary file in `hostFolder` for a file to be called `name`, with the
+    // permission bits `mode` less the umask. Write errors name `shownPath`. False, errno set,
+    // when it cannot be created.
+    bool Create(const std::string& hostFolder, const std::string& name, mode_t mode,
+                const std::string& shownPath);
+    TextWriter& Writer() { return writer_; }
+    // Flushes and closes the file; throws std::system_error when its bytes could not be written.
+    void Finish();
+    // Gives the finished file its final host path. False, errno set (EEXIST for a new name
+    // that is taken), when the rename fails; the file then stays staged for another try.
+    bool Place(const std::string& hostPath, Placement placement);
+    // Removes the temporary file.
+    void Discard() noexcept;
+
+private:
+    TextWriter writer_;
+    std::string tempPath_;
+    int slot_ = -1;
+};

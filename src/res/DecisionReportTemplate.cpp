@@ -1,0 +1,25 @@
+#include "res/Resources.h"
+
+namespace res {
+
+const DialogTemplate& DecisionReportTemplate() {
+    static const DialogTemplate layout{
+        kIdDecisionReport,
+        WindowKind::Dialog,
+        "前回のﾚﾎﾟｰﾄ",
+        0,
+        0,
+        400,
+        240,
+        "system",
+        10,
+        {
+            {1, ControlKind::DefPushButton, kTabStop, 355, 5, 39, 14, "OK"},
+            {151, ControlKind::Static, kNone, 5, 5, 345, 8, ""},
+            {152, ControlKind::Static, kNone, 5, 16, 345, 8, ""},
+            {153, ControlKind::Table, kBorder | kVScroll | kTabStop, 5, 28, 390, 207, ""},
+        }};
+    return layout;
+}
+
+}  // namespace res

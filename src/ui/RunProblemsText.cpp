@@ -1,0 +1,41 @@
+#include "ui/RunProblemsText.h"
+
+#include "conversion/BatchRun.h"
+#include "res/Strings.h"
+
+namespace {
+
+// "%d" in a text replaced by a count.
+std::string WithCount(const std::string& text, int count) {
+    std::string filled = text;
+    filled.replace(filled.find("%d"), 2, std::to_string(count));
+    return filled;
+}
+
+}  // namespace
+
+std::string RunProblemsText(const RunSummary& summary) {
+    constexpr std::size_t kNamed = 8;
+    std::string text = strings::kRunProblems;
+    for (std::size_t i = 0; i < summary.problems.size() && i < kNamed; ++i) {
+        const FileReport& problem = summary.problems[i];
+        text += "\n" + problem.problemPath + ": " + problem.reason;
+        switch (problem.outcome) {
+            case FileOutcome::Skipped:
+                text += strings::kFileSkipped;
+                break;
+            case FileOutcome::Stopped:
+                text += strings::kRunStoppedHere;
+                break;
+            case FileOutcome::Failed:
+                text += strings::kNoPartialOutput;
+                break;
+            case FileOutcome::Converted:
+                break;
+        }
+    }
+    if (summary.problems.size() > kNamed)
+        text += "\n" + WithCount(strings::kMoreProblems,
+                                 static_cast<int>(summary.problems.size() - kNamed));
+    return text + "\n" + WithCount(strings::kNotConverted, summary.NotConverted());
+}

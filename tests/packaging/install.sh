@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and runs the installed program there: only the program
+# is in bin/, and it finds its word list and help file under share/morvane/.
+# Usage: install.sh BUILD_DIR
+set -eu
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() { echo "install: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ "$(ls "$prefix/bin")" = morvane ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
+for file in share/morvane/morvane.lst share/morvane/morvane.HLP share/man/man1/morvane.1 \
+    share/applications/io.github.morvane.Morvane.desktop \
+    share/metainfo/io.github.morvane.Morvane.metainfo.xml \
+    share/icons/hicolor/48x48/apps/morvane.png; do
+    [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+
+# socio- is on the installed list; the user has none of their own yet.
+mkdir "$work/scans" "$work/home"
+printf 'a socio-\r\neconomic view\r\n' >"$work/scans/a.txt"
+HOME=$work/home XDG_CONFIG_HOME= MORVANE_WINDIR= "$prefix/bin/morvane" --convert "$work/scans" \
+    >/dev/null 2>"$work/err" || fail "the run failed: $(cat "$work/err")"
+[ "$(cat "$work/scans/A.000")" = "$(printf 'a socio-economic\r\nview\r')" ] ||
+    fail "the installed word list was not read: $(cat "$work/scans/A.000")"
+[ ! -e "$work/home/.config/morvane/morvane.lst" ] || fail "a run wrote the user's list"
+
+HOME=$work/home "$prefix/bin/morvane" --help >"$work/help"
+grep -qF "$prefix/share/morvane/morvane.lst" "$work/help" ||
+    fail "--help names no installed list: $(cat "$work/help")"
+[ -f "$prefix/share/morvane/morvane.HLP" ] || fail "no help file beside the list"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+// The host's file system with faults on demand, in place of the current one while it lives.
+// Each hook returns the errno to fail with, or 0 to let the call go through.
+class FaultyFileSystem final : public FileSystem {
+public:
+    FaultyFileSystem() : override_(*this) {}
+
+    // Before each open, with the path and the flags.
+    std::function<int(const std::string& path, int flags)> openFault;
+    // Before each rename (new name or replacing), with both paths; may also change the folder,
+    // e.g. to take the name at the last moment.
+    std::function<int(const std::string& from, const std::string& to)> renameFault;
+    // Writes succeed until `spaceLeft` bytes have been written, then fail with ENOSPC (a full
+    // disk); with `onWrite`, each write is first handed to it.
+    std::size_t spaceLeft = static_cast<std::size_t>(-1);
+    std::function<void()> onWrite;
+
+    std::vector<std::string> renamedTo;
+
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        if (const int error = openFault ? openFault(path, flags) : 0)
+            return Fail(error);
+        return FileSystem::Open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* bytes, std::size_t size) override {
+        if (onWrite)
+            onWrite();
+        if (spaceLeft == 0)
+            return Fail(ENOSPC);
+        const std::size_t allowed = size < spaceLeft ? size : spaceLeft;
+        const ssize_t put = FileSystem::Write(fd, bytes, allowed);
+        if (put > 0)
+            spaceLeft -= static_cast<std::size_t>(put);
+        return put;
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        if (const int error = renameFault ? renameFault(from, to) : 0)
+            return Fail(error);
+        renamedTo.push_back(to);
+        return FileSystem::RenameNoReplace(from, to);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        if (const int error = renameFault ? renameFault(from, to) : 0)
+            return Fail(error);
+        renamedTo.push_back(to);
+        return FileSystem::Rename(from, to);
+    }
+
+private:
+    static int Fail(int error) {
+        errno = error;
+        return -1;
+    }
+
+    FileSystemOverride override_;
+};

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAbstractItemModel>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fw/Controls.h"
+#include "fw/Dialog.h"
+#include "res/Resources.h"
+#include "res/Strings.h"
+#include "settings/SettingsStore.h"
+#include "support/qt/UserInput.h"
+#include "support/qt/WindowTest.h"
+#include "ui/CMorvaneApp.h"
+
+namespace {
+
+constexpr int kSummary = 152;
+constexpr int kTable = 153;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
+
+// A report as a run writes it, backslashes escaped, here with its sure rows first so that the
+// window has to move the unsure ones up.
+const std::string kFixture = kHeader +
+                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam\tple\texample\n"
+                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon\tlinear\tnon-linear\n"
+                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon\tverted\tconverted\n"
+                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua\tgmire\tquagmire\n"
+                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword\t\tword--\n";
+
+// The last report's window as the user reaches it, from its menu item.
+class DecisionReportDlgTest : public WindowTest {
+protected:
+    SettingsStore& Settings() { return App().Settings(); }
+    std::string DefaultReportPath() const { return Temp() / "windows/morvane-report.tsv"; }
+
+    // Chooses the menu item; `script` runs in the window if one opens.
+    bool OpenReport(const std::function<void(fw::Dialog&)>& script) {
+        bool opened = false;
+        Hooks().onModal = [&](fw::Dialog& dialog) {
+            opened = true;
+            EXPECT_EQ(dialog.Layout().id, res::kIdDecisionReport);
+            script(dialog);
+        };
+        EXPECT_TRUE(Choose(res::kIdDecisionReportCommand));
+        Hooks().onModal = nullptr;
+        EXPECT_EQ(Hooks().unansweredModals, 0);
+        return opened;
+    }
+
+    static Rows TableRows(fw::Table& table) {
+        Rows rows(static_cast<std::size_t>(table.GetRowCount()));
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            for (int c = 0; c < table.GetColumnCount(); ++c)
+                rows[static_cast<std::size_t>(r)].push_back(table.GetText(r, c));
+        }
+        return rows;
+    }
+};
+
+TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
+    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Temp().Write("windows/morvane-report.tsv", kFixture);
+    const bool opened = OpenReport([&](fw::Dialog& dialog) {
+        fw::Table& table = dialog.Item<fw::Table>(kTable);
+        std::vector<std::string> columns;
+        for (int c = 0; c < table.GetColumnCount(); ++c)
+            columns.push_back(table.GetColumnText(c));
+        EXPECT_EQ(columns, (std::vector<std::string>{"file", "line", "decision", "rule", "sure",
+                                                     "left", "right", "result"}));
+        EXPECT_EQ(
+            TableRows(table),
+            (Rows{
+                {"C:\\SCANS\\A.TXT", "8", "keep", "prefix", "no", "non", "linear", "non-linear"},
+                {"C:\\SCANS\\B.TXT", "5", "join", "fallback", "no", "qua", "gmire", "quagmire"},
+                {"C:\\SCANS\\A.TXT", "3", "join", "document", "yes", "exam", "ple", "example"},
+                {"C:\\SCANS\\B.TXT", "1", "join", "folder", "yes", "con", "verted", "converted"},
+                {"C:\\SCANS\\B.TXT", "6", "dash", "dash", "yes", "word", "", "word--"},
+            }));
+        EXPECT_EQ(dialog.Item<fw::Static>(kSummary).GetText(),
+                  "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました");
+        // What the user sees is what the table holds.
+        auto* view = qobject_cast<QTableView*>(table.Widget());
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel& model = *view->model();
+        EXPECT_EQ(model.data(model.index(0, 7)).toString(), "non-linear");
+        EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "sure");
+        Screenshot("DecisionReportDlg");
+        dialog.PressOk();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(Hooks().messages.empty());
+}
+
+TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
+    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Temp().Write("windows/morvane-report.tsv", kFixture);
+    const std::string before = ReadBytes(DefaultReportPath());
+    OpenReport([&](fw::Dialog& dialog) {
+        fw::Table& table = dialog.Item<fw::Table>(kTable);
+        auto* view = static_cast<QTableView*>(table.Widget());
+        const QModelIndex cell = view->model()->index(0, 2);
+        EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
+        view->setCurrentIndex(cell);
+        view->setFocus();
+        user::Key(*view, Qt::Key_F2);
+        user::Keys(*view, "x");
+        user::Key(*view, Qt::Key_Return);
+        EXPECT_EQ(table.GetText(0, 2), "keep");
+        EXPECT_EQ(view->model()->data(cell).toString(), "keep");
+        dialog.PressOk();
+    });
+    EXPECT_EQ(ReadBytes(DefaultReportPath()), before);
+}
+
+TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
+    const std::string path = Temp().Write(
+        "d/reports/default-run.tsv", kHeader + "C:\\A.TXT\t2\tjoin\tfilter\tyes\tab\tc\tabc\n");
+    Settings().WriteString("Decide", "Report", path);
+    Temp().Write("windows/morvane-report.tsv", kFixture);
+    const bool opened = OpenReport([&](fw::Dialog& dialog) {
+        EXPECT_EQ(TableRows(dialog.Item<fw::Table>(kTable)),
+                  (Rows{{"C:\\A.TXT", "2", "join", "filter", "yes", "ab", "c", "abc"}}));
+        dialog.PressCancel();
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(DecisionReportDlgTest, EscAndTheCloseBoxCloseIt) {
+    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Temp().Write("windows/morvane-report.tsv", kHeader);
+    const struct {
+        const char* name;
+        std::function<void(fw::Dialog&)> close;
+    } closings[] = {
+        {"Escape", [](fw::Dialog& d) { user::Key(*d.Widget()->focusWidget(), Qt::Key_Escape); }},
+        {"CloseBox", [](fw::Dialog& d) { d.Widget()->close(); }},
+        {"Enter", [](fw::Dialog& d) { user::Key(*d.Widget()->focusWidget(), Qt::Key_Return); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(OpenReport([&](fw::Dialog& dialog) {
+            EXPECT_EQ(dialog.Item<fw::Table>(kTable).GetRowCount(), 0);
+            c.close(dialog);
+            EXPECT_FALSE(dialog.IsOpen());
+        }));
+        EXPECT_EQ(fw::Dialog::TopModal(), nullptr);
+    }
+}
+
+struct MissingCase {
+    const char* name;
+    std::function<std::string(const TempDir&)> setUp;  // gives the Report setting, or ""
+    bool vocabulary;
+    std::string message;  // the first line of the message
+    bool namesThePath;
+};
+
+TEST_F(DecisionReportDlgTest, WithoutAReportAMessageSaysWhyAndNothingOpens) {
+    const MissingCase cases[] = {
+        {"NoReportWanted", [](const TempDir&) { return ""; }, false, strings::kNoReportWanted,
+         false},
+        {"NotWrittenYet", [](const TempDir&) { return ""; }, true, strings::kNoReportYet, true},
+        {"ReportSettingNotWrittenYet", [](const TempDir& t) { return t / "gone.tsv"; }, false,
+         strings::kNoReportYet, true},
+        {"Folder", [](const TempDir& t) { return t.MakeDir("folder.tsv"); }, false,
+         strings::kReportUnreadable, true},
+        {"Pipe",
+         [](const TempDir& t) {
+             const std::string fifo = t / "pipe.tsv";
+             EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             return fifo;
+         },
+         false, strings::kReportUnreadable, true},
+        {"NotAReport",
+         [](const TempDir& t) { return t.Write("notes.tsv", "This is no re-\nport.\n"); }, true,
+         strings::kNotAReport, true},
+    };
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hooks().messages.clear();
+        const std::string report = c.setUp(Temp());
+        Settings().WriteString("Decide", "Report", report);
+        Settings().WriteString("Decide", "Mode", c.vocabulary ? "vocabulary" : "");
+        const std::string path = report.empty() ? DefaultReportPath() : report;
+
+        EXPECT_FALSE(OpenReport([](fw::Dialog& dialog) { dialog.PressOk(); }));
+        ASSERT_EQ(Hooks().messages.size(), 1u);
+        const fw::test::ShownMessage& shown = Hooks().messages.front();
+        EXPECT_EQ(shown.text.substr(0, shown.text.find('\n')), c.message);
+        EXPECT_EQ(shown.text.find(path) != std::string::npos, c.namesThePath) << shown.text;
+        EXPECT_EQ(shown.caption, strings::kAppTitle);
+        EXPECT_EQ(shown.icon, MessageIcon::None);
+        EXPECT_EQ(shown.ownerTemplate, 0);
+    }
+}
+
+}  // namespace

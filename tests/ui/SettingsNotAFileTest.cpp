@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "platform/WholeFile.h"
+#include "ui/OptionsDlgFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ThingCase {
+    const char* name;
+    void (*make)(const std::string& path);
+
+    friend void PrintTo(const ThingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The window started on a settings file that is no regular file: it reads as a missing one
+// (every value at its default), and neither the start nor the options dialog waits on it, reads
+// it without end or puts a file in its place.
+class SettingsNotAFile : public OptionsDlgTest, public testing::WithParamInterface<ThingCase> {
+protected:
+    void BeforeStart() override {
+        fs::remove(Paths().SettingsFile());
+        GetParam().make(Paths().SettingsFile());
+    }
+};
+
+TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
+    const fs::file_type before = fs::symlink_status(Paths().SettingsFile()).type();
+    WithOptions([&](fw::Dialog& dialog) {
+        EXPECT_EQ(CheckOf(dialog, 111), 1);
+        EXPECT_EQ(TextOf(dialog, 114), ".txt");
+        EXPECT_EQ(TextOf(dialog, 122), "4");
+        Click(125);
+        dialog.PressOk();
+    });
+    EXPECT_EQ(Stored("Default", "DelSpac3"), "<missing>");
+    EXPECT_EQ(fs::symlink_status(Paths().SettingsFile()).type(), before);
+    // The word list, saved by the same OK, lives in the same folder.
+    for (const fs::directory_entry& entry : fs::directory_iterator(Paths().windowsDir))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, SettingsNotAFile,
+    testing::Values(
+        ThingCase{"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
+        ThingCase{"Folder", [](const std::string& path) { fs::create_directory(path); }},
+        ThingCase{"Device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        ThingCase{"TooLarge",
+                  [](const std::string& path) {
+                      std::ofstream{path};
+                      fs::resize_file(path, kMaxWholeFile + 1);
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
