@@ -18,6 +18,7 @@
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
+#include "support/FaultyFileSystem.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -267,6 +268,46 @@ TEST(ParallelConversion, FullDiskIsRaised) {
         conversion.ConvertFile(input, output, filter, pump);
         output.Close();
         EXPECT_EQ(ReadBytes(dir / "out"), expected);
+    }
+}
+
+// A disk that fills part way, whoever writes: the error reaches the caller, the output holds
+// the start of the whole conversion, and the next file converts whole.
+TEST(ParallelConversion, DiskFullPartWayKeepsTheStartOfTheOutput) {
+    constexpr std::size_t kSpace = 200 * 1024;
+    TempDir dir;
+    ExceptionWordSet words;
+    const LineFilter filter(ConversionOptions{}, words);
+    const std::string inputPath = dir.Write("in", LongText());
+    const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
+    for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+        SCOPED_TRACE(writing == ChunkWriting::Here ? "written here" : "written by its own thread");
+        FileConversion conversion(4096, 4, writing);
+        CountingPump pump;
+        {
+            FaultyFileSystem disk;
+            disk.spaceLeft = kSpace;
+            TextReader input;
+            TextWriter output;
+            ASSERT_TRUE(input.Open(inputPath));
+            ASSERT_TRUE(output.Open(dir / "part"));
+            try {
+                conversion.ConvertFile(input, output, filter, pump);
+                ADD_FAILURE() << "no error";
+            } catch (const std::system_error& e) {
+                EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+            }
+        }
+        const std::string written = ReadBytes(dir / "part");
+        EXPECT_EQ(written.size(), kSpace);
+        EXPECT_EQ(written, expected.substr(0, written.size()));
+        TextReader input;
+        TextWriter output;
+        ASSERT_TRUE(input.Open(inputPath));
+        ASSERT_TRUE(output.Open(dir / "whole"));
+        conversion.ConvertFile(input, output, filter, pump);
+        output.Close();
+        EXPECT_EQ(ReadBytes(dir / "whole"), expected);
     }
 }
 
