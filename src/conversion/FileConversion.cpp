@@ -27,7 +27,7 @@ namespace {
 constexpr unsigned kMostWorkers = 4;
 // How long a thread that runs out of work looks out for more before it sleeps: waking a
 // sleeper costs the thread that wakes it a system call, and the next chunk is usually close.
-constexpr std::chrono::microseconds kLookOut{100};
+constexpr std::chrono::microseconds kLookOut{20};
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
 void CpuPause() {
