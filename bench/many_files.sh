@@ -34,7 +34,7 @@ now() { date +%s.%N; }
 run_best() {
     local folder=$1 times=$2 best_s="" peak=0
     for _ in $(seq "$times"); do
-        rm -f "$folder"/*.000
+        find "$folder" -name "*.000" -delete
         sync
         local start kib s
         start=$(now)
