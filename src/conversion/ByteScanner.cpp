@@ -40,8 +40,8 @@ std::uint64_t ByteScanner::Places(const char* block) const {
     const std::ptrdiff_t size = std::min(kBlock, end_ - block);
     if (size <= 0)
         return 0;
-    if (target_ == Target::LineFeed)
-        return Matches(block, size, '\n');
+    if (target_ == Target::LineFeedOrNul)
+        return Matches(block, size, '\n') | Matches(block, size, '\0');
     // A space whose next byte, in this block or the first of the next, is a space too.
     const std::uint64_t spaces = Matches(block, size, ' ');
     const bool nextIsSpace = size == kBlock && block + kBlock < end_ && block[kBlock] == ' ';

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// Finds, in order, the places in a span of bytes where an LF stands, or where two spaces in a
-// row begin. It looks at 64 bytes at a time and remembers what it saw, which costs far less
-// than a search from the start of every line when lines are short.
+// Finds, in order, the places in a span of bytes where an LF or a NUL stands, or where two
+// spaces in a row begin. It looks at 64 bytes at a time and remembers what it saw, which costs far
+// less than a search from the start of every line when lines are short.
 class ByteScanner {
 public:
-    enum class Target { LineFeed, SpacePair };
+    enum class Target { LineFeedOrNul, SpacePair };
     // Bytes looked at a time.
     static constexpr std::ptrdiff_t kBlock = 64;
 

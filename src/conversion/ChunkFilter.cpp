@@ -15,14 +15,8 @@ constexpr bool IsBlank(char c) {
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// The first `what` in [from, end), or end.
-const char* FindByte(const char* from, const char* end, char what) {
-    const void* found = std::memchr(from, what, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
-
-// Whether a line that holds no NUL, no join pending before it and, where runs are collapsed,
-// no two spaces in a row, leaves the filter as it came: its content [begin, end) (before the
+// Whether a line with no NUL, no join pending before it and, where runs are collapsed, no two
+// spaces in a row, leaves the filter as it came: its content [begin, end) (before the
 // line end) is empty or ends in a byte that trimming keeps and that is no hyphen, and begins
 // with a byte that stays where leading blanks go.
 bool Unchanged(const char* begin, const char* end, bool leadingBlanksGo) {
@@ -58,15 +52,15 @@ std::size_t ChunkFilter::Convert(const LineFilter& prototype, std::string_view l
     // Bytes before `copied` are in `out`; from there up to `next` they pass as they are.
     const char* copied = next;
     char* written = out;
-    const char* nul = FindByte(next, end, '\0');
-    ByteScanner lineFeeds(next, end, ByteScanner::Target::LineFeed);
+    ByteScanner lineFeeds(next, end, ByteScanner::Target::LineFeedOrNul);
     ByteScanner spacePairs(next, collapse ? end : next, ByteScanner::Target::SpacePair);
     const char* pair = collapse ? spacePairs.Next(next) : end;
     while (next < end) {
         if (!filter.JoinPending()) {
-            // An LF that a read of its line would not reach does not count.
+            // The line's LF, if no NUL comes first (the filter ends the line there) and a read
+            // of the line reaches it.
             const char* const lf = lineFeeds.Next(next);
-            if (lf < end && lf - next < static_cast<std::ptrdiff_t>(kReadSize - 1) && lf < nul) {
+            if (lf < end && *lf == '\n' && lf - next < static_cast<std::ptrdiff_t>(kReadSize - 1)) {
                 const bool crLf = lf > next && lf[-1] == '\r';
                 const char* const contentEnd = crLf ? lf - 1 : lf;
                 if (contentEnd <= pair && Unchanged(next, contentEnd, leadingBlanksGo)) {
@@ -86,8 +80,6 @@ std::size_t ChunkFilter::Convert(const LineFilter& prototype, std::string_view l
         const std::string_view filtered = filter.FilterLine(line_.get());
         written += TextWriter::ToDiskLineEnds(filtered.data(), filtered.size(), written);
         copied = next;
-        if (nul < next)
-            nul = FindByte(next, end, '\0');
         if (collapse && pair < next)
             pair = spacePairs.Next(next);
     }
