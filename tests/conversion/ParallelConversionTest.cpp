@@ -246,68 +246,54 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     }
 }
 
-// Whoever writes, the error reaches the caller, and the same conversion then converts the next
-// file whole.
-TEST(ParallelConversion, FullDiskIsRaised) {
+// A full disk, whoever writes: the error reaches the caller, what was written is the start of
+// the whole conversion, and the same conversion then converts the next file whole.
+TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
+    struct Case {
+        const char* name;
+        bool devFull;           // the output is /dev/full, which takes no byte
+        std::size_t spaceLeft;  // else the disk fills after this many bytes
+    };
     TempDir dir;
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
     const std::string inputPath = dir.Write("in", LongText());
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
-    for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
-        SCOPED_TRACE(writing == ChunkWriting::Here ? "written here" : "written by its own thread");
-        FileConversion conversion(4096, 4, writing);
-        CountingPump pump;
-        TextReader input;
-        TextWriter output;
-        ASSERT_TRUE(input.Open(inputPath));
-        ASSERT_TRUE(output.Open("/dev/full"));
-        EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
-        ASSERT_TRUE(input.Open(inputPath));
-        ASSERT_TRUE(output.Open(dir / "out"));
-        conversion.ConvertFile(input, output, filter, pump);
-        output.Close();
-        EXPECT_EQ(ReadBytes(dir / "out"), expected);
-    }
-}
-
-// A disk that fills part way, whoever writes: the error reaches the caller, the output holds
-// the start of the whole conversion, and the next file converts whole.
-TEST(ParallelConversion, DiskFullPartWayKeepsTheStartOfTheOutput) {
-    constexpr std::size_t kSpace = 200 * 1024;
-    TempDir dir;
-    ExceptionWordSet words;
-    const LineFilter filter(ConversionOptions{}, words);
-    const std::string inputPath = dir.Write("in", LongText());
-    const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
-    for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
-        SCOPED_TRACE(writing == ChunkWriting::Here ? "written here" : "written by its own thread");
-        FileConversion conversion(4096, 4, writing);
-        CountingPump pump;
-        {
-            FaultyFileSystem disk;
-            disk.spaceLeft = kSpace;
+    for (const Case& c : {Case{"DevFull", true, 0}, Case{"FillsPartWay", false, 200 * 1024}}) {
+        for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", written "
+                         << (writing == ChunkWriting::Here ? "here" : "by its thread"));
+            FileConversion conversion(4096, 4, writing);
+            CountingPump pump;
+            {
+                FaultyFileSystem disk;
+                if (!c.devFull)
+                    disk.spaceLeft = c.spaceLeft;
+                TextReader input;
+                TextWriter output;
+                ASSERT_TRUE(input.Open(inputPath));
+                ASSERT_TRUE(output.Open(c.devFull ? "/dev/full" : dir / "part"));
+                try {
+                    conversion.ConvertFile(input, output, filter, pump);
+                    ADD_FAILURE() << "no error";
+                } catch (const std::system_error& e) {
+                    EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+                }
+            }
+            if (!c.devFull) {
+                const std::string written = ReadBytes(dir / "part");
+                EXPECT_EQ(written.size(), c.spaceLeft);
+                EXPECT_EQ(written, expected.substr(0, written.size()));
+            }
             TextReader input;
             TextWriter output;
             ASSERT_TRUE(input.Open(inputPath));
-            ASSERT_TRUE(output.Open(dir / "part"));
-            try {
-                conversion.ConvertFile(input, output, filter, pump);
-                ADD_FAILURE() << "no error";
-            } catch (const std::system_error& e) {
-                EXPECT_EQ(e.code(), std::errc::no_space_on_device);
-            }
+            ASSERT_TRUE(output.Open(dir / "whole"));
+            conversion.ConvertFile(input, output, filter, pump);
+            output.Close();
+            EXPECT_EQ(ReadBytes(dir / "whole"), expected);
         }
-        const std::string written = ReadBytes(dir / "part");
-        EXPECT_EQ(written.size(), kSpace);
-        EXPECT_EQ(written, expected.substr(0, written.size()));
-        TextReader input;
-        TextWriter output;
-        ASSERT_TRUE(input.Open(inputPath));
-        ASSERT_TRUE(output.Open(dir / "whole"));
-        conversion.ConvertFile(input, output, filter, pump);
-        output.Close();
-        EXPECT_EQ(ReadBytes(dir / "whole"), expected);
     }
 }
 
