@@ -133,7 +133,7 @@ public:
     explicit BenchApp(ProgramPaths paths) : Application(std::move(paths), strings::kAppTitle) {}
 
     bool InitInstance() override {
-        if (HasPreviousInstance())
+        if (HasPreviousInstance("morvane"))
             return false;
         AddDocTemplate({
             {strings::kAppTitle, res::MainMenu(), res::MainAccelerators(), res::kIconPath,

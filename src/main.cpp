@@ -9,7 +9,9 @@
 #include "cli/DescriptorBuffer.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TemporaryFiles.h"
+#ifdef MORVANE_WITH_WINDOW
 #include "ui/CMorvaneApp.h"
+#endif
 
 int main(int argc, char** argv) {
     temporary_files::InstallSignalCleanup();
@@ -26,5 +28,12 @@ int main(int argc, char** argv) {
         std::cerr.tie(nullptr);
         return status;
     }
+#ifdef MORVANE_WITH_WINDOW
     return CMorvaneApp::RunProcess(argc, argv, paths);
+#else
+    std::cerr << "morvane: this build has no window.\n"
+                 "Use 'morvane --convert' to convert files without one ('morvane --help' tells "
+                 "more).\n";
+    return 1;
+#endif
 }

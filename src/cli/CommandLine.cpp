@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "cli/CommandLineArguments.h"
@@ -16,6 +17,8 @@
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
 #include "conversion/BatchRun.h"
+#include "conversion/DecideSettings.h"
+#include "conversion/HyphenForms.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
@@ -35,9 +38,10 @@ enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
-           "       morvane --convert [--ini FILE] [--words FILE] [FOLDER [PATTERN]]\n"
-           "       morvane --convert [--ini FILE] [--words FILE] FILE\n"
-           "       morvane --convert [--ini FILE] [--words FILE] -\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
+           "                         [--across-files] [FOLDER [PATTERN]]\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
            "Without arguments the window opens. With --convert every file of FOLDER\n"
@@ -57,6 +61,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
         << paths.WordListFile() << ",\n                 while it does not exist "
         << paths.DefaultWordListFile()
         << ")\n"
+           "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
+           "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
+           "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
+           "  --across-files join a hyphen on a file's last line with the next file's\n"
+           "                 first word, the files taken as pages in the run's order\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"
@@ -151,12 +160,21 @@ bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) 
            CanUse(arguments.wordListFile, "running without exception words", err);
 }
 
+// The settings' [Decide] section with the command line's options over it.
+DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsStore& store) {
+    DecideSettings decide = DecideSettings::Read(store);
+    if (arguments.hyphens)
+        decide.hyphens = *arguments.hyphens;
+    decide.acrossFiles = decide.acrossFiles || arguments.acrossFiles;
+    return decide;
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, Input input) {
     if (!CanUseNamedFiles(arguments, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 
     std::string hostFolder;
     std::string pattern;
@@ -171,10 +189,11 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         dosFolder += '\\';
 
     TerminalQuestion question(in, err, store);
-    TerminalHost host(std::move(dosFolder), std::move(pattern), store, dos,
+    TerminalHost host(std::move(dosFolder), std::move(pattern), dos,
                       input == Input::Terminal ? &question : nullptr, out, err);
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()));
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()),
+                 Decisions(arguments, store));
     const bool written = Flushed(out, err);
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
@@ -190,9 +209,16 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
     if (!CanUseNamedFiles(arguments, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(Decisions(arguments, store).hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        err << "morvane: [Decide] Hyphens: unknown hyphen form '" << unknown.what() << "'\n";
+        return kFailure;
+    }
     try {
         FilterStream(descriptors.in, descriptors.out, store,
-                     arguments.wordListFile.value_or(paths.WordListToRead()));
+                     arguments.wordListFile.value_or(paths.WordListToRead()), forms);
     } catch (const std::system_error& error) {
         err << "morvane: " << error.what() << '\n';
         return kFailure;

@@ -1,6 +1,10 @@
 #include "cli/CommandLineArguments.h"
 
+#include <stdexcept>
 #include <string_view>
+
+#include "conversion/DecideSettings.h"
+#include "conversion/HyphenForms.h"
 
 namespace {
 
@@ -20,6 +24,20 @@ struct Option {
     void (*apply)(Reading& reading, std::string value);
 };
 
+// The value of "--hyphens=ascii,soft": the names, each one known.
+std::vector<std::string> HyphenList(const std::string& list) {
+    std::vector<std::string> names = DecideSettings::SplitList(list);
+    if (names.empty())
+        throw UsageError("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft");
+    try {
+        HyphenForms::FromNames(names);
+    } catch (const std::invalid_argument& unknown) {
+        throw UsageError("unknown hyphen form '" + std::string(unknown.what()) +
+                         "' (known: " + HyphenForms::KnownNames() + ")");
+    }
+    return names;
+}
+
 // Every option, one row each. Names are matched whole: no abbreviations.
 const Option kOptions[] = {
     {"--convert", Takes::Nothing, [](Reading& r, std::string) { r.convert = true; }},
@@ -30,6 +48,10 @@ const Option kOptions[] = {
      [](Reading& r, std::string file) { r.arguments.settingsFile = std::move(file); }},
     {"--words", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.wordListFile = std::move(file); }},
+    {"--hyphens", Takes::Value,
+     [](Reading& r, std::string list) { r.arguments.hyphens = HyphenList(list); }},
+    {"--across-files", Takes::Nothing,
+     [](Reading& r, std::string) { r.arguments.acrossFiles = true; }},
 };
 
 // Applies the option at args[index], taking the next argument as its value when needed.

@@ -3,6 +3,8 @@
 #include "conversion/ConversionOptions.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
+#include "conversion/HyphenForms.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
 
@@ -14,10 +16,16 @@ public:
     void PumpOneMessage() override {}
 };
 
+// One stream: no file follows it.
+class NoFollowingInputs final : public FollowingInputs {
+public:
+    bool Open(std::size_t, TextReader&) override { return false; }
+};
+
 }  // namespace
 
 void FilterStream(int input, int output, const SettingsStore& store,
-                  const std::string& wordListHostPath) {
+                  const std::string& wordListHostPath, const HyphenForms& forms) {
     ExceptionWordSet words;
     words.LoadExceptionWords(wordListHostPath);
     const LineFilter filter(ConversionOptions::Read(store), words);
@@ -26,7 +34,13 @@ void FilterStream(int input, int output, const SettingsStore& store,
     TextWriter writer;
     writer.Adopt(output, "standard output");
     NoPump pump;
-    FileConversion conversion;
-    conversion.ConvertFile(reader, writer, filter, pump);
+    if (forms.OnlyAscii()) {
+        FileConversion conversion;
+        conversion.ConvertFile(reader, writer, filter, pump);
+    } else {
+        LineConversion conversion(filter, forms, LineConversion::Join::WithinFile);
+        NoFollowingInputs none;
+        conversion.ConvertFile(reader, writer, pump, none);
+    }
     writer.Close();
 }

@@ -6,12 +6,10 @@
 #include "conversion/BatchRun.h"
 #include "platform/DosNamespace.h"
 
-TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
-                           const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
-                           std::ostream& err)
+TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
+                           TerminalQuestion* question, std::ostream& out, std::ostream& err)
     : folder_(std::move(dosFolder)),
       pattern_(std::move(pattern)),
-      store_(store),
       dos_(dos),
       question_(question),
       out_(out),

@@ -7,7 +7,6 @@
 #include "conversion/RunHost.h"
 
 class DosNamespace;
-class SettingsStore;
 class TerminalQuestion;
 
 // The batch run and the output naming on a terminal: one line per converted file to `out`,
@@ -18,9 +17,8 @@ class TerminalQuestion;
 // so. Nothing ever waits for a key that nobody will press.
 class TerminalHost final : public RunHost {
 public:
-    TerminalHost(std::string dosFolder, std::string pattern, SettingsStore& store,
-                 const DosNamespace& dos, TerminalQuestion* question, std::ostream& out,
-                 std::ostream& err);
+    TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
+                 TerminalQuestion* question, std::ostream& out, std::ostream& err);
 
     void TakeControls() override {}
     void ShowControls() override {}
@@ -41,7 +39,6 @@ private:
 
     std::string folder_;
     std::string pattern_;
-    SettingsStore& store_;
     const DosNamespace& dos_;
     TerminalQuestion* question_;
     std::ostream& out_;

@@ -51,14 +51,14 @@ std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& sho
             return std::nullopt;
         answer.extension = std::move(*extension);
     }
-    bool dontAsk = false;
+    AskAgain askAgain = AskAgain::Yes;
     if (ExistingOutputRules::DontAskAllowed(answer.choice)) {
         const std::optional<bool> confirmed = AskDontAsk();
         if (!confirmed)
             return std::nullopt;
-        dontAsk = *confirmed;
+        askAgain = *confirmed ? AskAgain::No : AskAgain::Yes;
     }
-    ExistingOutputRules::StoreAnswer(store_, answer.choice, dontAsk);
+    ExistingOutputRules::StoreAnswer(store_, answer.choice, askAgain);
     return answer;
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "conversion/DecideSettings.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
+#include "conversion/HyphenForms.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/RunHost.h"
 #include "naming/ListedInputs.h"
@@ -49,12 +54,33 @@ struct RunContext {
     const ListedInputs& inputs;
     const LineFilter& filter;
     FileConversion& conversion;
+    LineConversion* lines;  // the line-by-line way of the opt-in features, when on
+    const std::vector<std::string>& files;
+};
+
+// The run's files after the one converted, opened as the run opens its inputs.
+class RunFollowingInputs final : public FollowingInputs {
+public:
+    RunFollowingInputs(const RunContext& run, std::size_t current) : run_(run), current_(current) {}
+
+    bool Open(std::size_t index, TextReader& input) override {
+        const std::size_t file = current_ + 1 + index;
+        if (file >= run_.files.size())
+            return false;
+        const std::string hostPath = run_.dos.ToHost(run_.host.Folder() + run_.files[file]);
+        return !hostPath.empty() && input.Open(hostPath);
+    }
+
+private:
+    const RunContext& run_;
+    const std::size_t current_;
 };
 
 class FileRun {
 public:
-    FileRun(const RunContext& run, const std::string& entry) : run_(run), entry_(entry) {
-        report_.name = AnsiUpper(entry);
+    FileRun(const RunContext& run, std::size_t index)
+        : run_(run), index_(index), entry_(run.files[index]) {
+        report_.name = AnsiUpper(entry_);
     }
 
     // Name, status, then the conversion. A read or write error ends as Failed, with the
@@ -81,7 +107,12 @@ public:
                            report_.outputHostPath))
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
-            run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
+            if (run_.lines) {
+                RunFollowingInputs following(run_, index_);
+                run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
+            } else {
+                run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
+            }
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
@@ -124,6 +155,7 @@ private:
     }
 
     const RunContext& run_;
+    const std::size_t index_;
     const std::string& entry_;
     FileReport report_;
     bool replaces_ = false;
@@ -154,9 +186,25 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath) {
+    return RunBatch(host, store, dos, wordListHostPath, DecideSettings::Read(store));
+}
+
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide) {
     RunSummary summary;
     host.TakeControls();
     const std::string listing = host.Folder() + host.Pattern();
+    // Settings that name a form this program does not know end the run before any file.
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+                         MessageIcon::None);
+        host.ShowControls();
+        summary.failed = true;
+        return summary;
+    }
     try {
         host.Words().LoadExceptionWords(wordListHostPath);
 
@@ -182,14 +230,24 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;
-        const RunContext run{host, store, dos, inputs, filter, conversion};
-        for (const std::string& entry : files) {
-            const FileReport report = FileRun(run, entry).Convert();
+        std::unique_ptr<LineConversion> lines;
+        if (!forms.OnlyAscii() || decide.acrossFiles) {
+            lines = std::make_unique<LineConversion>(filter, forms,
+                                                     decide.acrossFiles
+                                                         ? LineConversion::Join::AcrossFiles
+                                                         : LineConversion::Join::WithinFile);
+        }
+        const RunContext run{host, store, dos, inputs, filter, conversion, lines.get(), files};
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const FileReport report = FileRun(run, index).Convert();
             host.ReportFile(report);
             if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
                 continue;
             }
+            // What an earlier file read of this one for a word is not this file's to give.
+            if (lines)
+                lines->BreakStream();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;

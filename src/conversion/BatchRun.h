@@ -5,6 +5,7 @@
 
 #include "conversion/FileReport.h"
 
+struct DecideSettings;
 class DosNamespace;
 class RunHost;
 class SettingsStore;
@@ -26,8 +27,11 @@ struct RunSummary {
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".
 std::string RunStatusText(const std::string& name, const std::string& outputPath);
 
-// The Start command: converts every file of the host's folder that matches its pattern. Each
-// output is written to a hidden temporary file beside its final name and renamed into place
-// once complete; no file the run has listed is ever replaced.
+// The Start command: converts every file of the host's folder that matches its pattern, with the
+// store's [Decide] settings. Each output is written to a hidden temporary file beside its final
+// name and renamed into place once complete; no file the run has listed is ever replaced.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath);
+// The same with the [Decide] settings given, in place of the store's.
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide);

@@ -16,7 +16,6 @@ ConversionOptions ConversionOptions::FromSwitches(int delAll, int delColumn, std
 }
 
 ConversionOptions ConversionOptions::Read(const SettingsStore& store) {
-    return FromSwitches(
-        store.ReadInt("Default", "DelAll", 0), store.ReadInt("Default", "DelColumn", 0),
-        store.ReadInt("Default", "Column", 4), store.ReadInt("Default", "DelSpac3", 0));
+    return FromSwitches(store.Read(keys::kDelAll), store.Read(keys::kDelColumn),
+                        store.Read(keys::kColumn), store.Read(keys::kDelSpac3));
 }

@@ -7,8 +7,9 @@ namespace {
 
 constexpr const char* kSection = "Decide";
 
-// "ascii, soft,not" gives ascii, soft and not; empty items are dropped.
-std::vector<std::string> SplitList(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> DecideSettings::SplitList(const std::string& text) {
     std::vector<std::string> items;
     std::string item;
     for (const char c : text + ",") {
@@ -22,8 +23,6 @@ std::vector<std::string> SplitList(const std::string& text) {
     }
     return items;
 }
-
-}  // namespace
 
 bool DecideSettings::IsNoDictionary(const std::string& dictionary) {
     return EqualsNoCase(dictionary, kNoDictionary);

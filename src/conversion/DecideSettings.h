@@ -32,6 +32,8 @@ struct DecideSettings {
     bool AnyOn() const;
 
     static DecideSettings Read(const SettingsStore& store);
+    // "ascii, soft,not" gives ascii, soft and not; empty items are dropped.
+    static std::vector<std::string> SplitList(const std::string& text);
     // Writes the mode, the dictionary and the report path, the choices the window offers. A
     // value that reads back the same already is left alone, so confirming unchanged choices
     // leaves the settings file as it was (with no [Decide] section, none appears).

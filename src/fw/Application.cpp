@@ -10,12 +10,13 @@
 #include "fw/DialogFont.h"
 #include "fw/Document.h"
 #include "fw/FormView.h"
+#include "fw/FrameworkTexts.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
 #include "fw/QtTranslation.h"
+#include "fw/RecentFileMenu.h"
 #include "platform/DriveMap.h"
 #include "platform/InstanceLock.h"
-#include "res/Strings.h"
 
 namespace fw {
 namespace {
@@ -37,11 +38,21 @@ Application*& Current() {
 
 }  // namespace
 
+static_assert(RecentFileList::kSize == 4, "one row per recent file");
+const NotifyMap<Application> Application::kNotifications = {
+    {kIdAppExit, Notify::Command, &Application::OnAppExit},
+    {kIdHelpIndex, Notify::Command, &Application::OnHelpIndex},
+    {RecentFileMenu::kFirstCommand, Notify::Command, &Application::OnRecentFile<0>},
+    {RecentFileMenu::kFirstCommand + 1, Notify::Command, &Application::OnRecentFile<1>},
+    {RecentFileMenu::kFirstCommand + 2, Notify::Command, &Application::OnRecentFile<2>},
+    {RecentFileMenu::kFirstCommand + 3, Notify::Command, &Application::OnRecentFile<3>},
+};
+
 Application::Application(ProgramPaths paths, std::string title)
     : paths_(std::move(paths)),
       title_(std::move(title)),
       settings_(paths_.SettingsFile()),
-      dos_(DriveMap::FromEntries(settings_.ReadSection("Drives"))),
+      dos_(DriveMap::FromEntries(settings_.ReadSection(keys::kDrives))),
       help_(std::make_unique<HelpViewer>()) {
     if (Current() != nullptr)
         throw std::logic_error("a second application object");
@@ -63,19 +74,16 @@ Application* Application::Instance() {
     return Current();
 }
 
-int Application::RunProcess(int argc, char** argv,
+int Application::RunProcess(int argc, char** argv, const ProcessIdentity& identity,
                             const std::function<std::unique_ptr<Application>()>& create) {
     // Qt aborts with a long plugin report when there is no screen; say what to do instead.
     if (!HasScreen()) {
-        std::fputs(
-            "morvane: no display to open the window on (DISPLAY is not set).\n"
-            "Use 'morvane --convert' to convert files without a window.\n",
-            stderr);
+        std::fputs(identity.noScreenText.c_str(), stderr);
         return 1;
     }
     QApplication qt(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("morvane"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.morvane.Morvane"));
+    QApplication::setApplicationName(QString::fromStdString(identity.name));
+    QApplication::setDesktopFileName(QString::fromStdString(identity.desktopEntry));
     // The program ends when its main window closes, not when some other window does.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<Application> app = create();
@@ -102,13 +110,14 @@ int Application::ExitInstance() {
     return 0;
 }
 
-bool Application::HasPreviousInstance() {
-    instanceLock_ = std::make_unique<InstanceLock>(InstanceLock::DefaultPath("morvane"));
+bool Application::HasPreviousInstance(const std::string& programName) {
+    instanceLock_ = std::make_unique<InstanceLock>(InstanceLock::DefaultPath(programName));
     return !instanceLock_->Acquired();
 }
 
-void Application::SetDialogColours() {
-    fw::SetDialogColours(QColor(192, 192, 192), QColor(0, 0, 0));
+void Application::SetDialogColours(Rgb background, Rgb text) {
+    fw::SetDialogColours(QColor(background.red, background.green, background.blue),
+                         QColor(text.red, text.green, text.blue));
 }
 
 void Application::LoadStdProfileSettings() {
@@ -138,32 +147,8 @@ bool Application::OnFileNew() {
     view_.reset();
     frame_.reset();
     document_.reset();
-    MessageBox(nullptr, strings::kNoEmptyDocument, MessageIcon::Exclamation);
+    MessageBox(nullptr, Texts().noEmptyDocument, MessageIcon::Exclamation);
     return false;
-}
-
-bool Application::OnNotify(int id, Notify event) {
-    if (event != Notify::Command)
-        return false;
-    if (id == kIdAppExit) {
-        OnAppExit();
-        return true;
-    }
-    if (id == kIdHelpIndex) {
-        OnHelpIndex();
-        return true;
-    }
-    if (id >= kIdFileMru1 && id < kIdFileMru1 + RecentFileList::kSize) {
-        OnOpenRecentFile(id - kIdFileMru1);
-        return true;
-    }
-    return false;
-}
-
-bool Application::HasHandler(int id, Notify event) const {
-    return event == Notify::Command &&
-           (id == kIdAppExit || id == kIdHelpIndex ||
-            (id >= kIdFileMru1 && id < kIdFileMru1 + RecentFileList::kSize));
 }
 
 void Application::OnAppExit() {
@@ -174,7 +159,7 @@ void Application::OnAppExit() {
 void Application::OnHelpIndex() {
     QWidget* owner = frame_ != nullptr ? frame_->Widget() : nullptr;
     if (!help_->ShowIndex(paths_.HelpFile(), owner))
-        MessageBox(nullptr, strings::kHelpFailed, MessageIcon::Exclamation);
+        MessageBox(nullptr, Texts().helpFailed, MessageIcon::Exclamation);
 }
 
 void Application::OnOpenRecentFile(int index) {
@@ -193,9 +178,9 @@ bool Application::OpenDocumentFile(const std::string& hostPath) {
     return true;
 }
 
-void Application::SetBusy(bool busy) {
+void Application::SetBusy(Busy busy) {
     busy_ = busy;
-    if (!busy_ && closePending_) {
+    if (busy_ == Busy::No && closePending_) {
         closePending_ = false;
         if (frame_ != nullptr)
             frame_->Close();
@@ -203,7 +188,7 @@ void Application::SetBusy(bool busy) {
 }
 
 bool Application::MayCloseMainWindow() {
-    if (busy_) {
+    if (busy_ == Busy::Yes) {
         closePending_ = true;
         return false;
     }

@@ -20,6 +20,21 @@ class FormView;
 class HelpViewer;
 class QtTranslation;
 
+// Whether the program is in the middle of work that pumps messages, such as a conversion run.
+enum class Busy { No, Yes };
+
+// What the process shows of the program before its application object exists: its name, the
+// name of its desktop entry, and what it says when there is no screen to open the window on.
+struct ProcessIdentity {
+    std::string name;
+    std::string desktopEntry;
+    std::string noScreenText;
+};
+
+struct Rgb {
+    int red, green, blue;
+};
+
 // Creates the document, the frame and the form of a single-document program.
 struct DocTemplate {
     FrameResources frame;
@@ -33,11 +48,10 @@ struct DocTemplate {
 // settings store, the DOS view of the drives, the recent-file list and the single document with
 // its frame and form. Also handles the commands that belong to the framework: Exit, the help
 // index and the recent files.
-class Application : public CommandTarget {
+class Application : public Mapped<Application, CommandTarget> {
 public:
     static constexpr int kIdAppExit = 57665;
     static constexpr int kIdHelpIndex = 57666;
-    static constexpr int kIdFileMru1 = 57616;
 
     Application(ProgramPaths paths, std::string title);
     ~Application() override;
@@ -46,7 +60,7 @@ public:
 
     // Creates the Qt application for a process, then the program's application object, and
     // runs it (Main); returns the exit status.
-    static int RunProcess(int argc, char** argv,
+    static int RunProcess(int argc, char** argv, const ProcessIdentity& identity,
                           const std::function<std::unique_ptr<Application>()>& create);
 
     // Start-up: false ends the program at once.
@@ -73,32 +87,36 @@ public:
     FormView* ActiveView() const { return view_.get(); }
     HelpViewer& Help() { return *help_; }
 
-    bool OnNotify(int id, Notify event) override;
-    bool HasHandler(int id, Notify event) const override;
-
     // Opens a recent document in place of the current one.
     bool OpenDocumentFile(const std::string& hostPath);
 
     // While busy (a conversion run that pumps messages) closing the main window is put off
-    // until the run ends: SetBusy(false) then closes it.
-    void SetBusy(bool busy);
-    bool IsBusy() const { return busy_; }
+    // until the run ends: SetBusy(Busy::No) then closes it.
+    void SetBusy(Busy busy);
+    bool IsBusy() const { return busy_ == Busy::Yes; }
     // The main window asks before it closes, and tells when it has.
     bool MayCloseMainWindow();
     void OnMainWindowClosed();
 
 protected:
     // Whether another copy of the program runs; this copy holds the lock from now on.
-    bool HasPreviousInstance();
-    void SetDialogColours();
+    bool HasPreviousInstance(const std::string& programName);
+    void SetDialogColours(Rgb background, Rgb text);
     void LoadStdProfileSettings();
     void AddDocTemplate(DocTemplate docTemplate);
     // Creates document, frame and form, sends the initial update and shows the window.
     bool OnFileNew();
 
 private:
+    friend Mapped;
+    static const NotifyMap<Application> kNotifications;
+
     void OnAppExit();
     void OnHelpIndex();
+    template <int Index>
+    void OnRecentFile() {
+        OnOpenRecentFile(Index);
+    }
     void OnOpenRecentFile(int index);
 
     std::unique_ptr<QtTranslation> qtTexts_;
@@ -115,7 +133,7 @@ private:
     std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<FormView> view_;
     bool running_ = false;
-    bool busy_ = false;
+    Busy busy_ = Busy::No;
     bool closePending_ = false;
 };
 

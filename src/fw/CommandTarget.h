@@ -23,6 +23,12 @@ struct NotifyEntry {
 template <class T>
 using NotifyMap = std::vector<NotifyEntry<T>>;
 
+// What one table row listens for.
+struct Binding {
+    int id;
+    Notify event;
+};
+
 // Anything that can handle notifications and commands: windows, dialogs, the document and the
 // application. Commands travel form -> document -> frame -> application until one handles it.
 class CommandTarget {
@@ -40,6 +46,8 @@ public:
         (void)event;
         return false;
     }
+    // Every row of the target's tables, so that a window can check them against its template.
+    virtual std::vector<Binding> Bindings() const { return {}; }
 };
 
 // Adds a class's own table in front of its base's: declare
@@ -65,6 +73,12 @@ public:
                 return true;
         }
         return Base::HasHandler(id, event);
+    }
+    std::vector<Binding> Bindings() const override {
+        std::vector<Binding> rows = Base::Bindings();
+        for (const auto& entry : Derived::kNotifications)
+            rows.push_back({entry.id, entry.event});
+        return rows;
     }
 };
 

@@ -13,7 +13,9 @@
 #include <QTableView>
 
 #include "fw/DialogUnits.h"
+#include "fw/ListBox.h"
 #include "fw/QtText.h"
+#include "fw/Table.h"
 #include "fw/TableModel.h"
 
 namespace fw {
@@ -69,6 +71,27 @@ QWidget* ControlFactory::Place(QWidget* widget, const res::ControlTemplate& item
     widget->setObjectName(QStringLiteral("control%1").arg(item.id));
     widget->setGeometry(units_.ToPixels(item.x, item.y, item.cx, item.cy));
     return widget;
+}
+
+bool ControlFactory::Sends(const res::ControlTemplate& item, Notify event) {
+    // Every kind is listed, so that a new one cannot be left out of the check.
+    switch (item.kind) {
+        case res::ControlKind::PushButton:
+        case res::ControlKind::DefPushButton:
+        case res::ControlKind::AutoCheckBox:
+        case res::ControlKind::AutoRadioButton:
+            return event == Notify::Clicked;
+        case res::ControlKind::Edit:
+            return event == Notify::Changed;
+        case res::ControlKind::ListBox:
+            return event == Notify::DoubleClicked && Has(item, res::kNotify);
+        case res::ControlKind::Static:
+        case res::ControlKind::GroupBox:
+        case res::ControlKind::Icon:
+        case res::ControlKind::Table:
+            break;
+    }
+    return false;
 }
 
 std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item) const {

@@ -27,6 +27,9 @@ public:
 
     std::unique_ptr<Control> Build(const res::ControlTemplate& item) const;
 
+    // Whether the control that Build makes of `item` ever sends `event`.
+    static bool Sends(const res::ControlTemplate& item, Notify event);
+
 private:
     QWidget* Place(QWidget* widget, const res::ControlTemplate& item) const;
 

@@ -13,6 +13,7 @@
 #include "fw/FrameWindow.h"
 #include "fw/MessageBox.h"
 #include "fw/TestHooks.h"
+#include "fw/WindowOwner.h"
 
 namespace fw {
 namespace {
@@ -34,16 +35,6 @@ private:
     Dialog& dialog_;
 };
 
-// Dialogs belong to the innermost open dialog, else to the main window.
-QWidget* Owner() {
-    if (Dialog* top = Dialog::TopModal())
-        return top->Widget();
-    Application* app = Application::Instance();
-    if (app != nullptr && app->MainWindow() != nullptr)
-        return app->MainWindow()->Widget();
-    return nullptr;
-}
-
 // The top-left corner of the owner's client area on the screen.
 QPoint ClientOrigin(const QWidget* owner) {
     if (owner == nullptr)
@@ -55,12 +46,17 @@ QPoint ClientOrigin(const QWidget* owner) {
 
 }  // namespace
 
+const NotifyMap<Dialog> Dialog::kNotifications = {
+    {kIdOk, Notify::Clicked, &Dialog::OnOK},
+    {kIdCancel, Notify::Clicked, &Dialog::OnCancel},
+};
+
 Dialog* Dialog::TopModal() {
     return OpenDialogs().empty() ? nullptr : OpenDialogs().back();
 }
 
 int Dialog::DoModal() {
-    Create(Owner());
+    Create(DefaultOwner());
     auto* widget = static_cast<QDialog*>(Widget());
     widget->setWindowModality(Qt::WindowModal);
     // The platform window exists before initialisation, so that its frame is known when the
@@ -89,23 +85,6 @@ int Dialog::DoModal() {
     widget->exec();
     open_ = false;
     return result_;
-}
-
-bool Dialog::OnNotify(int id, Notify event) {
-    if (event == Notify::Clicked && id == kIdOk) {
-        OnOK();
-        return true;
-    }
-    if (event == Notify::Clicked && id == kIdCancel) {
-        OnCancel();
-        return true;
-    }
-    return Window::OnNotify(id, event);
-}
-
-bool Dialog::HasHandler(int id, Notify event) const {
-    return (event == Notify::Clicked && (id == kIdOk || id == kIdCancel)) ||
-           Window::HasHandler(id, event);
 }
 
 bool Dialog::OnInitDialog() {

@@ -11,9 +11,9 @@ inline constexpr int kIdCancel = 2;
 
 // A modal dialog over the main window, painted in the application's dialog colours. OK
 // (button 1, Enter) calls OnOK, Esc, button 2 and the close box call OnCancel.
-class Dialog : public Window {
+class Dialog : public Mapped<Dialog, Window> {
 public:
-    explicit Dialog(const res::DialogTemplate& layout) : Window(layout) {}
+    explicit Dialog(const res::DialogTemplate& layout) : Mapped(layout) {}
 
     // Runs the dialog until EndDialog; returns its result (kIdOk, kIdCancel).
     int DoModal();
@@ -24,10 +24,6 @@ public:
     // What the user does, for tests and scripted answers.
     void PressOk() { OnOK(); }
     void PressCancel() { OnCancel(); }
-
-    // Button 1 runs OnOK and button 2 OnCancel unless the class's own table binds them.
-    bool OnNotify(int id, Notify event) override;
-    bool HasHandler(int id, Notify event) const override;
 
 protected:
     // Framework's initialisation: shows the members once. The focus then goes to the first tab
@@ -46,6 +42,10 @@ protected:
     void MessageBox(const std::string& text);
 
 private:
+    // Button 1 runs OnOK and button 2 OnCancel unless the class's own table binds them.
+    friend Mapped;
+    static const NotifyMap<Dialog> kNotifications;
+
     void MoveToTemplatePosition();
     void FocusFirstTabStop();
 

@@ -55,6 +55,11 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
+const NotifyMap<Document> Document::kNotifications = {
+    {kIdFileSave, Notify::Command, &Document::OnFileSave},
+    {kIdFileSaveAs, Notify::Command, &Document::OnFileSaveAs},
+};
+
 void Document::SetPathName(const std::string& hostPath) {
     path_ = hostPath;
     const std::string::size_type slash = hostPath.rfind('/');
@@ -111,7 +116,7 @@ bool Document::OnSaveDocument(const std::string& hostPath) {
     return true;
 }
 
-bool Document::DoSave(const std::string& hostPath, bool replace) {
+bool Document::DoSave(const std::string& hostPath, DocumentPath path) {
     std::string newName = hostPath;
     if (newName.empty()) {
         const std::optional<std::string> chosen =
@@ -122,7 +127,7 @@ bool Document::DoSave(const std::string& hostPath, bool replace) {
     }
     if (!OnSaveDocument(newName))
         return false;
-    if (replace)
+    if (path == DocumentPath::Replace)
         SetPathName(newName);
     return true;
 }
@@ -138,31 +143,13 @@ std::string Document::ProposedName(const std::string& title) {
     return name.substr(0, name.find_first_of(" #%;/\\"));
 }
 
-bool Document::OnNotify(int id, Notify event) {
-    if (event != Notify::Command)
-        return false;
-    if (id == kIdFileSave) {
-        OnFileSave();
-        return true;
-    }
-    if (id == kIdFileSaveAs) {
-        OnFileSaveAs();
-        return true;
-    }
-    return false;
-}
-
-bool Document::HasHandler(int id, Notify event) const {
-    return event == Notify::Command && (id == kIdFileSave || id == kIdFileSaveAs);
-}
-
 void Document::OnFileSave() {
     const bool writable = !path_.empty() && ::access(path_.c_str(), W_OK) == 0;
-    DoSave(writable ? path_ : std::string(), true);
+    DoSave(writable ? path_ : std::string(), DocumentPath::Replace);
 }
 
 void Document::OnFileSaveAs() {
-    DoSave({}, true);
+    DoSave({}, DocumentPath::Replace);
 }
 
 }  // namespace fw

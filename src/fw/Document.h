@@ -8,9 +8,12 @@ namespace fw {
 
 enum class Direction { Store, Load };
 
+// Whether a saved file becomes the document's file (Save, Save As) or is a copy.
+enum class DocumentPath { Keep, Replace };
+
 // The framework's document: a path, a title and the standard Save, Save As and open steps.
 // Saving writes what Serialize stores; the errors are reported with the framework's texts.
-class Document : public CommandTarget {
+class Document : public Mapped<Document, CommandTarget> {
 public:
     static constexpr int kIdFileSave = 57603;
     static constexpr int kIdFileSaveAs = 57604;
@@ -25,12 +28,8 @@ public:
     virtual bool OnNewDocument() { return true; }
     // Opens the file for reading and loads it; reports and returns false on failure.
     bool OnOpenDocument(const std::string& hostPath);
-    // Saves to `hostPath`, or asks for a name first when it is empty. `replace`: the saved file
-    // becomes the document's path.
-    bool DoSave(const std::string& hostPath, bool replace);
-
-    bool OnNotify(int id, Notify event) override;
-    bool HasHandler(int id, Notify event) const override;
+    // Saves to `hostPath`, or asks for a name first when it is empty.
+    bool DoSave(const std::string& hostPath, DocumentPath path);
 
     // The name the save dialog proposes for a document without a path: the title cut to at
     // most 8 characters and before the first space, "#", "%", ";", "/" or backslash.
@@ -40,6 +39,9 @@ protected:
     virtual void Serialize(Direction direction) { (void)direction; }
 
 private:
+    friend Mapped;
+    static const NotifyMap<Document> kNotifications;
+
     void OnFileSave();
     void OnFileSaveAs();
     // Creates or empties the file and stores the document in it; reports a failure.

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "res/Strings.h"
+#include "fw/FrameworkTexts.h"
 
 namespace fw {
 namespace {
@@ -42,22 +42,22 @@ Cause CauseOf(int error) {
 
 std::string FileErrorText(FileOperation operation, int error, const std::string& hostPath) {
     const bool saving = operation == FileOperation::Save;
+    const FrameworkTexts& texts = Texts();
     switch (CauseOf(error)) {
         case Cause::NotFound:
-            return WithPath(strings::kFileNotFound, hostPath);
+            return WithPath(texts.fileNotFound, hostPath);
         case Cause::AccessDenied:
-            return WithPath(saving ? strings::kSaveAccessDenied : strings::kOpenAccessDenied,
-                            hostPath);
+            return WithPath(saving ? texts.saveAccessDenied : texts.openAccessDenied, hostPath);
         case Cause::DiskFull:
-            return strings::kDiskFull;
+            return texts.diskFull;
         case Cause::OtherIo:
             break;
     }
-    return WithPath(saving ? strings::kSaveIoError : strings::kOpenIoError, hostPath);
+    return WithPath(saving ? texts.saveIoError : texts.openIoError, hostPath);
 }
 
 std::string UnexpectedErrorText(FileOperation operation) {
-    return operation == FileOperation::Save ? strings::kSaveFailed : strings::kOpenFailed;
+    return operation == FileOperation::Save ? Texts().saveFailed : Texts().openFailed;
 }
 
 }  // namespace fw

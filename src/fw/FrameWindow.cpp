@@ -14,6 +14,7 @@
 #include "fw/FormView.h"
 #include "fw/MainWindowWidget.h"
 #include "fw/MenuCaption.h"
+#include "fw/MenuCommand.h"
 #include "fw/QtText.h"
 #include "fw/RecentFileMenu.h"
 #include "fw/WindowImage.h"
@@ -23,10 +24,6 @@ namespace {
 
 // Commands from 0xF000 on belong to the system menu and are never grayed by the route.
 constexpr int kFirstSystemCommand = 0xF000;
-
-int CommandOf(const QAction* action) {
-    return action->data().isValid() ? action->data().toInt() : 0;
-}
 
 // The working folder as recent-file paths begin with it: the host path and a "/".
 std::string CurrentFolder() {
@@ -144,28 +141,26 @@ void FrameWindow::Close() {
     impl_->widget->close();
 }
 
+std::array<CommandTarget*, 4> FrameWindow::CommandRoute() {
+    return {impl_->view, impl_->document, this, Application::Instance()};
+}
+
 bool FrameWindow::RouteCommand(int command) {
     if (command == 0)
         return false;
-    if (impl_->view != nullptr && impl_->view->OnNotify(command, Notify::Command))
-        return true;
-    if (impl_->document != nullptr && impl_->document->OnNotify(command, Notify::Command))
-        return true;
-    if (OnNotify(command, Notify::Command))
-        return true;
-    Application* app = Application::Instance();
-    return app != nullptr && app->OnNotify(command, Notify::Command);
+    for (CommandTarget* target : CommandRoute()) {
+        if (target != nullptr && target->OnNotify(command, Notify::Command))
+            return true;
+    }
+    return false;
 }
 
-bool FrameWindow::IsCommandEnabled(int command) const {
-    if (impl_->view != nullptr && impl_->view->HasHandler(command, Notify::Command))
-        return true;
-    if (impl_->document != nullptr && impl_->document->HasHandler(command, Notify::Command))
-        return true;
-    if (HasHandler(command, Notify::Command))
-        return true;
-    const Application* app = Application::Instance();
-    return app != nullptr && app->HasHandler(command, Notify::Command);
+bool FrameWindow::IsCommandEnabled(int command) {
+    for (const CommandTarget* target : CommandRoute()) {
+        if (target != nullptr && target->HasHandler(command, Notify::Command))
+            return true;
+    }
+    return false;
 }
 
 void FrameWindow::UpdatePopup(QMenu& popup) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,7 @@ public:
     // Routes a command as a menu item or shortcut would.
     bool RouteCommand(int command);
     // Whether the pull-down item of `command` would be drawn enabled now.
-    bool IsCommandEnabled(int command) const;
+    bool IsCommandEnabled(int command);
     // Brings a pull-down's items up to date, as opening it does.
     void UpdatePopup(QMenu& popup);
 
@@ -58,6 +59,10 @@ public:
     bool SaveScreenshot(const std::string& pngPath) const;
 
 private:
+    // Where a command goes, in this order, until a target handles it: the form, the document,
+    // this window and the application. Targets not there yet are null.
+    std::array<CommandTarget*, 4> CommandRoute();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,8 +1,9 @@
+#include "fw/ListBox.h"
+
 #include <QListWidget>
 #include <QVariant>
 
 #include "fw/ControlFactory.h"
-#include "fw/Controls.h"
 #include "fw/QtText.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"

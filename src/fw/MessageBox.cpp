@@ -1,35 +1,21 @@
 #include "fw/MessageBox.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageBox>
 
 #include "fw/Application.h"
-#include "fw/Dialog.h"
 #include "fw/DialogColours.h"
-#include "fw/FrameWindow.h"
-#include "fw/MessagePump.h"
 #include "fw/QtText.h"
 #include "fw/TestHooks.h"
-#include "res/Strings.h"
+#include "fw/Window.h"
+#include "fw/WindowOwner.h"
 
 namespace fw {
 namespace {
 
 std::string DefaultCaption() {
     const Application* app = Application::Instance();
-    return app != nullptr ? app->Title() : strings::kAppTitle;
-}
-
-QWidget* OwnerWidget(Window* owner) {
-    if (owner != nullptr)
-        return owner->Widget();
-    if (Dialog* top = Dialog::TopModal())
-        return top->Widget();
-    const Application* app = Application::Instance();
-    if (app != nullptr && app->MainWindow() != nullptr)
-        return app->MainWindow()->Widget();
-    return nullptr;
+    return app != nullptr ? app->Title() : std::string();
 }
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
@@ -54,7 +40,7 @@ void MessageBox(Window* owner, const std::string& text, MessageIcon icon,
         return;
     }
     QMessageBox box(ToQt(icon), fw::ToQt(title), fw::ToQt(text), QMessageBox::Ok,
-                    OwnerWidget(owner));
+                    owner != nullptr ? owner->Widget() : DefaultOwner());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::WindowModal);
     if (const auto palette = DialogPalette())
@@ -68,11 +54,6 @@ void Beep() {
         return;
     }
     QApplication::beep();
-}
-
-void PumpOneMessage() {
-    static MessagePump pump(MessagePump::Clock::now, [] { QCoreApplication::processEvents(); });
-    pump.Pump();
 }
 
 }  // namespace fw

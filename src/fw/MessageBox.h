@@ -16,8 +16,4 @@ void MessageBox(Window* owner, const std::string& text, MessageIcon icon = Messa
 // The platform's default beep.
 void Beep();
 
-// Dispatches the waiting window messages at most once every 10 ms of work; returns at once
-// otherwise. Cheap enough to call between every two chunks of a file.
-void PumpOneMessage();
-
 }  // namespace fw

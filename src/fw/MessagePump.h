@@ -31,4 +31,8 @@ private:
     Clock::time_point last_;
 };
 
+// The application's pump: dispatches the waiting window messages at most once every kInterval
+// of work and returns at once otherwise. Cheap enough to call between every two chunks of a file.
+void PumpOneMessage();
+
 }  // namespace fw

@@ -3,20 +3,13 @@
 #include <QAction>
 #include <QMenu>
 
+#include "fw/FrameworkTexts.h"
 #include "fw/MenuCaption.h"
+#include "fw/MenuCommand.h"
 #include "fw/QtText.h"
-#include "res/Strings.h"
 #include "settings/RecentFileList.h"
 
 namespace fw {
-namespace {
-
-int CommandOf(const QAction* action) {
-    return action->data().isValid() ? action->data().toInt() : 0;
-}
-
-}  // namespace
-
 bool RecentFileMenu::Holds(const QMenu& menu) {
     for (const QAction* action : menu.actions()) {
         if (IsRecentFileCommand(CommandOf(action)))
@@ -49,7 +42,7 @@ void RecentFileMenu::Update(QMenu& menu, const RecentFileList& files,
     }
 
     if (files.IsEmpty()) {
-        auto* placeholder = new QAction(ToQt(strings::kRecentFilePlaceholder), &menu);
+        auto* placeholder = new QAction(ToQt(Texts().recentFilePlaceholder), &menu);
         placeholder->setData(kFirstCommand);
         placeholder->setEnabled(false);
         menu.insertAction(before, placeholder);

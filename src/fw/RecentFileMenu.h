@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "settings/RecentFileList.h"
+
 class QMenu;
-class RecentFileList;
 
 namespace fw {
 
@@ -13,7 +14,7 @@ namespace fw {
 class RecentFileMenu {
 public:
     static constexpr int kFirstCommand = 57616;
-    static constexpr int kLastCommand = 57619;
+    static constexpr int kLastCommand = kFirstCommand + RecentFileList::kSize - 1;
 
     static bool IsRecentFileCommand(int command) {
         return command >= kFirstCommand && command <= kLastCommand;

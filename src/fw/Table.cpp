@@ -1,6 +1,7 @@
+#include "fw/Table.h"
+
 #include <QTableView>
 
-#include "fw/Controls.h"
 #include "fw/TableModel.h"
 
 namespace fw {

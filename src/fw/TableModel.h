@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fw/Controls.h"
+#include "fw/Table.h"
 
 namespace fw {
 

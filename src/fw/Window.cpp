@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "fw/ControlFactory.h"
 #include "fw/DataExchange.h"
@@ -51,7 +52,28 @@ bool Window::SaveScreenshot(const std::string& pngPath) const {
     return widget_ != nullptr && SaveWindowImage(*widget_, pngPath);
 }
 
+void Window::CheckBindings() const {
+    for (const Binding& row : Bindings()) {
+        if (row.event == Notify::Command && layout_.kind == res::WindowKind::Form)
+            continue;
+        // Enter and Esc send these in any dialog, with or without a button of that id.
+        if (row.event == Notify::Clicked && (row.id == kIdOk || row.id == kIdCancel) &&
+            layout_.kind == res::WindowKind::Dialog)
+            continue;
+        const auto& controls = layout_.controls;
+        const auto item =
+            std::find_if(controls.begin(), controls.end(),
+                         [&](const res::ControlTemplate& c) { return c.id == row.id; });
+        if (item == controls.end() || !ControlFactory::Sends(*item, row.event)) {
+            throw std::logic_error("template " + std::to_string(layout_.id) + ": the row for " +
+                                   std::to_string(row.id) +
+                                   " names no control that sends its event");
+        }
+    }
+}
+
 void Window::Create(QWidget* parent) {
+    CheckBindings();
     const QFont font = TemplateFont(layout_.fontName, layout_.pointSize);
     const DialogUnits units(font);
     std::unique_ptr<QWidget> widget;

@@ -48,10 +48,15 @@ public:
 
 protected:
     virtual void DoDataExchange(DataExchange& dx) { (void)dx; }
-    // Builds the widgets; called by the concrete window kinds before they are shown.
+    // Builds the widgets; called by the concrete window kinds before they are shown. Throws
+    // std::logic_error, before building anything, when a row of the class's tables could never
+    // be reached: its id names no control of the template, or the control never sends that
+    // event. Commands are reached through the menu, and only a form receives them; in a
+    // dialog, Enter and Esc send OK and Cancel.
     void Create(QWidget* parent);
 
 private:
+    void CheckBindings() const;
     friend class WindowEvents;
     void Dispatch(int id, Notify event);
 

@@ -4,11 +4,11 @@
 #include "settings/SettingsStore.h"
 
 int ExistingOutputRules::StoredMode(const SettingsStore& store) {
-    return store.ReadInt("FileName", "Mode", 0);
+    return store.Read(keys::kNamingModeAsQuestionReadsIt);
 }
 
 std::string ExistingOutputRules::ProposedExtension(const SettingsStore& store) {
-    return store.ReadString("Default", "Ext", ".txt");
+    return store.Read(keys::kShownExtension);
 }
 
 ExistingOutputChoice ExistingOutputRules::OpeningChoice(int storedMode) {
@@ -30,14 +30,15 @@ bool ExistingOutputRules::DontAskAllowed(ExistingOutputChoice choice) {
     return choice != ExistingOutputChoice::ChangeExtension;
 }
 
-std::optional<int> ExistingOutputRules::ModeToStore(ExistingOutputChoice choice, bool dontAsk) {
-    if (!dontAsk || !DontAskAllowed(choice))
+std::optional<int> ExistingOutputRules::ModeToStore(ExistingOutputChoice choice,
+                                                    AskAgain askAgain) {
+    if (askAgain == AskAgain::Yes || !DontAskAllowed(choice))
         return std::nullopt;
     return static_cast<int>(choice);
 }
 
 void ExistingOutputRules::StoreAnswer(SettingsStore& store, ExistingOutputChoice choice,
-                                      bool dontAsk) {
-    if (const std::optional<int> mode = ModeToStore(choice, dontAsk))
-        store.WriteInt("FileName", "Mode", *mode);
+                                      AskAgain askAgain) {
+    if (const std::optional<int> mode = ModeToStore(choice, askAgain))
+        store.Write(keys::kNamingMode, *mode);
 }

@@ -8,13 +8,16 @@
 
 class SettingsStore;
 
+// Whether the question comes back for the next taken name ("do not ask again" unchecked).
+enum class AskAgain { Yes, No };
+
 // The rules of the existing-output question, shared by the window's dialog and the terminal:
 // which answer it opens with, which extension it refuses, and what "do not ask again" stores.
 class ExistingOutputRules {
 public:
-    // The stored naming mode, read as the question reads it (FileName/Mode, default 0).
+    // The stored naming mode (default 0).
     static int StoredMode(const SettingsStore& store);
-    // The extension the question proposes: Default/Ext, with ".txt" when it is missing.
+    // The extension the question proposes: the stored one, ".txt" when there is none.
     static std::string ProposedExtension(const SettingsStore& store);
 
     // The answer the question opens with: 0 numbers, 2 overwrites, every other mode (Ask
@@ -28,7 +31,7 @@ public:
     // answer for one file, never a naming mode.
     static bool DontAskAllowed(ExistingOutputChoice choice);
     // The naming mode that confirming the answer stores, if any.
-    static std::optional<int> ModeToStore(ExistingOutputChoice choice, bool dontAsk);
-    // Confirms the answer: writes FileName/Mode when ModeToStore says so.
-    static void StoreAnswer(SettingsStore& store, ExistingOutputChoice choice, bool dontAsk);
+    static std::optional<int> ModeToStore(ExistingOutputChoice choice, AskAgain askAgain);
+    // Confirms the answer: stores the naming mode when ModeToStore says so.
+    static void StoreAnswer(SettingsStore& store, ExistingOutputChoice choice, AskAgain askAgain);
 };

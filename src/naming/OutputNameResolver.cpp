@@ -125,10 +125,10 @@ OutputName Ask(const Candidates& candidates, NamingHost& host, std::string taken
 
 OutputName ResolveOutputPath(const std::string& name, NamingHost& host, const SettingsStore& store,
                              const DosNamespace& dos, const ListedInputs& inputs) {
-    const std::string extension = store.ReadString("Default", "Ext", ".TXT");
+    const std::string extension = store.Read(keys::kOutputExtension);
     std::string base = name.substr(0, name.find('.'));
-    std::string outDir = OutputFolder(store.ReadString("Regist", "OutDir", ""), dos);
-    const int mode = store.ReadInt("Filename", "Mode", 0);
+    std::string outDir = OutputFolder(store.Read(keys::kOutDir), dos);
+    const int mode = store.Read(keys::kNamingMode);
 
     std::string folder = outDir.empty() ? host.Folder() : std::move(outDir);
     const Candidates candidates(host, dos, inputs, std::move(folder), std::move(base));

@@ -10,6 +10,11 @@
 // letter (the "e" of 0x83 0x65, テ), and that byte keeps its case.
 
 std::string AnsiUpper(std::string_view text);
+// Whether the bytes form well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text);
+// Whether a byte is the first of a Shift-JIS double-byte character.
+bool IsShiftJisLead(unsigned char c);
 char AnsiUpperChar(char c);
 
 // Comparison ignoring the case of a-z: <0, 0 or >0. Texts compare as their AnsiUpper forms,

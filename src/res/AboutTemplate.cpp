@@ -1,3 +1,4 @@
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 
 namespace res {
@@ -15,7 +16,7 @@ const DialogTemplate& AboutTemplate() {
         10,
         {
             {kNoId, ControlKind::Icon, kNone, 11, 17, 18, 20, ""},
-            {132, ControlKind::Static, kCenter, 40, 10, 119, 8, ""},
+            {about::kVersion, ControlKind::Static, kCenter, 40, 10, 119, 8, ""},
             {1, ControlKind::DefPushButton, kTabStop, 165, 6, 43, 14, "OK"},
             {kNoId, ControlKind::Static, kWrap, 45, 40, 135, 25,
              "このプログラムはＯＣＲなどでテキスト化したデータに存在するハイフネーションを削除"

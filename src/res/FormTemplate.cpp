@@ -1,3 +1,4 @@
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 
@@ -18,16 +19,16 @@ const DialogTemplate& FormTemplate() {
         "system",
         10,
         {
-            {106, ControlKind::DefPushButton, kTabStop, 225, 5, 50, 14, "削除開始"},
-            {102, ControlKind::Edit, kEditBox, 115, 35, 165, 13, ""},
-            {103, ControlKind::ListBox, kList, 120, 65, 100, 130, ""},
-            {104, ControlKind::ListBox, kList, 230, 130, 48, 65, ""},
-            {105, ControlKind::ListBox, kList, 5, 35, 105, 160, ""},
+            {form::kStart, ControlKind::DefPushButton, kTabStop, 225, 5, 50, 14, "削除開始"},
+            {form::kFolderEdit, ControlKind::Edit, kEditBox, 115, 35, 165, 13, ""},
+            {form::kFolderList, ControlKind::ListBox, kList, 120, 65, 100, 130, ""},
+            {form::kDriveList, ControlKind::ListBox, kList, 230, 130, 48, 65, ""},
+            {form::kFileList, ControlKind::ListBox, kList, 5, 35, 105, 160, ""},
             {kNoId, ControlKind::Static, kNone, 230, 120, 45, 8, "ﾄﾞﾗｲﾌﾞ一覧"},
             {kNoId, ControlKind::Static, kNone, 115, 55, 65, 8, "ﾃﾞｨﾚｸﾄﾘ一覧"},
             {kNoId, ControlKind::Static, kNone, 5, 25, 45, 8, "ﾌｧｲﾙ一覧"},
-            {107, ControlKind::Edit, kEditBox, 45, 5, 175, 13, ""},
-            {108, ControlKind::Static, kNone, 5, 200, 270, 8, strings::kStatusCorner},
+            {form::kFileNameEdit, ControlKind::Edit, kEditBox, 45, 5, 175, 13, ""},
+            {form::kStatus, ControlKind::Static, kNone, 5, 200, 270, 8, strings::kStatusCorner},
             {kNoId, ControlKind::Static, kNone, 5, 5, 35, 8, "ﾌｧｲﾙ名"},
             {kNoId, ControlKind::Static, kNone, 115, 25, 35, 8, "ﾃﾞｨﾚｸﾄﾘ名"},
         }};

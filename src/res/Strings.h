@@ -26,6 +26,8 @@ inline constexpr const char* kRunStoppedHere = "(ここで中止しました)";
 inline constexpr const char* kNoPartialOutput = "(途中までの出力は残していません)";
 inline constexpr const char* kMoreProblems = "ほか %d 件";
 inline constexpr const char* kNotConverted = "変換されなかったファイル: %d 個";
+// Followed by the name that the settings' [Decide] Hyphens gave.
+inline constexpr const char* kUnknownHyphenForm = "知らないハイフンの種類です: ";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";

@@ -6,26 +6,24 @@
 
 namespace {
 
-const char kSection[] = "Recent File List";
-
 std::string KeyOf(int index) {
-    return "File" + std::to_string(index + 1);
+    return keys::kRecentFileKeyPrefix + std::to_string(index + 1);
 }
 
 }  // namespace
 
 void RecentFileList::Load(const SettingsStore& store) {
     for (int i = 0; i < kSize; ++i)
-        entries_[i] = store.ReadString(kSection, KeyOf(i), "");
-    previewPages_ = store.ReadInt("Settings", "PreviewPages", 0);
+        entries_[i] = store.ReadString(keys::kRecentFiles, KeyOf(i), "");
+    previewPages_ = store.Read(keys::kPreviewPages);
 }
 
 void RecentFileList::Save(SettingsStore& store) const {
     // Keys after the first empty entry stay in the file as they are.
     for (int i = 0; i < kSize && !entries_[i].empty(); ++i)
-        store.WriteString(kSection, KeyOf(i), entries_[i]);
+        store.WriteString(keys::kRecentFiles, KeyOf(i), entries_[i]);
     if (previewPages_ != 0)
-        store.WriteInt("Settings", "PreviewPages", previewPages_);
+        store.Write(keys::kPreviewPages, previewPages_);
 }
 
 void RecentFileList::Add(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "conversion/DecisionReport.h"
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "fw/Table.h"
 
 // "前回のﾚﾎﾟｰﾄ" (template 106): the last run's decision report as a read-only table, the
 // unsure rows first, centred on the screen and closed by OK, Esc or the close box.

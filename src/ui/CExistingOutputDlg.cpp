@@ -4,17 +4,13 @@
 #include "fw/MessageBox.h"
 #include "fw/PathText.h"
 #include "naming/ExistingOutputRules.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 
 namespace {
 
-constexpr int kIdDontAsk = 130;
-constexpr int kIdPath = 126;
-constexpr int kIdExt = 114;
-constexpr int kIdOverwrite = 112;
-constexpr int kIdChangeExt = 129;
-constexpr int kIdFindFree = 111;
+namespace ids = res::existing_output;
 
 constexpr ExistingOutputChoice kAnswers[] = {ExistingOutputChoice::FindFreeNumber,
                                              ExistingOutputChoice::Overwrite,
@@ -23,38 +19,33 @@ constexpr ExistingOutputChoice kAnswers[] = {ExistingOutputChoice::FindFreeNumbe
 }  // namespace
 
 const fw::NotifyMap<CExistingOutputDlg> CExistingOutputDlg::kNotifications = {
-    {kIdFindFree, fw::Notify::Clicked, &CExistingOutputDlg::OnFindFreeBox},
-    {kIdOverwrite, fw::Notify::Clicked, &CExistingOutputDlg::OnOverwriteBox},
-    {kIdChangeExt, fw::Notify::Clicked, &CExistingOutputDlg::OnChangeExtBox},
-    {kIdDontAsk, fw::Notify::Clicked, &CExistingOutputDlg::OnDontAskBox},
-    {kIdExt, fw::Notify::Changed, &CExistingOutputDlg::OnChangeExt},
+    {ids::kFindFree, fw::Notify::Clicked, &CExistingOutputDlg::OnFindFreeBox},
+    {ids::kOverwrite, fw::Notify::Clicked, &CExistingOutputDlg::OnOverwriteBox},
+    {ids::kChangeExt, fw::Notify::Clicked, &CExistingOutputDlg::OnChangeExtBox},
+    {ids::kDontAsk, fw::Notify::Clicked, &CExistingOutputDlg::OnDontAskBox},
+    {ids::kExtension, fw::Notify::Changed, &CExistingOutputDlg::OnChangeExt},
 };
 
 CExistingOutputDlg::CExistingOutputDlg(SettingsStore& settings)
     : Mapped(res::ExistingOutputTemplate()), settings_(settings) {}
 
 void CExistingOutputDlg::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(kIdDontAsk, m_dontAskBox);
-    dx.Control(kIdPath, m_pathText);
-    dx.Control(kIdExt, m_extEdit);
-    dx.Control(kIdOverwrite, m_overwriteBox);
-    dx.Control(kIdChangeExt, m_changeExtBox);
-    dx.Control(kIdFindFree, m_findFreeBox);
-    dx.Check(kIdFindFree, m_bFindFree);
-    dx.Text(kIdExt, m_strExt);
-    dx.Check(kIdChangeExt, m_bChangeExt);
-    dx.Check(kIdDontAsk, m_bDontAsk);
-    dx.Check(kIdOverwrite, m_bOverwrite);
+    dx.Control(ids::kDontAsk, m_dontAskBox);
+    dx.Control(ids::kPath, m_pathText);
+    dx.Control(ids::kExtension, m_extEdit);
+    dx.Control(ids::kOverwrite, m_overwriteBox);
+    dx.Control(ids::kChangeExt, m_changeExtBox);
+    dx.Control(ids::kFindFree, m_findFreeBox);
+    dx.Text(ids::kExtension, m_strExt);
 }
 
 bool CExistingOutputDlg::OnInitDialog() {
     Mapped::OnInitDialog();
-    UpdateData(fw::Exchange::Show);
     fw::SetPathText(*m_pathText, m_strPath);
-    m_nChoice = ExistingOutputRules::StoredMode(settings_);
+    m_choice = ExistingOutputRules::OpeningChoice(ExistingOutputRules::StoredMode(settings_));
     m_strExt = ExistingOutputRules::ProposedExtension(settings_);
     UpdateData(fw::Exchange::Show);
-    AnswerBox(ExistingOutputRules::OpeningChoice(m_nChoice)).SetCheck(1);
+    AnswerBox(m_choice).SetCheck(1);
     return true;
 }
 
@@ -105,9 +96,9 @@ void CExistingOutputDlg::OnOK() {
         MessageBox(strings::kNoAnswer);
         return;
     }
-    m_nChoice = static_cast<int>(*answer);
-    ExistingOutputRules::StoreAnswer(settings_, *answer, m_dontAskBox->GetCheck() == 1);
-    UpdateData(fw::Exchange::Take);
+    m_choice = *answer;
+    ExistingOutputRules::StoreAnswer(settings_, m_choice,
+                                     m_dontAskBox->GetCheck() == 1 ? AskAgain::No : AskAgain::Yes);
     Mapped::OnOK();
 }
 

@@ -22,13 +22,10 @@ public:
     fw::CheckBox* m_overwriteBox = nullptr;
     fw::CheckBox* m_changeExtBox = nullptr;
     fw::CheckBox* m_findFreeBox = nullptr;
-    int m_bFindFree = 0;
     std::string m_strExt;
-    int m_bChangeExt = 0;
-    int m_bDontAsk = 0;
-    int m_bOverwrite = 0;
-    // 0 numbering, 1 the extension in m_strExt, 2 overwriting (ExistingOutputChoice).
-    int m_nChoice = 0;
+    // The answer the dialog opened with, then the one OK confirmed; ChangeExtension means the
+    // extension in m_strExt.
+    ExistingOutputChoice m_choice = ExistingOutputChoice::FindFreeNumber;
     // The taken output path, set before DoModal.
     std::string m_strPath;
 

@@ -11,6 +11,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CMorvaneDoc.h"
 #include "ui/CMorvaneView.h"
+#include "ui/ProgramTexts.h"
 
 const fw::NotifyMap<CMorvaneApp> CMorvaneApp::kNotifications = {
     {res::kIdAppAbout, fw::Notify::Command, &CMorvaneApp::OnAppAbout},
@@ -18,21 +19,33 @@ const fw::NotifyMap<CMorvaneApp> CMorvaneApp::kNotifications = {
     {res::kIdDecisionReportCommand, fw::Notify::Command, &CMorvaneApp::OnDecisionReport},
 };
 
-CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings::kAppTitle) {}
+namespace {
+
+constexpr const char* kProgramName = "morvane";
+
+}  // namespace
+
+CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings::kAppTitle) {
+    fw::SetTexts(ProgramTexts());
+}
 
 int CMorvaneApp::RunProcess(int argc, char** argv, const ProgramPaths& paths) {
-    return fw::Application::RunProcess(argc, argv,
+    const fw::ProcessIdentity identity{
+        kProgramName, "io.github.morvane.Morvane",
+        "morvane: no display to open the window on (DISPLAY is not set).\n"
+        "Use 'morvane --convert' to convert files without a window.\n"};
+    return fw::Application::RunProcess(argc, argv, identity,
                                        [&paths] { return std::make_unique<CMorvaneApp>(paths); });
 }
 
 bool CMorvaneApp::InitInstance() {
     // A second copy ends at once, without a window or a word; only a terminal it was started
     // from hears why.
-    if (HasPreviousInstance()) {
+    if (HasPreviousInstance(kProgramName)) {
         TellTerminal("morvane: another copy is already running; this one ends\n");
         return false;
     }
-    SetDialogColours();
+    SetDialogColours({192, 192, 192}, {0, 0, 0});
     LoadStdProfileSettings();
     AddDocTemplate({
         {strings::kAppTitle, res::MainMenu(), res::MainAccelerators(), res::kIconPath},

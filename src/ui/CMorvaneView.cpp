@@ -5,8 +5,10 @@
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
 #include "fw/MessageBox.h"
+#include "fw/MessagePump.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CExistingOutputDlg.h"
@@ -14,14 +16,6 @@
 #include "ui/RunProblemsText.h"
 
 namespace {
-
-constexpr int kIdFolderEdit = 102;
-constexpr int kIdFolderList = 103;
-constexpr int kIdDriveList = 104;
-constexpr int kIdFileList = 105;
-constexpr int kIdStart = 106;
-constexpr int kIdFileNameEdit = 107;
-constexpr int kIdStatus = 108;
 
 constexpr const char* kAllNames = "*.*";
 
@@ -32,39 +26,28 @@ std::string FilesSelectedText(int count) {
     return text;
 }
 
-ExistingOutputChoice ChoiceOf(int answer) {
-    switch (answer) {
-        case static_cast<int>(ExistingOutputChoice::ChangeExtension):
-            return ExistingOutputChoice::ChangeExtension;
-        case static_cast<int>(ExistingOutputChoice::Overwrite):
-            return ExistingOutputChoice::Overwrite;
-        default:
-            return ExistingOutputChoice::FindFreeNumber;
-    }
-}
-
 }  // namespace
 
 const fw::NotifyMap<CMorvaneView> CMorvaneView::kNotifications = {
-    {kIdFolderList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFolderList},
-    {kIdDriveList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkDriveList},
-    {kIdFileNameEdit, fw::Notify::Changed, &CMorvaneView::OnChangeFileName},
-    {kIdStart, fw::Notify::Clicked, &CMorvaneView::OnStart},
-    {kIdFileList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFileList},
+    {res::form::kFolderList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFolderList},
+    {res::form::kDriveList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkDriveList},
+    {res::form::kFileNameEdit, fw::Notify::Changed, &CMorvaneView::OnChangeFileName},
+    {res::form::kStart, fw::Notify::Clicked, &CMorvaneView::OnStart},
+    {res::form::kFileList, fw::Notify::DoubleClicked, &CMorvaneView::OnDblclkFileList},
     {res::kIdOptionsCommand, fw::Notify::Command, &CMorvaneView::OnOptions},
 };
 
 CMorvaneView::CMorvaneView() : Mapped(res::FormTemplate()) {}
 
 void CMorvaneView::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(kIdStatus, m_status);
-    dx.Control(kIdFileList, m_fileList);
-    dx.Control(kIdFileNameEdit, m_fileNameEdit);
-    dx.Control(kIdDriveList, m_driveList);
-    dx.Control(kIdFolderList, m_folderList);
-    dx.Control(kIdFolderEdit, m_folderEdit);
-    dx.Text(kIdFolderEdit, m_strFolder);
-    dx.Text(kIdFileNameEdit, m_strPattern);
+    dx.Control(res::form::kStatus, m_status);
+    dx.Control(res::form::kFileList, m_fileList);
+    dx.Control(res::form::kFileNameEdit, m_fileNameEdit);
+    dx.Control(res::form::kDriveList, m_driveList);
+    dx.Control(res::form::kFolderList, m_folderList);
+    dx.Control(res::form::kFolderEdit, m_folderEdit);
+    dx.Text(res::form::kFolderEdit, m_strFolder);
+    dx.Text(res::form::kFileNameEdit, m_strPattern);
 }
 
 void CMorvaneView::OnInitialUpdate() {
@@ -199,7 +182,7 @@ ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPat
     // Only OK ends the dialog; should it end otherwise, numbering replaces no file.
     if (dlg.DoModal() != fw::kIdOk)
         return {};
-    return {ChoiceOf(dlg.m_nChoice), dlg.m_strExt};
+    return {dlg.m_choice, dlg.m_strExt};
 }
 
 SettingsStore& CMorvaneView::Settings() const {
@@ -213,11 +196,11 @@ const DosNamespace& CMorvaneView::Dos() const {
 CMorvaneView::RunScope::RunScope(CMorvaneView& view, fw::Application& app)
     : view_(view), app_(app) {
     view_.running_ = true;
-    app_.SetBusy(true);
+    app_.SetBusy(fw::Busy::Yes);
 }
 
 // A close asked for during the run happens here, after the run has let go of the form.
 CMorvaneView::RunScope::~RunScope() {
     view_.running_ = false;
-    app_.SetBusy(false);
+    app_.SetBusy(fw::Busy::No);
 }

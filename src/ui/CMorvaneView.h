@@ -6,6 +6,7 @@
 #include "conversion/RunHost.h"
 #include "fw/CommandTarget.h"
 #include "fw/FormView.h"
+#include "fw/ListBox.h"
 
 class DosNamespace;
 class SettingsStore;

@@ -6,12 +6,15 @@
 #include "conversion/WordListFile.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
-#include "naming/OutputNameResolver.h"
+#include "naming/OptionsSettings.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
+
+namespace ids = res::options;
 
 SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
@@ -24,13 +27,13 @@ const ProgramPaths& Paths() {
 }  // namespace
 
 const fw::NotifyMap<COptionsDlg> COptionsDlg::kNotifications = {
-    {111, fw::Notify::Clicked, &COptionsDlg::OnFindFreeNumber},
-    {112, fw::Notify::Clicked, &COptionsDlg::OnOverwrite},
-    {113, fw::Notify::Clicked, &COptionsDlg::OnAsk},
-    {121, fw::Notify::Clicked, &COptionsDlg::OnDelAll},
-    {123, fw::Notify::Clicked, &COptionsDlg::OnDelColumn},
-    {119, fw::Notify::Clicked, &COptionsDlg::OnAdd},
-    {120, fw::Notify::Clicked, &COptionsDlg::OnDelete},
+    {ids::kFindFreeNumber, fw::Notify::Clicked, &COptionsDlg::OnFindFreeNumber},
+    {ids::kOverwrite, fw::Notify::Clicked, &COptionsDlg::OnOverwrite},
+    {ids::kAsk, fw::Notify::Clicked, &COptionsDlg::OnAsk},
+    {ids::kDelAll, fw::Notify::Clicked, &COptionsDlg::OnDelAll},
+    {ids::kDelColumn, fw::Notify::Clicked, &COptionsDlg::OnDelColumn},
+    {ids::kAdd, fw::Notify::Clicked, &COptionsDlg::OnAdd},
+    {ids::kDelete, fw::Notify::Clicked, &COptionsDlg::OnDelete},
 };
 
 COptionsDlg::COptionsDlg() : Mapped(res::OptionsTemplate()) {}
@@ -38,53 +41,35 @@ COptionsDlg::COptionsDlg() : Mapped(res::OptionsTemplate()) {}
 COptionsDlg::~COptionsDlg() = default;
 
 void COptionsDlg::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(122, m_pColumnBox);
-    dx.Control(124, m_pColumnLabel);
-    dx.Control(117, m_pWords);
-    dx.Check(111, m_bFindFreeNumber);
-    dx.Check(112, m_bOverwrite);
-    dx.Check(113, m_bAsk);
-    dx.Text(114, m_strExt);
-    dx.Text(118, m_strWord);
-    dx.Check(121, m_bDelAll);
-    dx.Check(123, m_bDelColumn);
-    dx.Text(122, m_strColumn);
-    dx.Check(125, m_bDelSpac3);
+    dx.Control(ids::kColumn, m_pColumnBox);
+    dx.Control(ids::kColumnLabel, m_pColumnLabel);
+    dx.Control(ids::kWordList, m_pWords);
+    dx.Check(ids::kFindFreeNumber, m_bFindFreeNumber);
+    dx.Check(ids::kOverwrite, m_bOverwrite);
+    dx.Check(ids::kAsk, m_bAsk);
+    dx.Text(ids::kExtension, m_strExt);
+    dx.Text(ids::kWord, m_strWord);
+    dx.Check(ids::kDelAll, m_bDelAll);
+    dx.Check(ids::kDelColumn, m_bDelColumn);
+    dx.Text(ids::kColumn, m_strColumn);
+    dx.Check(ids::kDelSpac3, m_bDelSpac3);
 }
 
 bool COptionsDlg::OnInitDialog() {
     fw::Dialog::OnInitDialog();
     LoadWords();
 
-    const SettingsStore& settings = Settings();
-    switch (static_cast<NamingMode>(settings.ReadInt("Filename", "Mode", 0))) {
-        case NamingMode::Ask:
-            m_bAsk = 1;
-            break;
-        case NamingMode::Overwrite:
-            m_bOverwrite = 1;
-            break;
-        default:
-            m_bFindFreeNumber = 1;
-            break;
-    }
-    m_strExt = settings.ReadString("Default", "Ext", ".txt");
-    // A switch shows checked exactly when the next Start acts on it, so that OK on an untouched
-    // dialog never changes what a run does: the leading-blank switches count only as 1, the
-    // space-run switch as anything but 0 (a hand-edited 2, say).
-    m_bDelAll = settings.ReadInt("Default", "DelAll", 0) == 1 ? 1 : 0;
-    m_bDelColumn = settings.ReadInt("Default", "DelColumn", 0) == 1 ? 1 : 0;
-    m_strColumn = settings.ReadString("Default", "Column", "4");
-    m_bDelSpac3 = settings.ReadInt("Default", "DelSpac3", 0) != 0 ? 1 : 0;
-
-    if (m_bDelAll == 1) {
+    const OptionsSettings stored = OptionsSettings::Read(Settings());
+    m_bFindFreeNumber = stored.namingMode == NamingMode::FindFreeNumber ? 1 : 0;
+    m_bAsk = stored.namingMode == NamingMode::Ask ? 1 : 0;
+    m_bOverwrite = stored.namingMode == NamingMode::Overwrite ? 1 : 0;
+    m_strExt = stored.extension;
+    m_bDelAll = stored.deleteAllBlanks ? 1 : 0;
+    m_bDelColumn = stored.deleteUpToColumn ? 1 : 0;
+    m_strColumn = stored.column;
+    m_bDelSpac3 = stored.collapseSpaceRuns ? 1 : 0;
+    if (stored.deleteAllBlanks)
         EnableColumn(fw::Enable::No);
-        m_bDelColumn = 0;
-    }
-    if (m_bDelColumn == 1) {
-        m_bDelAll = 0;
-        EnableColumn(fw::Enable::Yes);
-    }
     UpdateData(fw::Exchange::Show);
     return true;
 }
@@ -201,14 +186,14 @@ bool COptionsDlg::SaveWords() {
 }
 
 void COptionsDlg::SaveSettings() {
-    SettingsStore& settings = Settings();
-    settings.WriteInt("Default", "DelAll", m_bDelAll);
-    settings.WriteInt("Default", "DelColumn", m_bDelColumn);
-    settings.WriteString("Default", "Column", m_strColumn);
-    settings.WriteInt("Default", "DelSpac3", m_bDelSpac3);
-    settings.WriteString("Default", "Ext", m_strExt);
-    const NamingMode mode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
-                            : m_bAsk == 1          ? NamingMode::Ask
-                                                   : NamingMode::Overwrite;
-    settings.WriteInt("Filename", "Mode", static_cast<int>(mode));
+    OptionsSettings chosen;
+    chosen.namingMode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
+                        : m_bAsk == 1          ? NamingMode::Ask
+                                               : NamingMode::Overwrite;
+    chosen.extension = m_strExt;
+    chosen.deleteAllBlanks = m_bDelAll == 1;
+    chosen.deleteUpToColumn = m_bDelColumn == 1;
+    chosen.column = m_strColumn;
+    chosen.collapseSpaceRuns = m_bDelSpac3 == 1;
+    chosen.Write(Settings());
 }

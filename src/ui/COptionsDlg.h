@@ -5,6 +5,7 @@
 #include "fw/CommandTarget.h"
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "fw/ListBox.h"
 
 // The options dialog (template 103): the naming mode for taken output names, the default
 // extension, the exception words and the leading-blank and space-run switches. Its only effect

@@ -14,6 +14,7 @@
 #include "cli/DescriptorBuffer.h"
 #include "res/Strings.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -193,6 +194,9 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
         {"--convert", "--words"},
         {"--convert", ".", "sub/*.txt"},
         {"--bogus", "--convert"},
+        {"--convert", "--hyphens=ascii,dash"},
+        {"--convert", "--hyphens"},
+        {"--convert", "--hyphens="},
         {"--conv"},
         {"--convert=yes"},
         {"--help=all"},
@@ -222,8 +226,8 @@ TEST_F(CommandLine, HelpDescribesUsageOptionsAndExitStatuses) {
         const std::string help = out_.str();
         EXPECT_TRUE(help.starts_with("Usage: morvane")) << help;
         const std::vector<std::string> words = {
-            "--convert", "--ini FILE", "--words FILE", "FOLDER",
-            "PATTERN",   "--version",  "Exit status",  paths_.SettingsFile()};
+            "--convert", "--ini FILE",  "--words FILE",        "FOLDER",         "PATTERN",
+            "--version", "Exit status", paths_.SettingsFile(), "--hyphens=LIST", "--across-files"};
         for (const std::string& word : words)
             EXPECT_NE(help.find(word), std::string::npos) << word;
         EXPECT_EQ(err_.str(), "");
@@ -289,6 +293,22 @@ TEST_F(CommandLineFilter, OptionsNameTheSettingsAndTheWordList) {
     EXPECT_EQ(Output(), "a co-op\r\n");
 }
 
+TEST_F(CommandLineFilter, HyphenFormsFromTheOptionAndTheSettings) {
+    EXPECT_EQ(Filter("a hy\xC2\xAC\nphen in\xC2\xADside\n", {"--hyphens=not,soft"}), 0)
+        << err_.str();
+    EXPECT_EQ(Output(), "a hyphen\r\ninside\r\n");
+    Settings("[Decide]\nHyphens=not\n");
+    EXPECT_EQ(Filter("a hy\xC2\xAC\nphen b\n"), 0) << err_.str();
+    EXPECT_EQ(Output(), "a hyphen\r\nb\r\n");
+}
+
+TEST_F(CommandLineFilter, UnknownHyphenFormInTheSettingsEndsItBeforeItReads) {
+    Settings("[Decide]\nHyphens=dash\n");
+    EXPECT_EQ(Filter("hy-\nphen\n"), 1);
+    EXPECT_NE(err_.str().find("'dash'"), std::string::npos) << err_.str();
+    EXPECT_EQ(Output(), "");
+}
+
 TEST_F(CommandLineFilter, WordListThatIsAFolderEndsItBeforeItReads) {
     EXPECT_EQ(Filter("hy-\nphen\n", {"--words", scans_}), 1);
     EXPECT_TRUE(err_.str().starts_with("morvane: " + scans_ + ": ")) << err_.str();
@@ -335,6 +355,21 @@ TEST_F(CommandLine, SettingsAndWordListOptions) {
     Scan("a.txt", "a socio-\r\neconomic study\r\n");
     EXPECT_EQ(Main({"--convert", "--ini", ini, "--words=" + words, scans_}), 0);
     EXPECT_EQ(ReadBytes(Scans("A.OUT")), "a socio-economic\r\nstudy\r\n");
+}
+
+TEST_F(CommandLine, HyphenFormsAndJoinsAcrossFilesOverrideTheSettings) {
+    Settings("[Decide]\nHyphens=ascii\n");
+    Scan("p1.txt", "a hy\xC2\xAC\r\n");
+    Scan("p2.txt", "phen b\r\n");
+    EXPECT_EQ(Main({"--convert", "--hyphens=ascii,not", "--across-files", scans_}), 0);
+    EXPECT_EQ(ReadBytes(Scans("P1.000")), "a hyphen\r\n");
+    EXPECT_EQ(ReadBytes(Scans("P2.000")), "b\r\n");
+}
+
+TEST_F(CommandLine, UnknownHyphenFormNamesTheKnownOnes) {
+    EXPECT_EQ(Main({"--convert", "--hyphens=soft,dash"}), 2);
+    EXPECT_NE(err_.str().find("'dash'"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("latin1-not"), std::string::npos) << err_.str();
 }
 
 TEST_F(CommandLine, DefaultWordListIsTheUsersElseTheInstalledOne) {
@@ -387,17 +422,12 @@ TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
     EXPECT_EQ(StoredMode(), 1);
 }
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::string ini;
     std::string answers;
     const char* output;  // the file that receives the conversion
     int storedMode;
 };
-
-void PrintTo(const AskCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CommandLineAsk : public CliFixture, public testing::WithParamInterface<AskCase> {};
 
@@ -431,8 +461,7 @@ const AskCase kAskCases[] = {
     {"AnswersEndingMidwayNumber", "", "c\n", "FOO.000", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases), CaseName());
 
 TEST_F(CommandLine, ProposesTheStoredExtension) {
     Settings("[Filename]\nMode=1\n[Default]\nExt=.new\n");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "res/Strings.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 // A few runs of the real program, as a user would type them; no terminal on standard input.
@@ -27,13 +27,11 @@ protected:
     // display or none, a time limit.
     int RunAs(const std::string& args, const std::string& stdio = "",
               const std::string& launcher = "") {
-        const std::string command = "MORVANE_WINDIR='" + windir_ + "' " + launcher + " '" +
-                                    MORVANE_EXECUTABLE + "' </dev/null " + args + " >'" +
-                                    temp_ / "out" + "' 2>'" + temp_ / "err" + "' " + stdio;
-        const int status = std::system(command.c_str());
-        out_ = ReadBytes(temp_ / "out");
-        err_ = ReadBytes(temp_ / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ProgramRun run =
+            RunProgram(MORVANE_EXECUTABLE, args, windir_, temp_.Path(), stdio, launcher);
+        out_ = std::move(run.out);
+        err_ = std::move(run.err);
+        return run.status;
     }
     std::string Scans(const std::string& relative) const { return scans_ + "/" + relative; }
     // The settings file is named after the program: morvane.INI.
@@ -105,24 +103,12 @@ TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
 }
 
-// Arguments the program does not know never open the window, whether there is a display or
-// not; `timeout` only ends a window that opened by mistake.
-TEST_F(Executable, UnknownArgumentsAreUsageErrorsWithOrWithoutADisplay) {
-    const struct {
-        const char* name;
-        const char* launcher;
-    } displays[] = {
-        {"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60"},
-        {"Offscreen", "QT_QPA_PLATFORM=offscreen timeout 60"},
-    };
-    for (const auto& display : displays) {
-        for (const char* args : {"--bogus", "scan.txt", "--conv", "--convert=yes", "-- --help"}) {
-            SCOPED_TRACE(std::string(display.name) + " " + args);
-            EXPECT_EQ(RunAs(args, "", display.launcher), 2);
-            EXPECT_EQ(out_, "");
-            EXPECT_NE(err_.find("\nTry 'morvane --help'"), std::string::npos) << err_;
-        }
-    }
+// This program is built without the window: asked for it, it says so and where to turn.
+TEST_F(Executable, WithoutTheWindowABareStartPointsToTheCommandLine) {
+    EXPECT_EQ(RunAs(""), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_NE(err_.find("no window"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("morvane --convert"), std::string::npos) << err_;
 }
 
 TEST_F(Executable, StandardOutputThatCannotBeWrittenExitsOne) {

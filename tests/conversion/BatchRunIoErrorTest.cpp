@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
 
 namespace {
 
-class BatchRunIoError : public BatchRunFixture {
+class BatchRunIoError : public DosWorld<> {
 protected:
     static std::string OcrText(std::size_t size) {
         std::string text;
@@ -34,7 +34,7 @@ TEST_F(BatchRunIoError, ReadErrorAbandonsTheRunWithTheInternalErrorReport) {
     host_.pattern = "MEM";
     Settings("[Regist]\nOutDir=D:\\\n");
 
-    const RunSummary summary = RunBatch(host_, store_, dos, temp_ / "MORVANE.lst");
+    const RunSummary summary = RunBatch(host_, store_, dos, WordList());
 
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0].text, strings::kInternalError);

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "platform/TemporaryFiles.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
 
 // What a run may never do to the files it finds: replace an input, write through a link, leave
 // part of an output under a final name, or widen who may read it.
 namespace {
 
-class BatchRunSafety : public BatchRunFixture {
+class BatchRunSafety : public DosWorld<> {
 protected:
     bool IsLink(const std::string& path) const {
         struct stat info {};
@@ -26,16 +27,11 @@ protected:
     }
 };
 
-struct ModeCase {
-    const char* name;
+struct ModeCase : NamedCase<ModeCase> {
     std::string ini;
     std::vector<ExistingOutputAnswer> answers;
     bool noted;  // the host is told that an input's name was numbered instead
 };
-
-void PrintTo(const ModeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const ExistingOutputAnswer kNumber{ExistingOutputChoice::FindFreeNumber, ""};
 const ExistingOutputAnswer kOverwrite{ExistingOutputChoice::Overwrite, ""};
@@ -73,8 +69,7 @@ TEST_P(InputsOfTheRun, AreNeverReplacedInAnyMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InputsOfTheRun, testing::ValuesIn(kModeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, InputsOfTheRun, testing::ValuesIn(kModeCases), CaseName());
 
 TEST_F(BatchRunSafety, ARunAgainNeverReplacesTheOutputsOfTheLastRun) {
     Settings("[Filename]\nMode=2\n");
@@ -89,16 +84,11 @@ TEST_F(BatchRunSafety, ARunAgainNeverReplacesTheOutputsOfTheLastRun) {
     EXPECT_EQ(Output("READ.002"), "read\r\n");
 }
 
-struct LinkCase {
-    const char* name;
+struct LinkCase : NamedCase<LinkCase> {
     std::string ini;
     std::vector<ExistingOutputAnswer> answers;
     const char* output;  // where the conversion goes
 };
-
-void PrintTo(const LinkCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const LinkCase kLinkCases[] = {
     {"FindFreeNumber", "", {}, "FOO.000"},
@@ -163,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, LinkAtTheOutputName,
                          testing::Combine(testing::ValuesIn(kLinkCases),
                                           testing::Values(Link::Symbolic, Link::Dangling,
                                                           Link::Hard)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    NameOf(std::get<1>(info.param));
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    NameOf(std::get<1>(row.param));
                          });
 
 TEST_F(BatchRunSafety, NameTakenAtTheLastMomentIsNamedAgain) {
@@ -202,16 +192,11 @@ TEST_F(BatchRunSafety, PrivateInputGivesAPrivateOutput) {
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-struct StopCase {
-    const char* name;
+struct StopCase : NamedCase<StopCase> {
     std::string ini;
     std::string problemPath;  // relative to the data folder
     std::string reason;
 };
-
-void PrintTo(const StopCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OutputThatCannotBeMade : public BatchRunSafety,
                                public testing::WithParamInterface<StopCase> {};
@@ -246,8 +231,7 @@ const StopCase kStopCases[] = {
      std::strerror(ENAMETOOLONG)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Runs, OutputThatCannotBeMade, testing::ValuesIn(kStopCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, OutputThatCannotBeMade, testing::ValuesIn(kStopCases), CaseName());
 
 TEST_F(BatchRunSafety, OutputFolderMayBeAHostPathSpelledAsItIs) {
     temp_.MakeDir("data/Out");

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRunFixture.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-class BatchRun : public BatchRunFixture {};
+class BatchRun : public DosWorld<> {};
 
 TEST_F(BatchRun, NoMatchingFileBeepsReportsAndFinishes) {
     Input("notes.doc", "x\r\n");
@@ -91,17 +92,12 @@ TEST_F(BatchRun, NamesDifferingOnlyInCaseAreEachConvertedOnce) {
     EXPECT_EQ(summary.converted, 2);
 }
 
-struct BytesCase {
-    const char* name;
+struct BytesCase : NamedCase<BytesCase> {
     std::string input;
     std::string expected;
 };
 
-void PrintTo(const BytesCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class BatchRunBytes : public BatchRunFixture, public testing::WithParamInterface<BytesCase> {};
+class BatchRunBytes : public DosWorld<testing::TestWithParam<BytesCase>> {};
 
 TEST_P(BatchRunBytes, WritesTheExpectedBytes) {
     Input("in.txt", GetParam().input);
@@ -127,8 +123,21 @@ const BytesCase kBytesCases[] = {
      "\x93\xfa\x96\x7b\x8c\xea\x82\xc5\x82\xb7\r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytes, testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytes, testing::ValuesIn(kBytesCases), CaseName());
+
+// The line-by-line way of the opt-in features, with forms that these inputs do not hold and
+// with joins across files, gives the same bytes as the default way in chunks.
+class BatchRunBytesLineByLine : public BatchRunBytes {};
+
+TEST_P(BatchRunBytesLineByLine, WritesTheExpectedBytes) {
+    Settings("[Decide]\r\nHyphens=ascii,not,u2010\r\nAcrossFiles=1\r\n");
+    Input("in.txt", GetParam().input);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, 1);
+    EXPECT_EQ(Output("IN.000"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunBytesLineByLine, testing::ValuesIn(kBytesCases), CaseName());
 
 TEST_F(BatchRun, ExceptionWordsKeepTheirHyphenAndAreClearedAtTheEnd) {
     Words("socio-\r\n");

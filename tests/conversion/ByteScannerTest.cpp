@@ -26,7 +26,7 @@ TEST(ByteScanner, FindsWhatAByteByByteSearchFinds) {
         for (int round = 0; round < 5000; ++round) {
             std::string text(random() % 300, 'a');
             for (char& c : text) {
-                const unsigned pick = random() % 10;
+                const auto pick = random() % 10;
                 c = pick == 0 ? '\n' : pick == 1 ? '\0' : pick < 4 ? ' ' : 'a';
             }
             const char* const begin = text.data();

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase<SwitchCase> {
     int delAll;
     int delColumn;
     std::int16_t column;
@@ -43,39 +43,32 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"DelSpac3AnyNonZero", 0, 0, 4, 2, None, true},
                     SwitchCase{"DelSpac3Negative", 0, 0, 4, -1, None, true},
                     SwitchCase{"NegativeColumnKept", 0, 1, -5, 0, DeleteUpToColumn, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-TEST(ConversionOptions, DefaultsWithoutSettingsFile) {
-    TempDir dir;
-    const SettingsStore store(dir / "MORVANE.INI");
-    const ConversionOptions options = ConversionOptions::Read(store);
-    EXPECT_EQ(options.leadingBlankMode, None);
-    EXPECT_EQ(options.columnLimit, 4);
-    EXPECT_FALSE(options.collapseSpaceRuns);
-}
-
-TEST(ConversionOptions, ReadsTheFourKeys) {
-    TempDir dir;
-    const SettingsStore store(dir.Write(
-        "MORVANE.INI", "[Default]\r\nDelAll=0\r\nDelColumn=1\r\nColumn=12\r\nDelSpac3=1\r\n"));
-    const ConversionOptions options = ConversionOptions::Read(store);
-    EXPECT_EQ(options.leadingBlankMode, DeleteUpToColumn);
-    EXPECT_EQ(options.columnLimit, 12);
-    EXPECT_TRUE(options.collapseSpaceRuns);
-}
-
-TEST(ConversionOptions, KeysMatchIgnoringCase) {
-    TempDir dir;
-    const SettingsStore store(dir.Write("MORVANE.INI", "[DEFAULT]\r\ndelall=1\r\nCOLUMN=0\r\n"));
-    const ConversionOptions options = ConversionOptions::Read(store);
-    EXPECT_EQ(options.leadingBlankMode, DeleteAll);
-    EXPECT_EQ(options.columnLimit, 0);
-}
-
-TEST(ConversionOptions, ColumnDefaultsToFourWhenMissing) {
-    TempDir dir;
-    const SettingsStore store(dir.Write("MORVANE.INI", "[Default]\r\nDelColumn=1\r\n"));
-    EXPECT_EQ(ConversionOptions::Read(store).columnLimit, 4);
+TEST(ConversionOptions, ReadsTheFourKeysWithTheirDefaults) {
+    const struct {
+        const char* name;
+        const char* ini;  // nullptr: no settings file
+        LeadingBlankMode mode;
+        std::int16_t column;
+        bool collapse;
+    } cases[] = {
+        {"NoSettingsFile", nullptr, None, 4, false},
+        {"AllFourKeys", "[Default]\r\nDelAll=0\r\nDelColumn=1\r\nColumn=12\r\nDelSpac3=1\r\n",
+         DeleteUpToColumn, 12, true},
+        {"KeysMatchIgnoringCase", "[DEFAULT]\r\ndelall=1\r\nCOLUMN=0\r\n", DeleteAll, 0, false},
+        {"ColumnDefaultsToFour", "[Default]\r\nDelColumn=1\r\n", DeleteUpToColumn, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const SettingsStore store(c.ini != nullptr ? dir.Write("MORVANE.INI", c.ini)
+                                                   : dir / "MORVANE.INI");
+        const ConversionOptions options = ConversionOptions::Read(store);
+        EXPECT_EQ(options.leadingBlankMode, c.mode);
+        EXPECT_EQ(options.columnLimit, c.column);
+        EXPECT_EQ(options.collapseSpaceRuns, c.collapse);
+    }
 }
 
 }  // namespace

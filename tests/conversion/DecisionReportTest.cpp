@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,8 +30,7 @@ Rows RowsOf(const DecisionReport& report) {
 
 const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
 
-struct ParseCase {
-    const char* name;
+struct ParseCase : NamedCase<ParseCase> {
     std::string bytes;
     Rows rows;  // as shown: unsure first
     std::size_t unsure;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeader + "A\t7\tleave\tsjis\tyes\t\x83\x5c\t\x81\x5b\t\x83\x5c-\n",
                   {{"A", "7", "leave", "sjis", "yes", "\x83\x5c", "\x81\x5b", "\x83\x5c-"}},
                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DecisionReport, OtherFilesAreNoReport) {
     const struct {

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
 
@@ -38,8 +39,7 @@ TEST(ExceptionWordSet, ClearEmptiesTheSet) {
     EXPECT_FALSE(words.Contains("co-"));
 }
 
-struct ListCase {
-    const char* name;
+struct ListCase : NamedCase<ListCase> {
     std::string file;  // the list file's bytes on disk
     std::vector<std::string> words;
 };
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"LoneCrIsAByte", "a\rb-\r\n", {"a\rb-"}},
         ListCase{"BareLfEndsALine", "a-\nb-\n", {"a-", "b-"}},
         ListCase{"ShiftJisBytesKept", "\x83\x5c\x81\x5b-\r\n", {"\x83\x5c\x81\x5b-"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ExceptionWordSet, LoadingKeepsTheWordsAlreadyThere) {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/ConversionOptions.h"
+#include "support/NamedCase.h"
 
 // The line filter's behaviour as a table: each case feeds its lines, in order, to one filter
 // (lines as a read delivers them, line end "\n" included) and expects the concatenated output.
@@ -11,8 +12,7 @@
 
 inline const std::string kNextFile = "<next file>";
 
-struct FilterCase {
-    const char* name;
+struct FilterCase : NamedCase<FilterCase> {
     std::vector<std::string> lines;
     ConversionOptions options;
     std::vector<std::string> words;

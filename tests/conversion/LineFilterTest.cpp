@@ -8,6 +8,7 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilterCases.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ TEST_P(LineFilterCase, GivesExpectedBytes) {
     EXPECT_EQ(output, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LineFilterCase, testing::ValuesIn(kFilterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LineFilterCase, testing::ValuesIn(kFilterCases), CaseName());
 
 TEST(LineFilter, JoinPendingFollowsTheLastLine) {
     LineFilterRun run(KeepBlanks(), {});
@@ -96,8 +96,7 @@ TEST(LineFilter, InnerLineEndCutsTheText) {
     EXPECT_FALSE(run.filter().JoinPending());
 }
 
-struct TrimCase {
-    const char* name;
+struct TrimCase : NamedCase<TrimCase> {
     std::string line;
     std::string kept;
 };
@@ -122,10 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{"BlanksKeepFirstByte", "\t  \n", "\t"},
                     TrimCase{"NoBlank", "abc", "abc"},
                     TrimCase{"HighBytesStay", "\x82\x88\xa0\x85", "\x82\x88\xa0\x85"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct CollapseCase {
-    const char* name;
+struct CollapseCase : NamedCase<CollapseCase> {
     std::string part;
     std::string collapsed;
 };
@@ -152,6 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
         CollapseCase{"RunAfterEighthByte", "abcdefgh  x", "abcdefgh x"},
         CollapseCase{"RunFarIn", "abc def ghi jklmn   o p", "abc def ghi jklmn o p"},
         CollapseCase{"RunAtTheEnd", "abc def ghi  ", "abc def ghi "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

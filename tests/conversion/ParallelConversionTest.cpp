@@ -65,7 +65,7 @@ std::string MakeText(std::uint32_t seed, std::size_t size) {
     std::mt19937 random(seed);
     std::string text;
     while (text.size() < size) {
-        const std::uint32_t pick = random() % 100;
+        const auto pick = static_cast<std::uint32_t>(random() % 100);
         if (pick < 2) {
             // Lines about the read size, ending in CR LF, a lone CR or nothing.
             static const std::size_t kLengths[] = {5117, 5118, 5119, 5120, 6000, 10238, 12000};

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "conversion/BatchRunFixture.h"
+#include "support/DosWorld.h"
 
 namespace {
 
-using BatchRunShiftJisName = BatchRunFixture;
+using BatchRunShiftJisName = DosWorld<>;
 
 // テキスト.txt in Shift-JIS: the second bytes of テ (0x83 0x65) and ト (0x83 0x67) have the
 // values of "e" and "g" and must not be upper-cased into another name.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/FileSizeLimit.h"
+#include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
 
@@ -31,12 +32,9 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
-struct LoadCase {
-    const char* name;
+struct LoadCase : NamedCase<LoadCase> {
     std::string bytes;
     Entries expected;
-
-    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WordListLoad : public testing::TestWithParam<LoadCase> {};
@@ -66,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a-"}},
         LoadCase{"ShiftJisBytesKept", kSjisSocio + "\r\n", {kSjisSocio}},
         LoadCase{"EmptyFile", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WordListFile, MissingFileLoadsEmpty) {
     TempDir dir;

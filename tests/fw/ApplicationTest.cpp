@@ -11,6 +11,7 @@
 #include "fw/TestHooks.h"
 #include "res/Resources.h"
 #include "support/TempDir.h"
+#include "ui/ProgramTexts.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ public:
 // An application whose start-up creates its document with a frame that fails.
 class BrokenApp : public fw::Application {
 public:
-    explicit BrokenApp(ProgramPaths paths) : Application(std::move(paths), "Morvane for Windows") {}
+    explicit BrokenApp(ProgramPaths paths) : Application(std::move(paths), "Morvane for Windows") {
+        fw::SetTexts(ProgramTexts());
+    }
 
     bool InitInstance() override {
         LoadStdProfileSettings();

@@ -11,6 +11,7 @@
 #include "fw/CommandTarget.h"
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
+#include "fw/Table.h"
 #include "fw/TestHooks.h"
 #include "res/Templates.h"
 

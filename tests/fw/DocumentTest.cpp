@@ -4,6 +4,7 @@
 
 #include "fw/Document.h"
 #include "fw/DocumentErrors.h"
+#include "ui/ProgramTexts.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct ErrorCase {
 };
 
 TEST(DocumentErrors, EachCauseHasTheFrameworksText) {
+    fw::SetTexts(ProgramTexts());
     const std::string path = "/tmp/x/Morvan";
     const ErrorCase cases[] = {
         {"SaveNotFound", fw::FileOperation::Save, ENOENT,

@@ -7,6 +7,7 @@
 
 #include "TestDialog.h"
 #include "fw/Controls.h"
+#include "fw/ListBox.h"
 #include "fw/TestHooks.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -103,6 +104,9 @@ TEST(ListBox, DoubleClickNotifiesOnlyWhenTheListNotifies) {
         plain.AddString("x");
         user::DoubleClick(plain, 0);
         EXPECT_EQ(dialog.doubleClicks, 1);
+        EXPECT_EQ(std::count(dialog.received.begin(), dialog.received.end(),
+                             std::pair{TestDialog::kPlainList, fw::Notify::DoubleClicked}),
+                  0);
     });
 }
 

@@ -3,11 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "TestDialog.h"
+#include "fw/Application.h"
 #include "fw/TestHooks.h"
+#include "support/TempDir.h"
 
 namespace {
 
+// An application that gives its title and nothing else.
+class TitledApp : public fw::Application {
+public:
+    explicit TitledApp(ProgramPaths paths) : Application(std::move(paths), "Morvane for Windows") {}
+    bool InitInstance() override { return false; }
+};
+
 TEST(MessageBox, IsRecordedWithTheApplicationTitleAndReturnsAtOnce) {
+    TempDir temp;
+    ProgramPaths paths;
+    paths.programFile = temp / "morvane";
+    paths.windowsDir = temp.Path();
+    const TitledApp app(paths);
     fw::test::ScopedHooks hooks;
     fw::MessageBox(nullptr, "Error!!");
     fw::MessageBox(nullptr, "ヘルプの起動に失敗しました。", MessageIcon::Exclamation);

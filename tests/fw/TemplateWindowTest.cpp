@@ -16,6 +16,7 @@
 #include "fw/DialogColours.h"
 #include "fw/DialogFont.h"
 #include "fw/DialogUnits.h"
+#include "fw/ListBox.h"
 #include "fw/TestHooks.h"
 #include "support/qt/UserInput.h"
 
@@ -161,6 +162,69 @@ TEST(TemplateWindow, AWrongBindingFailsWhenTheDialogOpensAndNeverShowsIt) {
     EXPECT_THROW(dialog.DoModal(), std::logic_error);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(fw::Dialog::TopModal(), nullptr);
+}
+
+// A dialog on TestDialog's template whose table has the one row (Id, Event).
+template <int Id, fw::Notify Event>
+class OneRowDialog : public fw::Mapped<OneRowDialog<Id, Event>, fw::Dialog> {
+public:
+    OneRowDialog() : fw::Mapped<OneRowDialog, fw::Dialog>(TestDialog::Layout()) {}
+    static const fw::NotifyMap<OneRowDialog> kNotifications;
+
+private:
+    void OnRow() {}
+};
+
+template <int Id, fw::Notify Event>
+const fw::NotifyMap<OneRowDialog<Id, Event>> OneRowDialog<Id, Event>::kNotifications = {
+    {Id, Event, &OneRowDialog::OnRow}};
+
+// Whether the dialog opened; a row that can never be reached keeps it from opening at all.
+template <int Id, fw::Notify Event>
+bool Opens() {
+    fw::test::ScopedHooks hooks;
+    int shown = 0;
+    hooks->onModal = [&](fw::Dialog& dialog) {
+        ++shown;
+        dialog.PressCancel();
+    };
+    OneRowDialog<Id, Event> dialog;
+    try {
+        dialog.DoModal();
+    } catch (const std::logic_error&) {
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(fw::Dialog::TopModal(), nullptr);
+        return false;
+    }
+    return shown == 1;
+}
+
+TEST(TemplateWindow, ATableRowThatNoControlCanSendFailsWhenTheWindowIsBuilt) {
+    using fw::Notify;
+    const struct {
+        const char* name;
+        bool (*opens)();
+        bool expected;
+    } cases[] = {
+        {"IdOfNoControl", Opens<99, Notify::Clicked>, false},
+        {"IdOfAnUnnamedStatic", Opens<res::kNoId, Notify::Clicked>, false},
+        {"ClickOnAnEdit", Opens<TestDialog::kEdit, Notify::Clicked>, false},
+        {"ClickOnAStatic", Opens<TestDialog::kCentred, Notify::Clicked>, false},
+        {"ChangeOfACheckBox", Opens<TestDialog::kCheck, Notify::Changed>, false},
+        {"DoubleClickOnAListThatDoesNotNotify",
+         Opens<TestDialog::kPlainList, Notify::DoubleClicked>, false},
+        {"CommandInADialog", Opens<TestDialog::kOther, Notify::Command>, false},
+        {"ClickOnAButton", Opens<TestDialog::kOther, Notify::Clicked>, true},
+        {"ClickOnTheDefaultButton", Opens<fw::kIdOk, Notify::Clicked>, true},
+        {"ClickOnACheckBox", Opens<TestDialog::kCheck, Notify::Clicked>, true},
+        {"ChangeOfAnEdit", Opens<TestDialog::kEdit, Notify::Changed>, true},
+        {"DoubleClickOnANotifyingList", Opens<TestDialog::kSortedList, Notify::DoubleClicked>,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.opens(), c.expected);
+    }
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ const fw::NotifyMap<TestDialog> TestDialog::kNotifications = {
     {kEdit, fw::Notify::Changed, &TestDialog::OnChange},
     {kCheck, fw::Notify::Clicked, &TestDialog::OnCheck},
     {kSortedList, fw::Notify::DoubleClicked, &TestDialog::OnDoubleClick},
-    {kPlainList, fw::Notify::DoubleClicked, &TestDialog::OnDoubleClick},
     {kOther, fw::Notify::Clicked, &TestDialog::OnOther},
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fw/CommandTarget.h"
 #include "fw/DataExchange.h"
@@ -27,6 +29,8 @@ public:
     int m_check = 0;
     fw::Edit* m_edit = nullptr;
 
+    // Every notification that reached the dialog, bound or not.
+    std::vector<std::pair<int, fw::Notify>> received;
     int changes = 0;
     int checkClicks = 0;
     int doubleClicks = 0;
@@ -40,6 +44,12 @@ public:
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnCancel() override;
+
+public:
+    bool OnNotify(int id, fw::Notify event) override {
+        received.emplace_back(id, event);
+        return Mapped::OnNotify(id, event);
+    }
 
 private:
     friend Mapped;

@@ -48,22 +48,29 @@ TEST_F(StoredRules, DontAskStoresNumberingAndOverwritingOnly) {
     const struct {
         const char* name;
         Choice choice;
-        bool dontAsk;
+        AskAgain askAgain;
         int storedMode;  // as read back, starting from Ask
     } cases[] = {
-        {"NumberDontAsk", Choice::FindFreeNumber, true, 0},
-        {"OverwriteDontAsk", Choice::Overwrite, true, 2},
-        {"ChangeDontAsk", Choice::ChangeExtension, true, 1},
-        {"NumberAsk", Choice::FindFreeNumber, false, 1},
-        {"OverwriteAsk", Choice::Overwrite, false, 1},
+        {"NumberDontAsk", Choice::FindFreeNumber, AskAgain::No, 0},
+        {"OverwriteDontAsk", Choice::Overwrite, AskAgain::No, 2},
+        {"ChangeDontAsk", Choice::ChangeExtension, AskAgain::No, 1},
+        {"NumberAsk", Choice::FindFreeNumber, AskAgain::Yes, 1},
+        {"OverwriteAsk", Choice::Overwrite, AskAgain::Yes, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         temp_.Write("MORVANE.INI", "[Filename]\nMode=1\n");
-        ExistingOutputRules::StoreAnswer(store_, c.choice, c.dontAsk);
+        ExistingOutputRules::StoreAnswer(store_, c.choice, c.askAgain);
         EXPECT_EQ(store_.ReadInt("Filename", "Mode", -5), c.storedMode);
         EXPECT_EQ(ExistingOutputRules::StoredMode(store_), c.storedMode);
     }
+}
+
+// The question reads the section as "FileName" but writes it as the options dialog does, so a
+// settings file that had none gets the same header from either.
+TEST_F(StoredRules, DontAskWritesTheNamingSectionAsTheOptionsDialogDoes) {
+    ExistingOutputRules::StoreAnswer(store_, Choice::Overwrite, AskAgain::No);
+    EXPECT_EQ(ReadBytes(store_.Path()), "[Filename]\r\nMode=2\r\n");
 }
 
 TEST_F(StoredRules, ProposesTheStoredExtensionOrLowerCaseTxt) {

@@ -4,25 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "naming/NamingFixture.h"
 #include "naming/OutputNameResolver.h"
 #include "res/Strings.h"
+#include "support/DosWorld.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-struct NamingCase {
-    const char* name;
+struct NamingCase : NamedCase<NamingCase> {
     std::vector<std::string> entries;
     std::string ini;
     std::string input;
     std::string expected;
 };
 
-void PrintTo(const NamingCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ResolveTable : public NamingFixture, public testing::TestWithParam<NamingCase> {};
+class ResolveTable : public DosWorld<testing::TestWithParam<NamingCase>> {};
 
 TEST_P(ResolveTable, GivesTheExpectedPath) {
     const NamingCase& c = GetParam();
@@ -105,10 +101,9 @@ const NamingCase kResolveCases[] = {
      "D:\\NOWHERE\\FOO.TXT"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Naming, ResolveTable, testing::ValuesIn(kResolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Naming, ResolveTable, testing::ValuesIn(kResolveCases), CaseName());
 
-class Resolver : public NamingFixture, public testing::Test {};
+class Resolver : public DosWorld<> {};
 
 TEST_F(Resolver, AllNumbersTakenBeepsShowsTheMessageAndGivesNothing) {
     std::vector<std::string> entries = {"FOO.TXT"};
@@ -150,8 +145,7 @@ TEST_F(Resolver, ReadsTheSettingsAndTheFolderOnEveryCall) {
     EXPECT_EQ(Resolve("FOO.TXT"), "D:\\SUB\\FOO.000");
 }
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::vector<std::string> entries;
     std::string input;
     std::vector<ExistingOutputAnswer> answers;
@@ -159,11 +153,7 @@ struct AskCase {
     std::vector<std::string> asked;
 };
 
-void PrintTo(const AskCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class AskTable : public NamingFixture, public testing::TestWithParam<AskCase> {};
+class AskTable : public DosWorld<testing::TestWithParam<AskCase>> {};
 
 TEST_P(AskTable, FollowsTheAnswers) {
     const AskCase& c = GetParam();
@@ -234,8 +224,7 @@ const AskCase kAskCases[] = {
      {"D:\\FOO.TXT", "D:\\FOO.OUT"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Naming, AskTable, testing::ValuesIn(kAskCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Naming, AskTable, testing::ValuesIn(kAskCases), CaseName());
 
 TEST_F(Resolver, AModeStoredWhileAskingGovernsTheNextName) {
     Make({"FOO.TXT", "BAR.TXT"});

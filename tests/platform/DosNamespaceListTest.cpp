@@ -7,18 +7,15 @@
 #include <filesystem>
 
 #include "platform/DosNamespace.h"
-#include "support/TempDir.h"
+#include "platform/TwoDriveWorld.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-// C: is a folder holding every kind of entry a listing must keep or leave out; D: is its
-// subfolder "usb".
-class DosList : public ::testing::Test {
+// C: holds every kind of entry a listing must keep or leave out.
+class DosList : public TwoDriveWorld {
 protected:
-    DosList() : dos_(Drives()) {}
-
     void SetUp() override {
         dir_.Write("Zeta.txt", "");
         dir_.Write("b.txt", "");
@@ -38,16 +35,6 @@ protected:
         dir_.MakeDir("usb/Card");
         ASSERT_EQ(symlink("Sub", (dir_ / "linkdir").c_str()), 0);
     }
-
-    DriveMap Drives() const {
-        DriveMap drives;
-        drives.Set('C', dir_.Path());
-        drives.Set('D', dir_ / "usb");
-        return drives;
-    }
-
-    TempDir dir_;
-    DosNamespace dos_;
 };
 
 TEST_F(DosList, DrivesAreLowerCaseLettersInBrackets) {

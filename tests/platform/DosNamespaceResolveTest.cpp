@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "platform/DosNamespace.h"
-#include "support/TempDir.h"
+#include "platform/TwoDriveWorld.h"
 
 namespace {
 
-// C: is a fresh folder and D: a folder inside it, so D:'s root lies below C:'s.
-class DosResolve : public ::testing::Test {
+// Names that differ only in case, nested folders, and a file on D:.
+class DosResolve : public TwoDriveWorld {
 protected:
-    DosResolve() : dos_(Drives()) {
+    DosResolve() {
         dir_.Write("Read.txt", "");
         dir_.Write("READ.TXT", "");
         dir_.Write("aB.txt", "");
@@ -20,16 +20,6 @@ protected:
         dir_.Write("Mixed/Inner/file.TXT", "");
         dir_.Write("usb/Card.txt", "");
     }
-
-    DriveMap Drives() const {
-        DriveMap drives;
-        drives.Set('C', dir_.Path());
-        drives.Set('D', dir_ / "usb");
-        return drives;
-    }
-
-    TempDir dir_;
-    DosNamespace dos_;
 };
 
 TEST_F(DosResolve, ResolvesEachComponentExactlyOrIgnoringCase) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/DosNamespace.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-struct WildcardCase {
-    const char* name;
+struct WildcardCase : NamedCase<WildcardCase> {
     std::string pattern;
     std::string fileName;
     bool matches;
@@ -45,7 +45,6 @@ const WildcardCase kCases[] = {
     {"other_bytes_match_themselves", "\x83\x5C*", "\x83\x5C.txt", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, Wildcard, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Wildcard, ::testing::ValuesIn(kCases), CaseName());
 
 }  // namespace

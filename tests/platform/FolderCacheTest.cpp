@@ -114,8 +114,8 @@ TEST_P(FolderCacheTest, AFolderMadeUnreadableIsNoLongerListed) {
 
 INSTANTIATE_TEST_SUITE_P(Watch, FolderCacheTest,
                          testing::Values(FolderWatch::Notices, FolderWatch::StampOnly),
-                         [](const testing::TestParamInfo<FolderWatch>& info) {
-                             return info.param == FolderWatch::Notices ? "Notices" : "StampOnly";
+                         [](const testing::TestParamInfo<FolderWatch>& row) {
+                             return row.param == FolderWatch::Notices ? "Notices" : "StampOnly";
                          });
 
 // More changes between two looks than the kernel keeps notices of: the reading is made again.

@@ -2,21 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
+#include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
 
@@ -33,28 +31,11 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
     return names;
 }
 
-// Runs `body` in a child process whose files may not grow past `limit` bytes, so that every
-// larger write fails with EFBIG; returns the child's exit status.
-int RunWithFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedCase<ReadCase> {
     std::string file;
     std::string section;
     std::string key;
     std::string expected;  // "<fallback>" when the key is missing
-    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProfileReadString : public testing::TestWithParam<ReadCase> {};
@@ -101,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneCrIsNoLineEnd", "[Default]\rExt=.cr\r\n", "Default", "Ext", "<fallback>"},
         ReadCase{"ValueCutTo259", "[Default]\r\nExt=" + std::string(300, 'v') + "\r\n", "Default",
                  "Ext", std::string(259, 'v')}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ProfileFile, SectionSpellingsAllMeetTheSameSection) {
     TempDir dir;
@@ -163,12 +144,10 @@ TEST(ProfileFile, ReadSectionListsKeysInFileOrder) {
     EXPECT_TRUE(file.ReadSection("Missing").empty());
 }
 
-struct WriteCase {
-    const char* name;
+struct WriteCase : NamedCase<WriteCase> {
     std::string before;
     std::string section, key, value;
     std::string after;
-    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProfileWriteString : public testing::TestWithParam<WriteCase> {};
@@ -223,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "B", "x", "\x01\x02junk\r\n[Default]\r\nA=\x83\x5C\r\n\xFF\r\nB=x\r\n"},
         WriteCase{"SameValueLeavesTheFile", "[Default]\r\nA = 1 \r\n", "Default", "A", "1",
                   "[Default]\r\nA = 1 \r\n"}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ProfileFile, RefusesTextsThatWouldBreakTheFile) {
     TempDir dir;
@@ -301,10 +280,12 @@ TEST(ProfileFile, WriteCreatesAMissingFolder) {
 TEST(ProfileFile, FailedWriteLeavesTheOldFileWhole) {
     TempDir dir;
     const std::string path = dir.Write("MORVANE.INI", kSettings);
-    const int status = RunWithFileSizeLimit(kSettings.size() + 8, [&] {
-        return ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')) ? 1 : 0;
-    });
-    EXPECT_EQ(status, 0) << "the write did not report its failure";
+    {
+        const FileSizeLimit limit(kSettings.size() + 8);
+        ASSERT_TRUE(limit.Applied());
+        EXPECT_FALSE(ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')))
+            << "the write did not report its failure";
+    }
     EXPECT_EQ(ReadBytes(path), kSettings);
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"MORVANE.INI"});
 }

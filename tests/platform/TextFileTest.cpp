@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -73,13 +74,10 @@ Lines ReferenceLines(const std::string& bytes, std::size_t n) {
     return lines;
 }
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedCase<ReadCase> {
     std::string bytes;
     std::size_t n;
     Lines expected;
-
-    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextReaderCases : public testing::TestWithParam<ReadCase> {};
@@ -131,15 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"CrLfStraddlesTheLimit", "ab\r\nx", 4, {"ab\n", "x"}},
                     ReadCase{"LoneCrAtTheLimit", "ab\rcd", 4, {"ab\r", "cd"}},
                     ReadCase{"LimitOfTwo", "ab\r\n", 2, {"a", "b", "\n"}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The reader sees the file through a buffer of kBufferSize bytes; a CR that is the last byte
 // of one buffer must still pair with an LF that starts the next.
-struct BoundaryCase {
-    const char* name;
+struct BoundaryCase : NamedCase<BoundaryCase> {
     std::string bytes;
-
-    friend void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextReaderBufferBoundary : public testing::TestWithParam<BoundaryCase> {};
@@ -201,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          s += "line with a hyphen-\r\nand\rmore\n";
                                      return s;
                                  }()}),
-    [](const testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TextReader, KeepsAnsweringZeroAfterTheEnd) {
     TempDir dir;
@@ -240,12 +235,9 @@ TEST(TextReader, ReadErrorThrowsNamingTheFile) {
     }
 }
 
-struct WriteCase {
-    const char* name;
+struct WriteCase : NamedCase<WriteCase> {
     std::vector<std::string> writes;
     std::string expected;
-
-    friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextWriterCases : public testing::TestWithParam<WriteCase> {};
@@ -276,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"RunLongerThanTheBuffer",
                               {std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\n"},
                               std::string(2 * TextWriter::kBufferSize + 3, 'x') + "\r\n"}),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Raw writes keep their bytes, in order with translated ones, also when bigger than the buffer.
 TEST(TextWriter, RawWritesAreNotTranslated) {

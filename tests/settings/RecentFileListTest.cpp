@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,12 +31,10 @@ RecentFileList ListOf(const Entries& entries) {
     return list;
 }
 
-struct AddCase {
-    const char* name;
+struct AddCase : NamedCase<AddCase> {
     Entries before;
     std::string added;
     Entries after;
-    friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecentFileListAdd : public testing::TestWithParam<AddCase> {};
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"ShortListGrows", {"/d/a", "/d/b", "", ""}, "/d/c", {"/d/c", "/d/a", "/d/b", ""}},
         AddCase{"ShortListReorders", {"/d/a", "/d/b", "", ""}, "/d/b", {"/d/b", "/d/a", "", ""}},
         AddCase{"EmptyPathIgnored", kFull, "", kFull}),
-    [](const testing::TestParamInfo<AddCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RecentFileList, MoveToTopOpensARecentEntry) {
     struct Case {

@@ -25,8 +25,8 @@ public:
         NumberedBecause reason;
     };
 
-    RecordingHost(std::string dosFolder, std::string pattern)
-        : folder(std::move(dosFolder)), pattern(std::move(pattern)) {}
+    RecordingHost(std::string dosFolder, std::string dosPattern)
+        : folder(std::move(dosFolder)), pattern(std::move(dosPattern)) {}
 
     std::string folder;
     std::string pattern;

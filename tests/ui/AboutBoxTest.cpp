@@ -9,6 +9,7 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "support/qt/UserInput.h"
 #include "support/qt/WindowTest.h"
@@ -24,7 +25,8 @@ TEST_F(AboutBox, OpensCentredOnTheScreenWithTheVersion) {
         EXPECT_EQ(about.Layout().id, res::kIdAboutBox);
         QWidget& box = *about.Widget();
         EXPECT_EQ(box.windowTitle(), "MORVANE のバージョン情報");
-        EXPECT_EQ(about.Item<fw::Static>(132).GetText(), "Morvane for Win16 ver.1.01");
+        EXPECT_EQ(about.Item<fw::Static>(res::about::kVersion).GetText(),
+                  "Morvane for Win16 ver.1.01");
         const QRect screen = box.screen()->geometry();
         const QRect outer = box.frameGeometry();
         EXPECT_EQ(outer.left(), (screen.width() - outer.width()) / 2);

@@ -14,6 +14,7 @@
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
 #include "support/qt/UserInput.h"
 #include "support/qt/WindowTest.h"
 #include "ui/CMorvaneApp.h"
@@ -83,16 +84,13 @@ TEST_F(DecideDlgTest, WithoutTheSectionTheRuleIsChosenAndNothingElse) {
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
-struct OpenCase {
-    const char* name;
+struct OpenCase : NamedCase<OpenCase> {
     Stored stored;
     int vocabulary;
     std::string dictionary;
     int noDictionary;
     std::string report;
     bool dictionaryEnabled;
-
-    friend void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DecideDlgOpenTest : public DecideDlgTest, public testing::WithParamInterface<OpenCase> {};
@@ -139,18 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         OpenCase{
             "DictionaryKeptUnderTheRule", {{"Dictionary", "de_DE"}}, 0, "de_DE", 0, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct OkCase {
-    const char* name;
+struct OkCase : NamedCase<OkCase> {
     Stored stored;                                   // before the dialog opens
     std::vector<int> clicks;                         // in this order, then
     std::vector<std::pair<int, std::string>> texts;  // typed into emptied boxes
     DecideSettings::Mode mode;
     std::string dictionary;
     std::string report;
-
-    friend void PrintTo(const OkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DecideDlgOkTest : public DecideDlgTest, public testing::WithParamInterface<OkCase> {};
@@ -224,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                Mode::Vocabulary,
                "",
                ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
     const Stored cases[] = {

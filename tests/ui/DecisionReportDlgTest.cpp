@@ -10,6 +10,7 @@
 
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "fw/Table.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"

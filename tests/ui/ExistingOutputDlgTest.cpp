@@ -9,22 +9,23 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/CMorvaneApp.h"
 
 namespace {
 
 using Ids = std::vector<int>;
+using Choice = ExistingOutputChoice;
 
-constexpr int kOk = 1;
-constexpr int kFindFree = 111;
-constexpr int kOverwrite = 112;
-constexpr int kExtBox = 114;
-constexpr int kPathText = 126;
-constexpr int kChangeExt = 129;
-constexpr int kDontAsk = 130;
+namespace ids = res::existing_output;
+
+constexpr int kOk = fw::kIdOk;
 constexpr int kNoMode = -100;
 
 // The dialog opened on its own over the main window, as the resolver opens it.
@@ -58,27 +59,24 @@ protected:
     // The check boxes that are checked now, in the order 111, 112, 129, 130.
     Ids Checked() {
         Ids checked;
-        for (int id : {kFindFree, kOverwrite, kChangeExt, kDontAsk}) {
+        for (int id : {ids::kFindFree, ids::kOverwrite, ids::kChangeExt, ids::kDontAsk}) {
             if (Target().Item<fw::CheckBox>(id).GetCheck() == 1)
                 checked.push_back(id);
         }
         return checked;
     }
-    std::string ExtText() { return Target().Item<fw::Edit>(kExtBox).GetText(); }
+    std::string ExtText() { return Target().Item<fw::Edit>(ids::kExtension).GetText(); }
     QLabel& PathLabel() {
-        return *static_cast<QLabel*>(Target().Item<fw::Static>(kPathText).Widget());
+        return *static_cast<QLabel*>(Target().Item<fw::Static>(ids::kPath).Widget());
     }
 
 private:
     std::unique_ptr<CExistingOutputDlg> dialog_;
 };
 
-struct OpeningCase {
-    const char* name;
+struct OpeningCase : NamedCase<OpeningCase> {
     int storedMode;
     Ids checked;
-
-    friend void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgOpening : public ExistingOutputDlg,
@@ -94,12 +92,12 @@ TEST_P(ExistingOutputDlgOpening, ChecksTheAnswerOfTheStoredMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ExistingOutputDlgOpening,
-    testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {kFindFree}},
-                    OpeningCase{"NumberMode", 0, {kFindFree}},
-                    OpeningCase{"AskModeChangesTheExtension", 1, {kChangeExt}},
-                    OpeningCase{"OverwriteMode", 2, {kOverwrite}},
-                    OpeningCase{"OtherModeChangesTheExtension", 7, {kChangeExt}}),
-    [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+    testing::Values(OpeningCase{"NoModeNumbers", kNoMode, {ids::kFindFree}},
+                    OpeningCase{"NumberMode", 0, {ids::kFindFree}},
+                    OpeningCase{"AskModeChangesTheExtension", 1, {ids::kChangeExt}},
+                    OpeningCase{"OverwriteMode", 2, {ids::kOverwrite}},
+                    OpeningCase{"OtherModeChangesTheExtension", 7, {ids::kChangeExt}}),
+    CaseName());
 
 TEST_F(ExistingOutputDlg, OpensWithThePathTheProposedExtensionAndTheFocusOnOk) {
     StoreMode(1);
@@ -143,13 +141,10 @@ TEST_F(ExistingOutputDlg, LongPathGivesWayInItsMiddle) {
         path);
 }
 
-struct ClickCase {
-    const char* name;
+struct ClickCase : NamedCase<ClickCase> {
     int storedMode;
     Ids clicks;
     Ids checked;
-
-    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgClicks : public ExistingOutputDlg,
@@ -168,23 +163,26 @@ TEST_P(ExistingOutputDlgClicks, AnswerBoxesActAsOneChoiceThatCannotBeEmptied) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ExistingOutputDlgClicks,
     testing::Values(
-        ClickCase{"CheckedBoxStaysChecked", 0, {kFindFree}, {kFindFree}},
-        ClickCase{"AnotherBoxTakesTheChoice", 0, {kOverwrite}, {kOverwrite}},
-        ClickCase{"ChangeExtensionTakesTheChoice", 2, {kChangeExt}, {kChangeExt}},
-        ClickCase{"CheckedChangeExtensionStaysChecked", 1, {kChangeExt}, {kChangeExt}},
-        ClickCase{"DontAskRefusedWithChangeExtension", 1, {kDontAsk}, {kChangeExt}},
-        ClickCase{"DontAskGoesWithNumbering", 0, {kDontAsk}, {kFindFree, kDontAsk}},
-        ClickCase{"DontAskGoesWithOverwriting", 1, {kOverwrite, kDontAsk}, {kOverwrite, kDontAsk}},
-        ClickCase{"DontAskUnchecksAgain", 0, {kDontAsk, kDontAsk}, {kFindFree}},
-        ClickCase{"ChangeExtensionClearsDontAsk", 0, {kDontAsk, kChangeExt}, {kChangeExt}}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+        ClickCase{"CheckedBoxStaysChecked", 0, {ids::kFindFree}, {ids::kFindFree}},
+        ClickCase{"AnotherBoxTakesTheChoice", 0, {ids::kOverwrite}, {ids::kOverwrite}},
+        ClickCase{"ChangeExtensionTakesTheChoice", 2, {ids::kChangeExt}, {ids::kChangeExt}},
+        ClickCase{"CheckedChangeExtensionStaysChecked", 1, {ids::kChangeExt}, {ids::kChangeExt}},
+        ClickCase{"DontAskRefusedWithChangeExtension", 1, {ids::kDontAsk}, {ids::kChangeExt}},
+        ClickCase{"DontAskGoesWithNumbering", 0, {ids::kDontAsk}, {ids::kFindFree, ids::kDontAsk}},
+        ClickCase{"DontAskGoesWithOverwriting",
+                  1,
+                  {ids::kOverwrite, ids::kDontAsk},
+                  {ids::kOverwrite, ids::kDontAsk}},
+        ClickCase{"DontAskUnchecksAgain", 0, {ids::kDontAsk, ids::kDontAsk}, {ids::kFindFree}},
+        ClickCase{"ChangeExtensionClearsDontAsk",
+                  0,
+                  {ids::kDontAsk, ids::kChangeExt},
+                  {ids::kChangeExt}}),
+    CaseName());
 
-struct GuardCase {
-    const char* name;
+struct GuardCase : NamedCase<GuardCase> {
     std::string typed;
     bool refused;
-
-    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgGuard : public ExistingOutputDlg,
@@ -193,21 +191,19 @@ class ExistingOutputDlgGuard : public ExistingOutputDlg,
 TEST_P(ExistingOutputDlgGuard, RefusesOnlyTheWholeWordHtml) {
     StoreMode(1);
     Open([&](CExistingOutputDlg&) {
-        Click(kOverwrite);
-        Target().Item<fw::Edit>(kExtBox).SetText("");
-        Type(kExtBox, GetParam().typed);
+        Click(ids::kOverwrite);
+        Target().Item<fw::Edit>(ids::kExtension).SetText("");
+        Type(ids::kExtension, GetParam().typed);
         EXPECT_EQ(ExtText(), GetParam().refused ? "" : GetParam().typed);
-        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        EXPECT_EQ(Checked(), Ids{ids::kOverwrite});
         Click(kOk);
     });
-    const int expected = GetParam().refused ? 1 : 0;
-    EXPECT_EQ(Hooks().beeps, expected);
-    ASSERT_EQ(static_cast<int>(Hooks().messages.size()), expected);
     if (GetParam().refused) {
-        EXPECT_EQ(Hooks().messages[0].text, strings::kForbiddenExtension);
-        EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
-        EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
+        ExpectOnlyMessage(
+            Hooks(), {strings::kForbiddenExtension, res::kIdExistingOutput, MessageIcon::None, 1});
+    } else {
+        EXPECT_TRUE(Hooks().messages.empty());
+        EXPECT_EQ(Hooks().beeps, 0);
     }
 }
 
@@ -216,51 +212,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GuardCase{"Lower", "html", true}, GuardCase{"Upper", "HTML", true},
                     GuardCase{"Mixed", "Html", true}, GuardCase{"WithDot", ".html", false},
                     GuardCase{"Shorter", "htm", false}, GuardCase{"Longer", "xhtml", false}),
-    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ExistingOutputDlg, EscAndTheCloseBoxLeaveItOpenAndUnchanged) {
     StoreMode(0);
     const int result = Open([&](CExistingOutputDlg& dialog) {
-        Click(kOverwrite);
+        Click(ids::kOverwrite);
         PressKey(Qt::Key_Escape);
         EXPECT_TRUE(dialog.IsOpen());
         dialog.Widget()->close();
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_TRUE(dialog.Widget()->isVisible());
-        EXPECT_EQ(Checked(), Ids{kOverwrite});
+        EXPECT_EQ(Checked(), Ids{ids::kOverwrite});
         EXPECT_EQ(ExtText(), ".txt");
         Click(kOk);
         EXPECT_FALSE(dialog.IsOpen());
     });
     EXPECT_EQ(result, fw::kIdOk);
-    EXPECT_EQ(Dialog().m_nChoice, 2);
+    EXPECT_EQ(Dialog().m_choice, Choice::Overwrite);
 }
 
 TEST_F(ExistingOutputDlg, OkWithoutAnAnswerSaysErrorAndStaysOpen) {
     StoreMode(1);
     Open([&](CExistingOutputDlg& dialog) {
-        Target().Item<fw::CheckBox>(kChangeExt).SetCheck(0);
+        Target().Item<fw::CheckBox>(ids::kChangeExt).SetCheck(0);
         Click(kOk);
         EXPECT_TRUE(dialog.IsOpen());
-        EXPECT_EQ(Hooks().beeps, 1);
-        ASSERT_EQ(Hooks().messages.size(), 1u);
-        EXPECT_EQ(Hooks().messages[0].text, strings::kNoAnswer);
-        EXPECT_EQ(Hooks().messages[0].ownerTemplate, 104);
-        EXPECT_EQ(dialog.m_nChoice, 1);
-        Click(kFindFree);
+        ExpectOnlyMessage(Hooks(),
+                          {strings::kNoAnswer, res::kIdExistingOutput, MessageIcon::None, 1});
+        EXPECT_EQ(dialog.m_choice, Choice::ChangeExtension);
+        Click(ids::kFindFree);
         Click(kOk);
     });
-    EXPECT_EQ(Dialog().m_nChoice, 0);
+    EXPECT_EQ(Dialog().m_choice, Choice::FindFreeNumber);
     EXPECT_EQ(StoredMode(), 1);
 }
 
-struct AnswerCase {
-    const char* name;
+struct AnswerCase : NamedCase<AnswerCase> {
     Ids clicks;
-    int choice;
+    ExistingOutputChoice choice;
     int storedAfter;
-
-    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExistingOutputDlgAnswer : public ExistingOutputDlg,
@@ -271,11 +262,11 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
     Open([&](CExistingOutputDlg&) {
         for (int id : GetParam().clicks)
             Click(id);
-        Target().Item<fw::Edit>(kExtBox).SetText("");
-        Type(kExtBox, ".OUT");
+        Target().Item<fw::Edit>(ids::kExtension).SetText("");
+        Type(ids::kExtension, ".OUT");
         Click(kOk);
     });
-    EXPECT_EQ(Dialog().m_nChoice, GetParam().choice);
+    EXPECT_EQ(Dialog().m_choice, GetParam().choice);
     EXPECT_EQ(Dialog().m_strExt, ".OUT");
     EXPECT_EQ(StoredMode(), GetParam().storedAfter);
     EXPECT_EQ(App().Settings().ReadString("Default", "Ext", "<none>"), "<none>");
@@ -283,11 +274,12 @@ TEST_P(ExistingOutputDlgAnswer, OkStoresTheModeOnlyWhenNotToAskAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExistingOutputDlgAnswer,
-    testing::Values(AnswerCase{"NumberingForGood", {kFindFree, kDontAsk}, 0, 0},
-                    AnswerCase{"OverwritingForGood", {kOverwrite, kDontAsk}, 2, 2},
-                    AnswerCase{"NumberingOnce", {kFindFree}, 0, 1},
-                    AnswerCase{"OverwritingOnce", {kOverwrite}, 2, 1},
-                    AnswerCase{"ChangedExtension", {}, 1, 1}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+    testing::Values(
+        AnswerCase{"NumberingForGood", {ids::kFindFree, ids::kDontAsk}, Choice::FindFreeNumber, 0},
+        AnswerCase{"OverwritingForGood", {ids::kOverwrite, ids::kDontAsk}, Choice::Overwrite, 2},
+        AnswerCase{"NumberingOnce", {ids::kFindFree}, Choice::FindFreeNumber, 1},
+        AnswerCase{"OverwritingOnce", {ids::kOverwrite}, Choice::Overwrite, 1},
+        AnswerCase{"ChangedExtension", {}, Choice::ChangeExtension, 1}),
+    CaseName());
 
 }  // namespace

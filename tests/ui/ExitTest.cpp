@@ -19,19 +19,19 @@ TEST_F(Exit, ClosesTheMainWindowWithoutAsking) {
 }
 
 TEST_F(Exit, WaitsForTheEndOfARun) {
-    App().SetBusy(true);
+    App().SetBusy(fw::Busy::Yes);
     ASSERT_TRUE(Choose(kExit));
     EXPECT_TRUE(Frame().Widget()->isVisible());
     Frame().Widget()->close();
     EXPECT_TRUE(Frame().Widget()->isVisible());
     Screenshot("main_window_busy");
-    App().SetBusy(false);
+    App().SetBusy(fw::Busy::No);
     EXPECT_FALSE(Frame().Widget()->isVisible());
 }
 
 TEST_F(Exit, EndOfARunWithoutACloseKeepsTheWindow) {
-    App().SetBusy(true);
-    App().SetBusy(false);
+    App().SetBusy(fw::Busy::Yes);
+    App().SetBusy(fw::Busy::No);
     EXPECT_TRUE(Frame().Widget()->isVisible());
 }
 

@@ -1,10 +1,12 @@
 #include "FormTest.h"
+#include "res/ControlIds.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 
 #include "fw/Controls.h"
+#include "fw/ListBox.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneView.h"
 
@@ -21,8 +23,8 @@ std::string FormTest::TextOf(int id) {
 }
 
 void FormTest::TypePattern(const std::string& pattern) {
-    View().Item<fw::Edit>(107).SetText("");
-    Type(107, pattern);
+    View().Item<fw::Edit>(res::form::kFileNameEdit).SetText("");
+    Type(res::form::kFileNameEdit, pattern);
 }
 
 void FormTest::DoubleClickOnForm(int listId, const std::string& entry) {

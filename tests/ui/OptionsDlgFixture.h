@@ -6,6 +6,8 @@
 
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "fw/ListBox.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "settings/SettingsStore.h"
 #include "support/qt/WindowTest.h"
@@ -46,7 +48,7 @@ protected:
         return dialog.Item<fw::Edit>(id).GetText();
     }
     static std::vector<std::string> ListWords(fw::Dialog& dialog) {
-        fw::ListBox& list = dialog.Item<fw::ListBox>(117);
+        fw::ListBox& list = dialog.Item<fw::ListBox>(res::options::kWordList);
         std::vector<std::string> words;
         for (int i = 0; i < list.GetCount(); ++i)
             words.push_back(list.GetText(i));
@@ -54,8 +56,9 @@ protected:
     }
     // Whether the column box and its label are enabled; they always go together.
     static bool ColumnEnabled(fw::Dialog& dialog) {
-        const bool box = dialog.Item<fw::Edit>(122).IsEnabled();
-        EXPECT_EQ(dialog.Item<fw::Static>(124).IsEnabled(), box) << "label 124 and box 122 differ";
+        const bool box = dialog.Item<fw::Edit>(res::options::kColumn).IsEnabled();
+        EXPECT_EQ(dialog.Item<fw::Static>(res::options::kColumnLabel).IsEnabled(), box)
+            << "the column box and its label differ";
         return box;
     }
     // Replaces the text of an edit box by typing, as a user who has emptied it first.

@@ -6,14 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/NamedCase.h"
 #include "ui/CMorvaneView.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
 
-constexpr int kStart = 106;
-constexpr int kFileNameBox = 107;
+namespace ids = res::options;
 
 // The options dialog and Start on the one file READ.TXT, whose output name READ.OUT is taken.
 class OptionsDlgAndStart : public OptionsDlgTest {
@@ -26,8 +27,8 @@ protected:
     }
     void SetUp() override {
         OptionsDlgTest::SetUp();
-        View().Item<fw::Edit>(kFileNameBox).SetText("");
-        Type(kFileNameBox, "READ.TXT");
+        View().Item<fw::Edit>(res::form::kFileNameEdit).SetText("");
+        Type(res::form::kFileNameEdit, "READ.TXT");
     }
 
     // Presses Start. Every existing-output question is answered with Overwrite; with an
@@ -44,10 +45,10 @@ protected:
             if (++questions == 1 && options) {
                 ASSERT_TRUE(Choose(res::kIdOptionsCommand));
             }
-            Click(112);
+            Click(res::existing_output::kOverwrite);
             dialog.PressOk();
         };
-        Click(kStart);
+        Click(res::form::kStart);
         Hooks().onModal = nullptr;
         return questions;
     }
@@ -63,9 +64,9 @@ protected:
 TEST_F(OptionsDlgAndStart, ChangesDuringARunReachTheNextStartOnly) {
     Settings().WriteInt("Filename", "Mode", 1);
     const int questions = StartRun([&](fw::Dialog& options) {
-        Type(118, "socio-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "socio-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         options.PressOk();
         EXPECT_FALSE(options.IsOpen());
     });
@@ -79,15 +80,12 @@ TEST_F(OptionsDlgAndStart, ChangesDuringARunReachTheNextStartOnly) {
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
-struct OptionCase {
-    const char* name;
+struct OptionCase : NamedCase<OptionCase> {
     std::vector<int> clicks;
     std::vector<std::pair<int, std::string>> texts;  // edit box, its new text
     int questions;
     std::string output;  // the file that the Start writes
     std::string bytes;
-
-    friend void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgNextStart : public OptionsDlgAndStart,
@@ -109,15 +107,20 @@ TEST_P(OptionsDlgNextStart, EditedOptionChangesTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionsDlgNextStart,
-    testing::Values(OptionCase{"Untouched", {}, {}, 0, "READ.000", "      Para  one\r\n"},
-                    OptionCase{"DelAll", {121}, {}, 0, "READ.000", "Para  one\r\n"},
-                    OptionCase{"DelColumn", {123}, {}, 0, "READ.000", "    Para  one\r\n"},
-                    OptionCase{
-                        "DelColumnAt2", {123}, {{122, "2"}}, 0, "READ.000", "  Para  one\r\n"},
-                    OptionCase{"DelSpac3", {125}, {}, 0, "READ.000", " Para one\r\n"},
-                    OptionCase{"Ext", {}, {{114, ".DOC"}}, 0, "READ.DOC", "      Para  one\r\n"},
-                    OptionCase{"Overwrite", {112}, {}, 0, "READ.OUT", "      Para  one\r\n"},
-                    OptionCase{"Ask", {113}, {}, 1, "READ.OUT", "      Para  one\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        OptionCase{"Untouched", {}, {}, 0, "READ.000", "      Para  one\r\n"},
+        OptionCase{"DelAll", {ids::kDelAll}, {}, 0, "READ.000", "Para  one\r\n"},
+        OptionCase{"DelColumn", {ids::kDelColumn}, {}, 0, "READ.000", "    Para  one\r\n"},
+        OptionCase{"DelColumnAt2",
+                   {ids::kDelColumn},
+                   {{ids::kColumn, "2"}},
+                   0,
+                   "READ.000",
+                   "  Para  one\r\n"},
+        OptionCase{"DelSpac3", {ids::kDelSpac3}, {}, 0, "READ.000", " Para one\r\n"},
+        OptionCase{"Ext", {}, {{ids::kExtension, ".DOC"}}, 0, "READ.DOC", "      Para  one\r\n"},
+        OptionCase{"Overwrite", {ids::kOverwrite}, {}, 0, "READ.OUT", "      Para  one\r\n"},
+        OptionCase{"Ask", {ids::kAsk}, {}, 1, "READ.OUT", "      Para  one\r\n"}),
+    CaseName());
 
 }  // namespace

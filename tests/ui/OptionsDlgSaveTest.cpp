@@ -13,11 +13,16 @@
 #include <vector>
 
 #include "platform/WholeFile.h"
+#include "res/ControlIds.h"
 #include "res/Strings.h"
 #include "support/FileSizeLimit.h"
+#include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
+
+namespace ids = res::options;
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -57,8 +62,8 @@ TEST_F(OptionsDlgTest, UntouchedShiftJisEntryGoesBackByteForByte) {
     WriteList(kSjisSocio + "\r\nsocio-\r\n");
     Words shown;
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "co-");
-        Click(119);
+        Type(ids::kWord, "co-");
+        Click(ids::kAdd);
         shown = ListWords(dialog);
         dialog.PressOk();
     });
@@ -75,13 +80,13 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
     Settings().WriteInt("Filename", "Mode", 2);
     const std::string settings = ReadBytes(Paths().SettingsFile());
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "new-");
-        Click(119);
-        dialog.Item<fw::ListBox>(117).SetCurSel(0);
-        Click(120);
-        Click(111);
-        Click(121);
-        Retype(dialog, 114, "doc");
+        Type(ids::kWord, "new-");
+        Click(ids::kAdd);
+        dialog.Item<fw::ListBox>(ids::kWordList).SetCurSel(0);
+        Click(ids::kDelete);
+        Click(ids::kFindFreeNumber);
+        Click(ids::kDelAll);
+        Retype(dialog, ids::kExtension, "doc");
         Click(2);
         EXPECT_FALSE(dialog.IsOpen());
     });
@@ -95,8 +100,8 @@ TEST_F(OptionsDlgTest, InstalledListIsShownAndOkWritesTheUsersCopy) {
     const std::string installed = WriteInstalledList("socio-\r\nco-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
         EXPECT_EQ(ListWords(dialog), (Words{"co-", "socio-"}));
-        Type(118, "re-");
-        Click(119);
+        Type(ids::kWord, "re-");
+        Click(ids::kAdd);
         dialog.PressOk();
         EXPECT_FALSE(dialog.IsOpen());
     });
@@ -125,13 +130,10 @@ TEST_F(OptionsDlgTest, OkCreatesAMissingSettingsFolderPrivateToTheUser) {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-struct TypedCase {
-    const char* name;
+struct TypedCase : NamedCase<TypedCase> {
     std::vector<int> clicks;
     std::vector<std::pair<int, std::string>> texts;  // edit box, its new text
     Values stored;                                   // key of Default, or Mode, and its value
-
-    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgTypedTest : public OptionsDlgTest, public testing::WithParamInterface<TypedCase> {};
@@ -159,23 +161,26 @@ TEST_P(OptionsDlgTypedTest, OkStoresEverySettingAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, OptionsDlgTypedTest,
-    testing::Values(
-        TypedCase{"Untouched", {}, {}, {}}, TypedCase{"DelSpac3", {125}, {}, {{"DelSpac3", "1"}}},
-        TypedCase{"DelAll", {121}, {}, {{"DelAll", "1"}}},
-        TypedCase{
-            "DelColumnWithColumn12", {123}, {{122, "12"}}, {{"DelColumn", "1"}, {"Column", "12"}}},
-        TypedCase{"EmptyColumn", {}, {{122, ""}}, {{"Column", ""}}},
-        TypedCase{"ColumnNotANumber", {}, {{122, "1x"}}, {{"Column", "1x"}}},
-        TypedCase{"ExtWithoutDot", {}, {{114, "doc"}}, {{"Ext", "doc"}}},
-        TypedCase{"ExtHtml", {}, {{114, "html"}}, {{"Ext", "html"}}},
-        TypedCase{"Overwrite", {112}, {}, {{"Mode", "2"}}},
-        TypedCase{"Ask", {113}, {}, {{"Mode", "1"}}}, TypedCase{"AskThenBack", {113, 111}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(TypedCase{"Untouched", {}, {}, {}},
+                    TypedCase{"DelSpac3", {ids::kDelSpac3}, {}, {{"DelSpac3", "1"}}},
+                    TypedCase{"DelAll", {ids::kDelAll}, {}, {{"DelAll", "1"}}},
+                    TypedCase{"DelColumnWithColumn12",
+                              {ids::kDelColumn},
+                              {{ids::kColumn, "12"}},
+                              {{"DelColumn", "1"}, {"Column", "12"}}},
+                    TypedCase{"EmptyColumn", {}, {{ids::kColumn, ""}}, {{"Column", ""}}},
+                    TypedCase{"ColumnNotANumber", {}, {{ids::kColumn, "1x"}}, {{"Column", "1x"}}},
+                    TypedCase{"ExtWithoutDot", {}, {{ids::kExtension, "doc"}}, {{"Ext", "doc"}}},
+                    TypedCase{"ExtHtml", {}, {{ids::kExtension, "html"}}, {{"Ext", "html"}}},
+                    TypedCase{"Overwrite", {ids::kOverwrite}, {}, {{"Mode", "2"}}},
+                    TypedCase{"Ask", {ids::kAsk}, {}, {{"Mode", "1"}}},
+                    TypedCase{"AskThenBack", {ids::kAsk, ids::kFindFreeNumber}, {}, {}}),
+    CaseName());
 
 TEST_F(OptionsDlgTest, ColumnTypedAs12IsReadByTheRunAs12) {
     WithOptions([&](fw::Dialog& dialog) {
-        Click(123);
-        Retype(dialog, 122, "12");
+        Click(ids::kDelColumn);
+        Retype(dialog, ids::kColumn, "12");
         dialog.PressOk();
     });
     EXPECT_EQ(Settings().ReadInt("Default", "Column", 4), 12);
@@ -189,12 +194,8 @@ protected:
     enum class SettingsStored { Yes, No };
     void ExpectNotSaved(fw::Dialog& dialog, const Words& words,
                         SettingsStored settings = SettingsStored::Yes) {
-        ASSERT_EQ(Hooks().messages.size(), 1u);
-        const fw::test::ShownMessage& shown = Hooks().messages[0];
-        EXPECT_EQ(shown.text, std::string(strings::kWordListNotSaved) + "\n" + ListPath());
-        EXPECT_EQ(shown.caption, strings::kAppTitle);
-        EXPECT_EQ(shown.icon, MessageIcon::None);
-        EXPECT_EQ(shown.ownerTemplate, res::kIdOptions);
+        ExpectOnlyMessage(Hooks(), {std::string(strings::kWordListNotSaved) + "\n" + ListPath(),
+                                    res::kIdOptions});
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(ListWords(dialog), words);
         EXPECT_EQ(Stored("Default", "DelSpac3"),
@@ -211,9 +212,9 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
     Words expected = many;
     expected.push_back("zz-");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "zz-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "zz-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         {
             FileSizeLimit limit(Lines(many).size() / 2);
             dialog.PressOk();
@@ -236,9 +237,9 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyFolderKeepsTheDialogOpen) {
         GTEST_SKIP() << "root writes into read-only folders";
     WriteList("a-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "b-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "b-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         fs::permissions(Temp() / "windows", fs::perms::owner_read | fs::perms::owner_exec);
         dialog.PressOk();
         ExpectNotSaved(dialog, {"a-", "b-"}, SettingsStored::No);
@@ -254,9 +255,9 @@ TEST_F(OptionsDlgNotSavedTest, ReadOnlyListIsNotReplaced) {
     WriteList("a-\r\n");
     fs::permissions(ListPath(), fs::perms::owner_read);
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "b-");
-        Click(119);
-        Click(125);
+        Type(ids::kWord, "b-");
+        Click(ids::kAdd);
+        Click(ids::kDelSpac3);
         dialog.PressOk();
         ExpectNotSaved(dialog, {"a-", "b-"});
         dialog.PressCancel();
@@ -291,9 +292,9 @@ TEST_F(OptionsDlgNotSavedTest, ListThatIsNoRegularFileOpensEmptyAndIsNotReplaced
         WithOptions([&](fw::Dialog& dialog) {
             EXPECT_TRUE(Hooks().messages.empty());
             EXPECT_EQ(ListWords(dialog), Words{});
-            Type(118, "b-");
-            Click(119);
-            Click(125);
+            Type(ids::kWord, "b-");
+            Click(ids::kAdd);
+            Click(ids::kDelSpac3);
             dialog.PressOk();
             ExpectNotSaved(dialog, {"b-"});
             dialog.PressCancel();
@@ -310,7 +311,7 @@ TEST_F(OptionsDlgNotSavedTest, UnreadableListOpensEmptyAndIsNotReplaced) {
     fs::permissions(ListPath(), fs::perms::owner_write);
     WithOptions([&](fw::Dialog& dialog) {
         EXPECT_EQ(ListWords(dialog), Words{});
-        Click(125);
+        Click(ids::kDelSpac3);
         dialog.PressOk();
         ExpectNotSaved(dialog, {});
         dialog.PressCancel();

@@ -6,26 +6,31 @@
 #include <vector>
 
 #include "conversion/ConversionOptions.h"
+#include "res/ControlIds.h"
 #include "res/Strings.h"
+#include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
+
+namespace ids = res::options;
 
 using Words = std::vector<std::string>;
 
 TEST_F(OptionsDlgTest, OpensWithTheDefaultsWithoutSettingsOrList) {
     WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, 111), 1);
-        EXPECT_EQ(CheckOf(dialog, 112), 0);
-        EXPECT_EQ(CheckOf(dialog, 113), 0);
-        EXPECT_EQ(TextOf(dialog, 114), ".txt");
+        EXPECT_EQ(CheckOf(dialog, ids::kFindFreeNumber), 1);
+        EXPECT_EQ(CheckOf(dialog, ids::kOverwrite), 0);
+        EXPECT_EQ(CheckOf(dialog, ids::kAsk), 0);
+        EXPECT_EQ(TextOf(dialog, ids::kExtension), ".txt");
         EXPECT_EQ(ListWords(dialog), Words{});
-        EXPECT_EQ(TextOf(dialog, 118), "");
-        EXPECT_EQ(CheckOf(dialog, 121), 0);
-        EXPECT_EQ(CheckOf(dialog, 123), 0);
+        EXPECT_EQ(TextOf(dialog, ids::kWord), "");
+        EXPECT_EQ(CheckOf(dialog, ids::kDelAll), 0);
+        EXPECT_EQ(CheckOf(dialog, ids::kDelColumn), 0);
         EXPECT_TRUE(ColumnEnabled(dialog));
-        EXPECT_EQ(TextOf(dialog, 122), "4");
-        EXPECT_EQ(CheckOf(dialog, 125), 0);
+        EXPECT_EQ(TextOf(dialog, ids::kColumn), "4");
+        EXPECT_EQ(CheckOf(dialog, ids::kDelSpac3), 0);
         EXPECT_TRUE(dialog.Item<fw::Button>(fw::kIdOk).HasFocus());
         Screenshot("OptionsDlg");
         dialog.PressCancel();
@@ -43,12 +48,9 @@ TEST_F(OptionsDlgTest, ScreenshotWithWords) {
     });
 }
 
-struct ModeCase {
-    const char* name;
+struct ModeCase : NamedCase<ModeCase> {
     int stored;
     int checkedBox;
-
-    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgModeTest : public OptionsDlgTest, public testing::WithParamInterface<ModeCase> {};
@@ -56,25 +58,24 @@ class OptionsDlgModeTest : public OptionsDlgTest, public testing::WithParamInter
 TEST_P(OptionsDlgModeTest, StoredModeChecksOneBox) {
     Settings().WriteInt("Filename", "Mode", GetParam().stored);
     WithOptions([&](fw::Dialog& dialog) {
-        for (const int box : {111, 112, 113})
+        for (const int box : {ids::kFindFreeNumber, ids::kOverwrite, ids::kAsk})
             EXPECT_EQ(CheckOf(dialog, box), box == GetParam().checkedBox ? 1 : 0) << "box " << box;
         dialog.PressCancel();
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OptionsDlgModeTest,
-                         testing::Values(ModeCase{"FindFreeNumber", 0, 111},
-                                         ModeCase{"Ask", 1, 113}, ModeCase{"Overwrite", 2, 112},
-                                         ModeCase{"Seven", 7, 111}, ModeCase{"Negative", -1, 111}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(ModeCase{"FindFreeNumber", 0, ids::kFindFreeNumber},
+                                         ModeCase{"Ask", 1, ids::kAsk},
+                                         ModeCase{"Overwrite", 2, ids::kOverwrite},
+                                         ModeCase{"Seven", 7, ids::kFindFreeNumber},
+                                         ModeCase{"Negative", -1, ids::kFindFreeNumber}),
+                         CaseName());
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase<SwitchCase> {
     int delAll, delColumn, delSpac3;  // as stored
     int shownDelAll, shownDelColumn, shownDelSpac3;
     bool columnEnabled;
-
-    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgSwitchTest : public OptionsDlgTest,
@@ -87,14 +88,15 @@ TEST_P(OptionsDlgSwitchTest, StoredSwitchesShowAsTheRunReadsThem) {
     Settings().WriteInt("Default", "DelColumn", c.delColumn);
     Settings().WriteInt("Default", "DelSpac3", c.delSpac3);
     WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, 121), c.shownDelAll);
-        EXPECT_EQ(CheckOf(dialog, 123), c.shownDelColumn);
-        EXPECT_EQ(CheckOf(dialog, 125), c.shownDelSpac3);
+        EXPECT_EQ(CheckOf(dialog, ids::kDelAll), c.shownDelAll);
+        EXPECT_EQ(CheckOf(dialog, ids::kDelColumn), c.shownDelColumn);
+        EXPECT_EQ(CheckOf(dialog, ids::kDelSpac3), c.shownDelSpac3);
         EXPECT_EQ(ColumnEnabled(dialog), c.columnEnabled);
 
         const ConversionOptions stored = ConversionOptions::Read(Settings());
         const ConversionOptions shown = ConversionOptions::FromSwitches(
-            CheckOf(dialog, 121), CheckOf(dialog, 123), 4, CheckOf(dialog, 125));
+            CheckOf(dialog, ids::kDelAll), CheckOf(dialog, ids::kDelColumn), 4,
+            CheckOf(dialog, ids::kDelSpac3));
         EXPECT_EQ(shown.leadingBlankMode, stored.leadingBlankMode);
         EXPECT_EQ(shown.collapseSpaceRuns, stored.collapseSpaceRuns);
         dialog.PressCancel();
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, OptionsDlgSwitchTest,
                                          SwitchCase{"HandEditedTwos", 2, 2, 2, 0, 0, 1, true},
                                          SwitchCase{"TwoBesideDelColumn", 2, 1, 0, 0, 1, 0, true},
                                          SwitchCase{"OutOfRange", 7, -1, 7, 0, 0, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct Step {
     int click;
@@ -118,12 +120,9 @@ struct Step {
     bool columnEnabled;
 };
 
-struct ColumnCase {
-    const char* name;
+struct ColumnCase : NamedCase<ColumnCase> {
     int delAll, delColumn;  // as stored
     std::vector<Step> steps;
-
-    friend void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgColumnTest : public OptionsDlgTest,
@@ -137,8 +136,8 @@ TEST_P(OptionsDlgColumnTest, ColumnBoxFollowsTheClicks) {
         for (const Step& step : GetParam().steps) {
             SCOPED_TRACE("click " + std::to_string(++n) + " on " + std::to_string(step.click));
             Click(step.click);
-            EXPECT_EQ(CheckOf(dialog, 121), step.delAll);
-            EXPECT_EQ(CheckOf(dialog, 123), step.delColumn);
+            EXPECT_EQ(CheckOf(dialog, ids::kDelAll), step.delAll);
+            EXPECT_EQ(CheckOf(dialog, ids::kDelColumn), step.delColumn);
             EXPECT_EQ(ColumnEnabled(dialog), step.columnEnabled);
         }
         dialog.PressCancel();
@@ -147,24 +146,29 @@ TEST_P(OptionsDlgColumnTest, ColumnBoxFollowsTheClicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, OptionsDlgColumnTest,
-    testing::Values(
-        ColumnCase{"DelAllOnDisables", 0, 0, {{121, 1, 0, false}}},
-        ColumnCase{"DelAllOffKeepsItDisabledUntilDelColumn",
-                   1,
-                   0,
-                   {{121, 0, 0, false}, {121, 1, 0, false}, {121, 0, 0, false}, {123, 0, 1, true}}},
-        ColumnCase{"DelAllOnClearsDelColumn", 0, 1, {{121, 1, 0, false}}},
-        ColumnCase{"DelColumnOnClearsDelAll", 1, 0, {{123, 0, 1, true}}},
-        ColumnCase{"DelColumnOffDisables", 0, 1, {{123, 0, 0, false}, {123, 0, 1, true}}},
-        ColumnCase{"DelColumnOffFromNeither", 0, 0, {{123, 0, 1, true}, {123, 0, 0, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(ColumnCase{"DelAllOnDisables", 0, 0, {{ids::kDelAll, 1, 0, false}}},
+                    ColumnCase{"DelAllOffKeepsItDisabledUntilDelColumn",
+                               1,
+                               0,
+                               {{ids::kDelAll, 0, 0, false},
+                                {ids::kDelAll, 1, 0, false},
+                                {ids::kDelAll, 0, 0, false},
+                                {ids::kDelColumn, 0, 1, true}}},
+                    ColumnCase{"DelAllOnClearsDelColumn", 0, 1, {{ids::kDelAll, 1, 0, false}}},
+                    ColumnCase{"DelColumnOnClearsDelAll", 1, 0, {{ids::kDelColumn, 0, 1, true}}},
+                    ColumnCase{"DelColumnOffDisables",
+                               0,
+                               1,
+                               {{ids::kDelColumn, 0, 0, false}, {ids::kDelColumn, 0, 1, true}}},
+                    ColumnCase{"DelColumnOffFromNeither",
+                               0,
+                               0,
+                               {{ids::kDelColumn, 0, 1, true}, {ids::kDelColumn, 0, 0, false}}}),
+    CaseName());
 
-struct NamingCase {
-    const char* name;
+struct NamingCase : NamedCase<NamingCase> {
     int storedMode;
     std::vector<std::pair<int, int>> clicks;  // box clicked, the one checked afterwards
-
-    friend void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgNamingTest : public OptionsDlgTest,
@@ -176,40 +180,45 @@ TEST_P(OptionsDlgNamingTest, NamingBoxesAreOneChoiceThatCannotBeEmptied) {
         for (const auto& [clicked, checked] : GetParam().clicks) {
             SCOPED_TRACE("click on " + std::to_string(clicked));
             Click(clicked);
-            for (const int box : {111, 112, 113})
+            for (const int box : {ids::kFindFreeNumber, ids::kOverwrite, ids::kAsk})
                 EXPECT_EQ(CheckOf(dialog, box), box == checked ? 1 : 0) << "box " << box;
         }
         dialog.PressCancel();
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, OptionsDlgNamingTest,
-    testing::Values(NamingCase{"CheckedBoxStaysChecked", 0, {{111, 111}, {111, 111}}},
-                    NamingCase{"ChoiceMovesToOverwrite", 0, {{112, 112}, {112, 112}}},
-                    NamingCase{"ChoiceMovesToAsk", 2, {{113, 113}}},
-                    NamingCase{"ChoiceMovesBack", 1, {{112, 112}, {111, 111}, {113, 113}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, OptionsDlgNamingTest,
+                         testing::Values(NamingCase{"CheckedBoxStaysChecked",
+                                                    0,
+                                                    {{ids::kFindFreeNumber, ids::kFindFreeNumber},
+                                                     {ids::kFindFreeNumber, ids::kFindFreeNumber}}},
+                                         NamingCase{"ChoiceMovesToOverwrite",
+                                                    0,
+                                                    {{ids::kOverwrite, ids::kOverwrite},
+                                                     {ids::kOverwrite, ids::kOverwrite}}},
+                                         NamingCase{
+                                             "ChoiceMovesToAsk", 2, {{ids::kAsk, ids::kAsk}}},
+                                         NamingCase{"ChoiceMovesBack",
+                                                    1,
+                                                    {{ids::kOverwrite, ids::kOverwrite},
+                                                     {ids::kFindFreeNumber, ids::kFindFreeNumber},
+                                                     {ids::kAsk, ids::kAsk}}}),
+                         CaseName());
 
-// Each of the dialog's own messages: owned by the dialog, the program's title, no icon.
-void ExpectOnlyMessage(const fw::test::Hooks& hooks, const std::string& text) {
-    ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].text, text);
-    EXPECT_EQ(hooks.messages[0].caption, strings::kAppTitle);
-    EXPECT_EQ(hooks.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(hooks.messages[0].ownerTemplate, res::kIdOptions);
-    EXPECT_EQ(hooks.beeps, 0);
+// Each of the dialog's own messages: owned by the dialog, no icon, no beep.
+ExpectedMessage OptionsMessage(const char* text) {
+    return {text, res::kIdOptions};
 }
 
 // A click that shows the dialog's data again leaves the caret of every edit box where it was.
 TEST_F(OptionsDlgTest, ClicksBetweenKeystrokesKeepTheCaret) {
     WithOptions([&](fw::Dialog& dialog) {
-        Click(123);
-        for (const int box : {114, 118, 122}) {
+        Click(ids::kDelColumn);
+        for (const int box : {ids::kExtension, ids::kWord, ids::kColumn}) {
             SCOPED_TRACE(box);
             Retype(dialog, box, "abc");
             TypeAt(box, 1, "X");
-            Click(113);
+            Click(ids::kAsk);
             Type(box, "Y");
             EXPECT_EQ(TextOf(dialog, box), "aXYbc");
         }
@@ -220,8 +229,8 @@ TEST_F(OptionsDlgTest, ClicksBetweenKeystrokesKeepTheCaret) {
 TEST_F(OptionsDlgTest, AddWithAnEmptyBoxShowsAMessage) {
     WriteList("socio-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Click(119);
-        ExpectOnlyMessage(Hooks(), strings::kNothingToAdd);
+        Click(ids::kAdd);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToAdd));
         EXPECT_EQ(ListWords(dialog), Words{"socio-"});
         EXPECT_TRUE(dialog.IsOpen());
         dialog.PressCancel();
@@ -231,11 +240,11 @@ TEST_F(OptionsDlgTest, AddWithAnEmptyBoxShowsAMessage) {
 TEST_F(OptionsDlgTest, AddOfAWordListedInAnotherCaseShowsAMessage) {
     WriteList("socio-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "Socio-");
-        Click(119);
-        ExpectOnlyMessage(Hooks(), strings::kAlreadyListed);
+        Type(ids::kWord, "Socio-");
+        Click(ids::kAdd);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kAlreadyListed));
         EXPECT_EQ(ListWords(dialog), Words{"socio-"});
-        EXPECT_EQ(TextOf(dialog, 118), "Socio-");
+        EXPECT_EQ(TextOf(dialog, ids::kWord), "Socio-");
         dialog.PressCancel();
     });
 }
@@ -243,12 +252,12 @@ TEST_F(OptionsDlgTest, AddOfAWordListedInAnotherCaseShowsAMessage) {
 TEST_F(OptionsDlgTest, AddPutsTheWordAsTypedInItsSortedPlace) {
     WriteList("alpha-\r\nZeta-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "Beta-");
-        Click(119);
+        Type(ids::kWord, "Beta-");
+        Click(ids::kAdd);
         EXPECT_EQ(ListWords(dialog), (Words{"alpha-", "Beta-", "Zeta-"}));
-        EXPECT_EQ(TextOf(dialog, 118), "");
-        Type(118, " so cio- ");
-        Click(119);
+        EXPECT_EQ(TextOf(dialog, ids::kWord), "");
+        Type(ids::kWord, " so cio- ");
+        Click(ids::kAdd);
         EXPECT_EQ(ListWords(dialog), (Words{" so cio- ", "alpha-", "Beta-", "Zeta-"}));
         EXPECT_TRUE(Hooks().messages.empty());
         dialog.PressCancel();
@@ -258,8 +267,8 @@ TEST_F(OptionsDlgTest, AddPutsTheWordAsTypedInItsSortedPlace) {
 TEST_F(OptionsDlgTest, DeleteWithoutASelectionShowsAMessage) {
     WriteList("a-\r\nb-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Click(120);
-        ExpectOnlyMessage(Hooks(), strings::kNothingToDelete);
+        Click(ids::kDelete);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToDelete));
         EXPECT_EQ(ListWords(dialog), (Words{"a-", "b-"}));
         dialog.PressCancel();
     });
@@ -268,25 +277,22 @@ TEST_F(OptionsDlgTest, DeleteWithoutASelectionShowsAMessage) {
 TEST_F(OptionsDlgTest, DeleteRemovesTheSelectedWordAndLeavesNoSelection) {
     WriteList("a-\r\nb-\r\nc-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        fw::ListBox& list = dialog.Item<fw::ListBox>(117);
+        fw::ListBox& list = dialog.Item<fw::ListBox>(ids::kWordList);
         list.SetCurSel(1);
-        Click(120);
+        Click(ids::kDelete);
         EXPECT_EQ(ListWords(dialog), (Words{"a-", "c-"}));
         EXPECT_EQ(list.GetCurSel(), -1);
-        Click(120);
+        Click(ids::kDelete);
         EXPECT_EQ(ListWords(dialog), (Words{"a-", "c-"}));
-        ExpectOnlyMessage(Hooks(), strings::kNothingToDelete);
+        ExpectOnlyMessage(Hooks(), OptionsMessage(strings::kNothingToDelete));
         dialog.PressCancel();
     });
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedCase<KeyCase> {
     int focus;
     int key;
     bool saved;
-
-    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsDlgKeyTest : public OptionsDlgTest, public testing::WithParamInterface<KeyCase> {};
@@ -296,8 +302,8 @@ class OptionsDlgKeyTest : public OptionsDlgTest, public testing::WithParamInterf
 TEST_P(OptionsDlgKeyTest, KeyClosesTheDialog) {
     WriteList("a-\r\n");
     WithOptions([&](fw::Dialog& dialog) {
-        Type(118, "new-");
-        Click(125);
+        Type(ids::kWord, "new-");
+        Click(ids::kDelSpac3);
         dialog.Item<fw::Control>(GetParam().focus).SetFocus();
         PressKey(GetParam().key);
         EXPECT_FALSE(dialog.IsOpen());
@@ -308,14 +314,14 @@ TEST_P(OptionsDlgKeyTest, KeyClosesTheDialog) {
     EXPECT_EQ(Stored("Default", "DelSpac3"), GetParam().saved ? "1" : "<missing>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OptionsDlgKeyTest,
-                         testing::Values(KeyCase{"EnterInTheWordBox", 118, Qt::Key_Return, true},
-                                         KeyCase{"EnterInTheList", 117, Qt::Key_Return, true},
-                                         KeyCase{"EnterInTheExtensionBox", 114, Qt::Key_Return,
-                                                 true},
-                                         KeyCase{"EnterInTheColumnBox", 122, Qt::Key_Enter, true},
-                                         KeyCase{"EnterOnACheckBox", 121, Qt::Key_Return, true},
-                                         KeyCase{"EscInTheWordBox", 118, Qt::Key_Escape, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionsDlgKeyTest,
+    testing::Values(KeyCase{"EnterInTheWordBox", ids::kWord, Qt::Key_Return, true},
+                    KeyCase{"EnterInTheList", ids::kWordList, Qt::Key_Return, true},
+                    KeyCase{"EnterInTheExtensionBox", ids::kExtension, Qt::Key_Return, true},
+                    KeyCase{"EnterInTheColumnBox", ids::kColumn, Qt::Key_Enter, true},
+                    KeyCase{"EnterOnACheckBox", ids::kDelAll, Qt::Key_Return, true},
+                    KeyCase{"EscInTheWordBox", ids::kWord, Qt::Key_Escape, false}),
+    CaseName());
 
 }  // namespace

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "FormTest.h"
+#include "res/ControlIds.h"
 #include "res/Strings.h"
 
 // The README's picture of the main window (scripts/screenshot copies it): a folder of scans
 // converted once, as a new user would try it first.
 namespace {
-
-constexpr int kStart = 106;
-constexpr int kFileList = 105;
-constexpr int kStatus = 108;
 
 class ReadmeScreenshot : public FormTest {
 protected:
@@ -27,10 +24,10 @@ protected:
 
 TEST_F(ReadmeScreenshot, ScansConvertedInTheWindow) {
     TypePattern("*.TXT");
-    EXPECT_EQ(Entries(kFileList),
+    EXPECT_EQ(Entries(res::form::kFileList),
               (std::vector<std::string>{"letter-1921.txt", "paper-history.txt"}));
-    Click(kStart);
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    Click(res::form::kStart);
+    EXPECT_EQ(TextOf(res::form::kStatus), strings::kRunFinished);
     EXPECT_EQ(Bytes("c/scans/LETTER-1921.000"), "Dear Sir, your letter\r\ncame today.\r\n");
     EXPECT_EQ(Bytes("c/scans/PAPER-HISTORY.000"), "The history of paper\r\nmaking.\r\n");
     Screenshot("readme_main_window");

@@ -22,6 +22,7 @@
 #include "fw/FrameWindow.h"
 #include "fw/QtText.h"
 #include "fw/SaveFileDialog.h"
+#include "res/ControlIds.h"
 #include "settings/RecentFileList.h"
 #include "support/qt/WindowTest.h"
 #include "ui/CMorvaneApp.h"
@@ -263,7 +264,7 @@ TEST_F(SaveAs, QtsOwnTextsAreJapanese) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "ファイルの種類:"), labels.end());
     Screenshot("save_dialog", *dialog);
 
-    auto* edit = qobject_cast<QLineEdit*>(View().Item<fw::Edit>(107).Widget());
+    auto* edit = qobject_cast<QLineEdit*>(View().Item<fw::Edit>(res::form::kFileNameEdit).Widget());
     ASSERT_NE(edit, nullptr);
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     std::vector<std::string> items;

@@ -9,21 +9,17 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "fw/ListBox.h"
+#include "res/ControlIds.h"
 #include "res/Strings.h"
+#include "support/NamedCase.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-constexpr int kFolderBox = 102;
-constexpr int kFolderList = 103;
-constexpr int kDriveList = 104;
-constexpr int kFileList = 105;
-constexpr int kStart = 106;
-constexpr int kFileNameBox = 107;
-constexpr int kStatus = 108;
+namespace form = res::form;
 
 // A small disk: C: holds a Windows folder with a system folder, a two-level folder and a few
 // files in its root; D: one file and one folder.
@@ -49,7 +45,7 @@ protected:
         ChangeFolder(Temp() / startIn_);
     }
 
-    std::string Folder() { return TextOf(kFolderBox); }
+    std::string Folder() { return TextOf(form::kFolderEdit); }
 
 private:
     std::string startIn_;
@@ -67,11 +63,11 @@ protected:
 
 TEST_F(SelectionForm, FirstStartShowsTheCurrentFolderAndItsLists) {
     EXPECT_EQ(Folder(), "C:\\windows\\");
-    EXPECT_EQ(TextOf(kFileNameBox), "*.*");
-    EXPECT_EQ(TextOf(kStatus), strings::kStatusCorner);
-    EXPECT_EQ(Entries(kFileList), (Names{"NOTEPAD.EXE", "readme.txt", "win.ini"}));
-    EXPECT_EQ(Entries(kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
-    EXPECT_EQ(Entries(kDriveList), (Names{"[-c-]", "[-d-]"}));
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "*.*");
+    EXPECT_EQ(TextOf(form::kStatus), strings::kStatusCorner);
+    EXPECT_EQ(Entries(form::kFileList), (Names{"NOTEPAD.EXE", "readme.txt", "win.ini"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
+    EXPECT_EQ(Entries(form::kDriveList), (Names{"[-c-]", "[-d-]"}));
     Screenshot("selection_form");
 }
 
@@ -86,59 +82,56 @@ TEST_F(SelectionForm, MainWindowHoldsTheFormExactly) {
 
 TEST_F(SelectionFormInRoot, FirstStartInARootHasOneBackslashAndNoParent) {
     EXPECT_EQ(Folder(), "C:\\");
-    EXPECT_EQ(Entries(kFolderList), (Names{"[a]", "[windows]"}));
-    EXPECT_EQ(Entries(kFileList), (Names{"other.txt", "TEMP1.TXT", "tempo.doc"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[a]", "[windows]"}));
+    EXPECT_EQ(Entries(form::kFileList), (Names{"other.txt", "TEMP1.TXT", "tempo.doc"}));
 }
 
 TEST_F(SelectionFormDeepDown, ParentEntryWalksUpToTheRoot) {
     EXPECT_EQ(Folder(), "C:\\a\\b\\");
-    EXPECT_EQ(Entries(kFileList), (Names{"note.txt"}));
+    EXPECT_EQ(Entries(form::kFileList), (Names{"note.txt"}));
 
-    DoubleClick(kFolderList, "[..]");
+    DoubleClick(form::kFolderList, "[..]");
     EXPECT_EQ(Folder(), "C:\\A\\");
-    EXPECT_EQ(Entries(kFolderList), (Names{"[..]", "[b]"}));
-    EXPECT_TRUE(Entries(kFileList).empty());
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]", "[b]"}));
+    EXPECT_TRUE(Entries(form::kFileList).empty());
 
-    DoubleClick(kFolderList, "[..]");
+    DoubleClick(form::kFolderList, "[..]");
     EXPECT_EQ(Folder(), "C:\\");
-    EXPECT_EQ(Entries(kFolderList), (Names{"[a]", "[windows]"}));
-    EXPECT_EQ(Entries(kFileList), (Names{"other.txt", "TEMP1.TXT", "tempo.doc"}));
-    EXPECT_EQ(TextOf(kFileNameBox), "*.*");
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[a]", "[windows]"}));
+    EXPECT_EQ(Entries(form::kFileList), (Names{"other.txt", "TEMP1.TXT", "tempo.doc"}));
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "*.*");
 }
 
 TEST_F(SelectionForm, SubfolderEntryLeadsIntoItInCapitals) {
-    DoubleClick(kFolderList, "[system]");
+    DoubleClick(form::kFolderList, "[system]");
     EXPECT_EQ(Folder(), "C:\\WINDOWS\\SYSTEM\\");
-    EXPECT_EQ(Entries(kFolderList), (Names{"[..]"}));
-    EXPECT_EQ(Entries(kFileList), (Names{"sys.drv"}));
-    EXPECT_EQ(Entries(kDriveList), (Names{"[-c-]", "[-d-]"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]"}));
+    EXPECT_EQ(Entries(form::kFileList), (Names{"sys.drv"}));
+    EXPECT_EQ(Entries(form::kDriveList), (Names{"[-c-]", "[-d-]"}));
 }
 
 TEST_F(SelectionForm, FolderTypedButNotTakenIsDiscardedByADoubleClick) {
-    Type(kFolderBox, "FONTS\\");
-    DoubleClick(kFolderList, "[system]");
+    Type(form::kFolderEdit, "FONTS\\");
+    DoubleClick(form::kFolderList, "[system]");
     EXPECT_EQ(Folder(), "C:\\WINDOWS\\SYSTEM\\");
 }
 
-struct DriveCase {
-    const char* name;
+struct DriveCase : NamedCase<DriveCase> {
     std::string entry;
     std::string folder;
     Names folders;
     Names files;
-
-    friend void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionFormDrives : public SelectionForm, public testing::WithParamInterface<DriveCase> {};
 
 TEST_P(SelectionFormDrives, DriveEntryGoesToTheRootOfAnotherDriveOnly) {
     const DriveCase& c = GetParam();
-    DoubleClick(kDriveList, c.entry);
+    DoubleClick(form::kDriveList, c.entry);
     EXPECT_EQ(Folder(), c.folder);
-    EXPECT_EQ(Entries(kFolderList), c.folders);
-    EXPECT_EQ(Entries(kFileList), c.files);
-    EXPECT_EQ(Entries(kDriveList), (Names{"[-c-]", "[-d-]"}));
+    EXPECT_EQ(Entries(form::kFolderList), c.folders);
+    EXPECT_EQ(Entries(form::kFileList), c.files);
+    EXPECT_EQ(Entries(form::kDriveList), (Names{"[-c-]", "[-d-]"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,84 +142,85 @@ INSTANTIATE_TEST_SUITE_P(
                               {"[..]", "[fonts]", "[system]"},
                               {"NOTEPAD.EXE", "readme.txt", "win.ini"}},
                     DriveCase{"OtherDriveGivesItsRoot", "[-d-]", "D:\\", {"[data]"}, {"disk.txt"}}),
-    [](const testing::TestParamInfo<DriveCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(SelectionFormInRoot, FolderTypedWithoutBackslashIsJoinedAsTyped) {
-    Type(kFolderBox, "TEMP");
-    ASSERT_EQ(TextOf(kFolderBox), "C:\\TEMP");
+    Type(form::kFolderEdit, "TEMP");
+    ASSERT_EQ(TextOf(form::kFolderEdit), "C:\\TEMP");
     // A change of the pattern takes both boxes: "C:\TEMP" + "*.*".
-    Type(kFileNameBox, "*");
+    Type(form::kFileNameEdit, "*");
     PressKey(Qt::Key_Backspace);
-    EXPECT_EQ(TextOf(kFileNameBox), "*.*");
-    EXPECT_EQ(Entries(kFileList), (Names{"TEMP1.TXT", "tempo.doc"}));
-    EXPECT_EQ(Entries(kFolderList), (Names{"[a]", "[windows]"}));
-    EXPECT_EQ(TextOf(kFolderBox), "C:\\TEMP");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "*.*");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"TEMP1.TXT", "tempo.doc"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[a]", "[windows]"}));
+    EXPECT_EQ(TextOf(form::kFolderEdit), "C:\\TEMP");
 }
 
 TEST_F(SelectionForm, EveryKeystrokeRefillsOnlyTheFileList) {
     TypePattern("w");
-    EXPECT_TRUE(Entries(kFileList).empty());
-    Type(kFileNameBox, "*");
-    EXPECT_EQ(Entries(kFileList), (Names{"win.ini"}));
+    EXPECT_TRUE(Entries(form::kFileList).empty());
+    Type(form::kFileNameEdit, "*");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"win.ini"}));
 
     Temp().Write("c/windows/wz.txt", "");
     Temp().MakeDir("c/windows/newdir");
     Temp().Write("d/new.txt", "");
-    Type(kFileNameBox, "*");
-    EXPECT_EQ(TextOf(kFileNameBox), "w**");
-    EXPECT_EQ(Entries(kFileList), (Names{"win.ini", "wz.txt"}));
-    EXPECT_EQ(Entries(kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
+    Type(form::kFileNameEdit, "*");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "w**");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"win.ini", "wz.txt"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]", "[fonts]", "[system]"}));
 }
 
 // Every keystroke refreshes the form; the caret must stay where the user put it.
 TEST_F(SelectionForm, TypingInTheMiddleOfThePatternKeepsTheCaret) {
-    ASSERT_EQ(TextOf(kFileNameBox), "*.*");
-    TypeAt(kFileNameBox, 0, "re");
-    EXPECT_EQ(TextOf(kFileNameBox), "re*.*");
-    EXPECT_EQ(Entries(kFileList), (Names{"readme.txt"}));
-    TypeAt(kFileNameBox, 3, "x");
-    EXPECT_EQ(TextOf(kFileNameBox), "re*x.*");
+    ASSERT_EQ(TextOf(form::kFileNameEdit), "*.*");
+    TypeAt(form::kFileNameEdit, 0, "re");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "re*.*");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"readme.txt"}));
+    TypeAt(form::kFileNameEdit, 3, "x");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "re*x.*");
 }
 
 TEST_F(SelectionForm, FileDoubleClickSetsThePatternAndCountsTheFiles) {
-    DoubleClick(kFileList, "readme.txt");
-    EXPECT_EQ(TextOf(kFileNameBox), "readme.txt");
-    EXPECT_EQ(Entries(kFileList), (Names{"readme.txt"}));
-    EXPECT_EQ(TextOf(kStatus), "1 個のファイルが選択されています。");
+    DoubleClick(form::kFileList, "readme.txt");
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "readme.txt");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"readme.txt"}));
+    EXPECT_EQ(TextOf(form::kStatus), "1 個のファイルが選択されています。");
 }
 
 TEST_F(SelectionForm, DoubleClickWithoutAnEntryChangesNothing) {
     TypePattern("nothing.here");
-    ASSERT_TRUE(Entries(kFileList).empty());
-    for (int id : {kFileList, kFolderList, kDriveList}) {
+    ASSERT_TRUE(Entries(form::kFileList).empty());
+    for (int id : {form::kFileList, form::kFolderList, form::kDriveList}) {
         SCOPED_TRACE(id);
         View().Item<fw::ListBox>(id).SetCurSel(-1);
         DoubleClickBelowEntries(id);
     }
     EXPECT_EQ(Folder(), "C:\\windows\\");
-    EXPECT_EQ(TextOf(kFileNameBox), "nothing.here");
-    EXPECT_EQ(TextOf(kStatus), strings::kStatusCorner);
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "nothing.here");
+    EXPECT_EQ(TextOf(form::kStatus), strings::kStatusCorner);
 }
 
 TEST_F(SelectionForm, OpeningADocumentKeepsFolderAndPatternAndListsEachEntryOnce) {
-    DoubleClick(kFolderList, "[system]");
+    DoubleClick(form::kFolderList, "[system]");
     TypePattern("*.drv");
     const std::string document = Temp().Write("morvan.doc", "");
     ASSERT_TRUE(App().OpenDocumentFile(document));
     EXPECT_EQ(Folder(), "C:\\WINDOWS\\SYSTEM\\");
-    EXPECT_EQ(TextOf(kFileNameBox), "*.drv");
-    EXPECT_EQ(Entries(kFileList), (Names{"sys.drv"}));
-    EXPECT_EQ(Entries(kFolderList), (Names{"[..]"}));
-    EXPECT_EQ(Entries(kDriveList), (Names{"[-c-]", "[-d-]"}));
+    EXPECT_EQ(TextOf(form::kFileNameEdit), "*.drv");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"sys.drv"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]"}));
+    EXPECT_EQ(Entries(form::kDriveList), (Names{"[-c-]", "[-d-]"}));
 }
 
 TEST_F(SelectionForm, TabWalksTheControlsInTemplateOrder) {
-    View().Item<fw::Control>(kStart).SetFocus();
-    for (int id : {kFolderBox, kFolderList, kDriveList, kFileList, kFileNameBox, kStart}) {
+    View().Item<fw::Control>(form::kStart).SetFocus();
+    for (int id : {form::kFolderEdit, form::kFolderList, form::kDriveList, form::kFileList,
+                   form::kFileNameEdit, form::kStart}) {
         PressKey(Qt::Key_Tab);
         EXPECT_TRUE(View().Item<fw::Control>(id).HasFocus()) << "control " << id;
     }
-    for (int id : {kFileNameBox, kFileList}) {
+    for (int id : {form::kFileNameEdit, form::kFileList}) {
         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE(View().Item<fw::Control>(id).HasFocus()) << "control " << id;
     }

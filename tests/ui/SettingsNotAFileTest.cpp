@@ -7,17 +7,15 @@
 #include <string>
 
 #include "platform/WholeFile.h"
+#include "support/NamedCase.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ThingCase {
-    const char* name;
+struct ThingCase : NamedCase<ThingCase> {
     void (*make)(const std::string& path);
-
-    friend void PrintTo(const ThingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The window started on a settings file that is no regular file: it reads as a missing one
@@ -34,10 +32,10 @@ protected:
 TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
     const fs::file_type before = fs::symlink_status(Paths().SettingsFile()).type();
     WithOptions([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, 111), 1);
-        EXPECT_EQ(TextOf(dialog, 114), ".txt");
-        EXPECT_EQ(TextOf(dialog, 122), "4");
-        Click(125);
+        EXPECT_EQ(CheckOf(dialog, res::options::kFindFreeNumber), 1);
+        EXPECT_EQ(TextOf(dialog, res::options::kExtension), ".txt");
+        EXPECT_EQ(TextOf(dialog, res::options::kColumn), "4");
+        Click(res::options::kDelSpac3);
         dialog.PressOk();
     });
     EXPECT_EQ(Stored("Default", "DelSpac3"), "<missing>");
@@ -58,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::ofstream{path};
                       fs::resize_file(path, kMaxWholeFile + 1);
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

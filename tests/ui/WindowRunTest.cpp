@@ -18,9 +18,13 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
 #include "ui/CMorvaneView.h"
@@ -29,16 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOk = 1;
-constexpr int kFolderBox = 102;
-constexpr int kFolderList = 103;
-constexpr int kStart = 106;
-constexpr int kFileNameBox = 107;
-constexpr int kStatus = 108;
-constexpr int kFindFree = 111;
-constexpr int kOverwrite = 112;
-constexpr int kExtBox = 114;
-constexpr int kDontAsk = 130;
+namespace form = res::form;
+namespace existing = res::existing_output;
+
+constexpr int kOk = fw::kIdOk;
 
 constexpr const char* kPage = "This is a hyphen-\r\nated word in a line.\r\n";
 constexpr const char* kPageConverted = "This is a hyphenated\r\nword in a line.\r\n";
@@ -71,7 +69,7 @@ protected:
     std::string Job(const std::string& name) const { return Bytes("c/jobs/" + name); }
     bool JobExists(const std::string& name) const { return Exists(Temp() / ("c/jobs/" + name)); }
     void Start() {
-        Click(kStart);
+        Click(form::kStart);
         EXPECT_FALSE(View().IsRunning());
     }
 };
@@ -79,24 +77,19 @@ protected:
 TEST_F(WindowRun, EnterInTheFileNameBoxStartsTheRun) {
     Temp().Write("c/jobs/page.txt", kPage);
     TypePattern("page.txt");
-    ASSERT_TRUE(View().Item<fw::Control>(kFileNameBox).HasFocus());
+    ASSERT_TRUE(View().Item<fw::Control>(form::kFileNameEdit).HasFocus());
     PressKey(Qt::Key_Return);
     EXPECT_EQ(Job("PAGE.000"), kPageConverted);
     EXPECT_EQ(Job("page.txt"), kPage);
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
 TEST_F(WindowRun, NoMatchingFileBeepsTellsAndFinishes) {
     TypePattern("*.none");
     Start();
-    EXPECT_EQ(Hooks().beeps, 1);
-    ASSERT_EQ(Hooks().messages.size(), 1u);
-    EXPECT_EQ(Hooks().messages[0].text, strings::kNoFiles);
-    EXPECT_EQ(Hooks().messages[0].caption, strings::kAppTitle);
-    EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(Hooks().messages[0].ownerTemplate, 2);
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    ExpectOnlyMessage(Hooks(), {strings::kNoFiles, res::kIdMainResource, MessageIcon::None, 1});
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 }
 
 // A run that stops early says afterwards, once, which file and why, and how many were left.
@@ -109,7 +102,7 @@ TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
         return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
     };
     Start();
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
     ASSERT_EQ(Hooks().messages.size(), 1u);
     const auto& message = Hooks().messages[0];
     EXPECT_EQ(message.icon, MessageIcon::Exclamation);
@@ -126,14 +119,14 @@ TEST_F(WindowRun, UnreadableFolderShowsTheListingFailureAndLeavesTheStatus) {
         GTEST_SKIP() << "root lists every folder";
     Temp().Write("c/jobs/a.txt", kPage);
     chmod((Temp() / "c/jobs").c_str(), 0300);
-    const std::string status = TextOf(kStatus);
+    const std::string status = TextOf(form::kStatus);
     Start();
     chmod((Temp() / "c/jobs").c_str(), 0700);
     ASSERT_EQ(Hooks().messages.size(), 1u);
     EXPECT_EQ(Hooks().messages[0].text, strings::kListFailed);
     EXPECT_EQ(Hooks().messages[0].icon, MessageIcon::None);
     EXPECT_EQ(Hooks().beeps, 0);
-    EXPECT_EQ(TextOf(kStatus), status);
+    EXPECT_EQ(TextOf(form::kStatus), status);
     EXPECT_FALSE(JobExists("A.000"));
 }
 
@@ -147,13 +140,32 @@ TEST_F(WindowRun, RunWithoutTroubleSaysNothingMore) {
 TEST_F(WindowRun, FolderAndPatternTypedIntoTheBoxesCount) {
     Temp().Write("c/other/page.txt", kPage);
     Temp().Write("c/other/skip.doc", kPage);
-    View().Item<fw::Edit>(kFolderBox).SetText("");
-    Type(kFolderBox, "C:\\OTHER\\");
-    View().Item<fw::Edit>(kFileNameBox).SetText("*.TXT");
+    View().Item<fw::Edit>(form::kFolderEdit).SetText("");
+    Type(form::kFolderEdit, "C:\\OTHER\\");
+    View().Item<fw::Edit>(form::kFileNameEdit).SetText("*.TXT");
     Start();
     EXPECT_EQ(Bytes("c/other/PAGE.000"), kPageConverted);
     EXPECT_FALSE(Exists(Temp() / "c/other/SKIP.TXT"));
-    EXPECT_EQ(TextOf(kFolderBox), "C:\\OTHER\\");
+    EXPECT_EQ(TextOf(form::kFolderEdit), "C:\\OTHER\\");
+}
+
+// The opt-in hyphen forms and joins across files, from the settings that Start reads.
+class WindowRunWithDecideSettings : public WindowRun {
+protected:
+    void Prepare() override {
+        Temp().Write("c/jobs/p1.txt", "a hy\xC2\xAC\r\n");
+        Temp().Write("c/jobs/p2.txt", "phen b\r\n");
+        SettingsStore settings = Settings();
+        settings.WriteString("Decide", "Hyphens", "ascii,not");
+        settings.WriteInt("Decide", "AcrossFiles", 1);
+    }
+};
+
+TEST_F(WindowRunWithDecideSettings, StartJoinsTheNotSignAcrossFiles) {
+    Start();
+    EXPECT_TRUE(Hooks().messages.empty());
+    EXPECT_EQ(Job("P1.000"), "a hyphen\r\n");
+    EXPECT_EQ(Job("P2.000"), "b\r\n");
 }
 
 // The same files and settings converted from the window and by `morvane --convert`.
@@ -187,7 +199,7 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
     const auto inputs = FolderContents(Temp() / "c/jobs");
     Start();
     ASSERT_TRUE(Hooks().messages.empty());
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 
     std::istringstream in;
     std::ostringstream out;
@@ -225,13 +237,14 @@ protected:
     void Answer(std::vector<int> clicks, const std::string& extension = "") {
         Hooks().onModal = [this, clicks, extension](fw::Dialog& dialog) {
             ++questions_;
-            asked_.push_back(dialog.Item<fw::Static>(126).Widget()->toolTip().toStdString());
-            statuses_.push_back(TextOf(kStatus));
+            asked_.push_back(
+                dialog.Item<fw::Static>(existing::kPath).Widget()->toolTip().toStdString());
+            statuses_.push_back(TextOf(form::kStatus));
             for (int id : clicks)
                 Click(id);
             if (!extension.empty()) {
-                dialog.Item<fw::Edit>(kExtBox).SetText("");
-                Type(kExtBox, extension);
+                dialog.Item<fw::Edit>(existing::kExtension).SetText("");
+                Type(existing::kExtension, extension);
             }
             Click(kOk);
         };
@@ -243,14 +256,11 @@ protected:
     std::vector<std::string> statuses_;
 };
 
-struct AskCase {
-    const char* name;
+struct AskCase : NamedCase<AskCase> {
     std::vector<int> clicks;
     std::string extension;
     std::string output;  // where a.ocr goes
     std::string oldAfter;
-
-    friend void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WindowRunAnswers : public WindowRunAsking, public testing::WithParamInterface<AskCase> {};
@@ -265,18 +275,18 @@ TEST_P(WindowRunAnswers, EachAnswerNamesTheOutput) {
     EXPECT_EQ(Job(c.output), kPageConverted);
     EXPECT_EQ(Job("A.TXT"), c.oldAfter);
     EXPECT_EQ(StoredMode(), 1);
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ask, WindowRunAnswers,
-    testing::Values(AskCase{"Numbering", {kFindFree}, "", "A.000", kOld},
-                    AskCase{"Overwriting", {kOverwrite}, "", "A.TXT", kPageConverted},
+    testing::Values(AskCase{"Numbering", {existing::kFindFree}, "", "A.000", kOld},
+                    AskCase{"Overwriting", {existing::kOverwrite}, "", "A.TXT", kPageConverted},
                     AskCase{"ChangingTheExtension", {}, ".OUT", "A.OUT", kOld}),
-    [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(WindowRunAsking, DontAskStoresTheModeForTheNextFileOfTheRun) {
-    Answer({kFindFree, kDontAsk});
+    Answer({existing::kFindFree, existing::kDontAsk});
     Start();
     EXPECT_EQ(questions_, 1);
     EXPECT_EQ(StoredMode(), 0);
@@ -287,7 +297,7 @@ TEST_F(WindowRunAsking, DontAskStoresTheModeForTheNextFileOfTheRun) {
 }
 
 TEST_F(WindowRunAsking, WithoutDontAskTheQuestionComesBackAndTheStatusTellsWhatWentWhere) {
-    Answer({kOverwrite});
+    Answer({existing::kOverwrite});
     const auto answer = Hooks().onModal;
     Hooks().onModal = [this, answer](fw::Dialog& dialog) {
         if (questions_ == 1)
@@ -319,9 +329,9 @@ TEST_F(WindowRunAsking, SecondStartDuringTheRunIsRefused) {
     Hooks().onModal = [this](fw::Dialog&) {
         ++questions_;
         EXPECT_TRUE(View().IsRunning());
-        View().Item<fw::Button>(kStart).Click();
-        user::Key(*View().Item<fw::Control>(kFileNameBox).Widget(), Qt::Key_Return);
-        Click(kFindFree);
+        View().Item<fw::Button>(form::kStart).Click();
+        user::Key(*View().Item<fw::Control>(form::kFileNameEdit).Widget(), Qt::Key_Return);
+        Click(existing::kFindFree);
         Click(kOk);
     };
     Start();
@@ -331,7 +341,7 @@ TEST_F(WindowRunAsking, SecondStartDuringTheRunIsRefused) {
     EXPECT_EQ(Job("B.000"), kOtherPageConverted);
     EXPECT_FALSE(JobExists("A.001"));
     EXPECT_FALSE(JobExists("B.001"));
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 }
 
 TEST_F(WindowRunAsking, ClosingTheMainWindowWaitsForTheEndOfTheRun) {
@@ -339,7 +349,7 @@ TEST_F(WindowRunAsking, ClosingTheMainWindowWaitsForTheEndOfTheRun) {
         ++questions_;
         Frame().RouteCommand(fw::Application::kIdAppExit);
         EXPECT_TRUE(Frame().Widget()->isVisible());
-        Click(kFindFree);
+        Click(existing::kFindFree);
         Click(kOk);
     };
     ASSERT_TRUE(Frame().Widget()->isVisible());
@@ -347,7 +357,7 @@ TEST_F(WindowRunAsking, ClosingTheMainWindowWaitsForTheEndOfTheRun) {
     EXPECT_EQ(questions_, 2);
     EXPECT_EQ(Job("A.000"), kPageConverted);
     EXPECT_EQ(Job("B.000"), kOtherPageConverted);
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
     EXPECT_FALSE(Frame().Widget()->isVisible());
 }
 
@@ -370,9 +380,9 @@ TEST_F(WindowRunChangingFolder, NewFolderServesTheFilesThatFollow) {
     int questions = 0;
     Hooks().onModal = [&](fw::Dialog&) {
         ++questions;
-        DoubleClickOnForm(kFolderList, "[sub]");
-        EXPECT_EQ(TextOf(kFolderBox), "C:\\JOBS\\SUB\\");
-        Click(kOverwrite);
+        DoubleClickOnForm(form::kFolderList, "[sub]");
+        EXPECT_EQ(TextOf(form::kFolderEdit), "C:\\JOBS\\SUB\\");
+        Click(existing::kOverwrite);
         Click(kOk);
     };
     TypePattern("*.txt");
@@ -382,8 +392,8 @@ TEST_F(WindowRunChangingFolder, NewFolderServesTheFilesThatFollow) {
     EXPECT_EQ(Job("A.OUT"), kPageConverted);
     EXPECT_EQ(Job("sub/B.OUT"), kOtherPageConverted);
     EXPECT_FALSE(JobExists("B.OUT"));
-    EXPECT_EQ(TextOf(kFolderBox), "C:\\JOBS\\SUB\\");
-    EXPECT_EQ(TextOf(kStatus), strings::kRunFinished);
+    EXPECT_EQ(TextOf(form::kFolderEdit), "C:\\JOBS\\SUB\\");
+    EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "fw/Controls.h"
+#include "fw/ListBox.h"
 
 namespace user {
 namespace {

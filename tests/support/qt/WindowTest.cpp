@@ -16,6 +16,7 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/FrameWindow.h"
+#include "fw/ListBox.h"
 #include "fw/WindowImage.h"
 #include "settings/SettingsStore.h"
 #include "ui/CMorvaneApp.h"

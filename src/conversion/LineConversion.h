@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "conversion/HyphenFormFilter.h"
+
+class ChunkPump;
+class TextReader;
+class TextWriter;
+
+// The inputs of the files that follow the one being converted, in the run's order, for the
+// rest of a word split at its end.
+class FollowingInputs {
+public:
+    // Opens the file `index` places after the current one (0: the next). False when there is
+    // none or it cannot be opened: the stream for joining ends there.
+    virtual bool Open(std::size_t index, TextReader& input) = 0;
+
+protected:
+    ~FollowingInputs() = default;
+};
+
+// Converts files one line at a time through the hyphen forms and the line filter: the way of
+// the opt-in features, while the default way goes in chunks (FileConversion).
+//
+// Across files, the run's files form one stream for joining. When a file's last line is
+// hyphenated, its conversion reads on into the following files up to the line end that closes
+// the joined word and writes that into its own output, which is then complete; the following
+// file's output later starts after those reads. So the completed word stays in the earlier
+// output and is taken out of the later one, and every output is finished in the run's order.
+// A page without text (no line, or blank lines only) is converted on its own and passes the
+// join on to the next page; a blank line that opens a page with text closes the join, as a
+// blank line does within a file. The last file of the run ends as the filter ends a file.
+class LineConversion {
+public:
+    enum class Join { WithinFile, AcrossFiles };
+
+    LineConversion(const LineFilter& filter, const HyphenForms& forms, Join join);
+    LineConversion(const LineConversion&) = delete;
+    LineConversion& operator=(const LineConversion&) = delete;
+    ~LineConversion();
+
+    // Reads `input` to its end and writes its conversion to `output`, pumping once a line.
+    // Read and write errors propagate as std::system_error.
+    void ConvertFile(TextReader& input, TextWriter& output, ChunkPump& pump,
+                     FollowingInputs& following);
+
+    // The next file of the run is not converted: what was read of it for a word is forgotten.
+    void BreakStream() { taken_.clear(); }
+
+private:
+    // What the conversion of an earlier file took of a following file.
+    struct Taken {
+        bool passedOver = false;  // a page without text, converted on its own
+        std::size_t reads = 0;    // reads that went into the earlier output
+        std::string rest;         // what the last of them gave after the line end
+    };
+
+    // Reads on into the following files for the rest of the word that ends `output` open.
+    void CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following);
+    // Filtered bytes of a following file: the earlier output takes them up to the line end that
+    // closes the word; true once it has.
+    static bool TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken);
+    void ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump);
+    // A blank line comes out of the filter as its first byte alone would: the rest is trimmed.
+    std::string_view FilterBlankLine(HyphenFormFilter& filter, char first);
+
+    HyphenFormFilter filter_;
+    const Join join_;
+    std::deque<Taken> taken_;  // for the following files, the next first
+    std::unique_ptr<char[]> line_;
+    char blankLine_[3] = {};  // room for the line end the filter adds
+};

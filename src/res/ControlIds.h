@@ -1,0 +1,46 @@
+#pragma once
+
+// The ids of the templates' controls, for the window classes and their tests. Ids repeat across
+// templates: each template has its own namespace.
+namespace res {
+
+namespace form {
+inline constexpr int kFolderEdit = 102;
+inline constexpr int kFolderList = 103;
+inline constexpr int kDriveList = 104;
+inline constexpr int kFileList = 105;
+inline constexpr int kStart = 106;
+inline constexpr int kFileNameEdit = 107;
+inline constexpr int kStatus = 108;
+}  // namespace form
+
+namespace options {
+inline constexpr int kFindFreeNumber = 111;
+inline constexpr int kOverwrite = 112;
+inline constexpr int kAsk = 113;
+inline constexpr int kExtension = 114;
+inline constexpr int kWordList = 117;
+inline constexpr int kWord = 118;
+inline constexpr int kAdd = 119;
+inline constexpr int kDelete = 120;
+inline constexpr int kDelAll = 121;
+inline constexpr int kColumn = 122;
+inline constexpr int kDelColumn = 123;
+inline constexpr int kColumnLabel = 124;
+inline constexpr int kDelSpac3 = 125;
+}  // namespace options
+
+namespace existing_output {
+inline constexpr int kFindFree = 111;
+inline constexpr int kOverwrite = 112;
+inline constexpr int kExtension = 114;
+inline constexpr int kPath = 126;
+inline constexpr int kChangeExt = 129;
+inline constexpr int kDontAsk = 130;
+}  // namespace existing_output
+
+namespace about {
+inline constexpr int kVersion = 132;
+}  // namespace about
+
+}  // namespace res

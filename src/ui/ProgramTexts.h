@@ -1,0 +1,6 @@
+#pragma once
+
+#include "fw/FrameworkTexts.h"
+
+// The framework's texts as this program words them.
+fw::FrameworkTexts ProgramTexts();

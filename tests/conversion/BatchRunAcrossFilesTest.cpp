@@ -1,0 +1,190 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "res/Strings.h"
+#include "support/DosWorld.h"
+#include "support/FaultyFileSystem.h"
+#include "support/NamedCase.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+struct AcrossCase : NamedCase<AcrossCase> {
+    std::string settings;
+    Files inputs;   // written in this order
+    Files outputs;  // expected contents by output name
+};
+
+const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
+
+// clang-format off
+const AcrossCase kAcrossCases[] = {
+    {"SplitAtEachPageEnd", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\nc par-\r\n"}, {"p3.txt", "agraph d\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\nc paragraph\r\n"}, {"P3.000", "d\r\n"}}},
+    {"OffJoinsNothingAcrossFiles", "",
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n"}},
+     {{"P1.000", "a hy"}, {"P2.000", "phen b\r\n"}}},
+    {"EmptyPagePassesTheJoinOn", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", ""}, {"p3.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", ""}, {"P3.000", "b\r\n"}}},
+    {"BlankPagePassesTheJoinOnAndKeepsItsLines", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\n  \t\r\n"}, {"p3.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "\r\n \r\n"}, {"P3.000", "b\r\n"}}},
+    {"BlankLineOpeningAPageWithTextClosesTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\nphen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", "phen b\r\n"}}},
+    {"LastFileKeepsItsHyphenLessEnding", kAcross,
+     {{"p1.txt", "a\r\n"}, {"p2.txt", "the end-\r\n"}},
+     {{"P1.000", "a\r\n"}, {"P2.000", "the end"}}},
+    {"ContinuationWithoutSpaceMovesWhole", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen\r\nnext line\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "next line\r\n"}}},
+    {"ChainThroughAPageOfOneHyphenatedWord", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\n"}, {"p3.txt", "three four\r\n"}},
+     {{"P1.000", "a onetwothree\r\n"}, {"P2.000", ""}, {"P3.000", "four\r\n"}}},
+    {"ClosingLineIsItselfHyphenated", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two three-\r\n"}, {"p3.txt", "four five\r\n"}},
+     {{"P1.000", "a onetwo\r\n"}, {"P2.000", "threefour\r\n"}, {"P3.000", "five\r\n"}}},
+    {"ChainOverAnEmptyPageAndAPageOfOneWord", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", ""}, {"p3.txt", "two-\r\n"},
+      {"p4.txt", "three four\r\n"}},
+     {{"P1.000", "a onetwothree\r\n"}, {"P2.000", ""}, {"P3.000", ""}, {"P4.000", "four\r\n"}}},
+    {"BlankPageAtTheEndOfTheRun", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\n"}},
+     {{"P1.000", "a hy"}, {"P2.000", "\r\n"}}},
+    {"ListedWordKeepsItsHyphenAcrossFiles", kAcross,
+     {{"p1.txt", "a socio-\r\n"}, {"p2.txt", "economic study\r\n"}},
+     {{"P1.000", "a socio-economic\r\n"}, {"P2.000", "study\r\n"}}},
+    {"NotSignAcrossFiles", kAcross + "Hyphens=not\r\n",
+     {{"p1.txt", "a hy\xC2\xAC\r\n"}, {"p2.txt", "phen b\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\n"}}},
+    // Ignoring case A.TXT, b.txt, C.txt; by bytes C.txt would come before b.txt.
+    {"RunOrderIgnoresCase", kAcross,
+     {{"C.txt", "words end\r\n"}, {"b.txt", "phen two-\r\n"}, {"A.TXT", "one hy-\r\n"}},
+     {{"A.000", "one hyphen\r\n"}, {"B.000", "twowords\r\n"}, {"C.000", "end\r\n"}}},
+};
+// clang-format on
+
+class BatchRunAcrossFiles : public DosWorld<testing::TestWithParam<AcrossCase>> {};
+
+TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
+    const AcrossCase& c = GetParam();
+    Settings(c.settings);
+    Words("socio-\r\n");
+    for (const auto& [name, bytes] : c.inputs)
+        Input(name, bytes);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
+    for (const auto& [name, bytes] : c.outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Output(name), bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases), CaseName());
+
+class BatchRunAcrossFilesBreaks : public DosWorld<> {};
+
+// A page that cannot be opened is missing from the stream: no word is joined over it.
+TEST_F(BatchRunAcrossFilesBreaks, PageThatCannotBeOpenedEndsTheJoin) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "lost\r\n");
+    Input("p3.txt", "phen b\r\n");
+    host_.onStatus = [&](const std::string& status) {
+        if (status.starts_with("[ P1.TXT ]"))
+            std::remove(Data("p2.txt").c_str());
+    };
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.skipped, 1);
+    EXPECT_EQ(Output("P1.000"), "a hy");
+    EXPECT_EQ(Output("P3.000"), "phen b\r\n");
+}
+
+// The earlier output is complete, with its word, before the next file is named.
+TEST_F(BatchRunAcrossFilesBreaks, OutputsAreFinishedInTheRunsOrder) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    std::string firstWhenSecondNamed;
+    host_.onStatus = [&](const std::string& status) {
+        if (status.starts_with("[ P2.TXT ]"))
+            firstWhenSecondNamed = Output("P1.000");
+    };
+    Run();
+    EXPECT_EQ(firstWhenSecondNamed, "a hyphen\r\n");
+}
+
+TEST_F(BatchRunAcrossFilesBreaks, StoppedRunKeepsTheCompletedWord) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    FaultyFileSystem fs;
+    fs.openFault = [](const std::string& path, int flags) {
+        return (flags & O_CREAT) && path.find("/.P2.000.") != std::string::npos ? EACCES : 0;
+    };
+    const RunSummary summary = Run();
+    EXPECT_TRUE(summary.stopped);
+    EXPECT_EQ(Output("P1.000"), "a hyphen\r\n");
+    EXPECT_EQ(Output("p2.txt"), "phen b\r\n");
+}
+
+// Reads of one file fail with EIO.
+class UnreadableFile final : public FileSystem {
+public:
+    explicit UnreadableFile(std::string name) : name_(std::move(name)), override_(*this) {}
+
+    int Open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = FileSystem::Open(path, flags, mode);
+        if (path.ends_with("/" + name_))
+            fd_ = fd;
+        return fd;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (fd == fd_) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystem::Read(fd, buffer, size);
+    }
+
+private:
+    const std::string name_;
+    int fd_ = -1;
+    FileSystemOverride override_;
+};
+
+// The earlier file ends as at a missing page; the error is the unreadable file's own.
+TEST_F(BatchRunAcrossFilesBreaks, PageThatCannotBeReadEndsTheJoinAndFailsItself) {
+    Settings(kAcross);
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen b\r\n");
+    UnreadableFile fs("p2.txt");
+    const RunSummary summary = Run();
+    EXPECT_EQ(Output("P1.000"), "a hy");
+    EXPECT_EQ(summary.converted, 1);
+    ASSERT_EQ(summary.problems.size(), 1u);
+    EXPECT_EQ(summary.problems[0].name, "P2.TXT");
+    EXPECT_EQ(summary.problems[0].outcome, FileOutcome::Failed);
+}
+
+TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
+    Settings("[Decide]\r\nHyphens=ascii,dash\r\n");
+    Input("p1.txt", "a hy-\r\n");
+    const RunSummary summary = Run();
+    EXPECT_TRUE(summary.failed);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text, std::string(strings::kUnknownHyphenForm) + "dash");
+    EXPECT_FALSE(Exists(Data("P1.000")));
+}
+
+}  // namespace
