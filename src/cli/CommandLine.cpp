@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "conversion/BatchRun.h"
 #include "conversion/DecideSettings.h"
 #include "conversion/HyphenForms.h"
+#include "conversion/LearnedWords.h"
+#include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
@@ -42,6 +45,9 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                         [--across-files] [FOLDER [PATTERN]]\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
+           "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
+           "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
+           "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
            "Without arguments the window opens. With --convert every file of FOLDER\n"
@@ -66,6 +72,18 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
            "  --across-files join a hyphen on a file's last line with the next file's\n"
            "                 first word, the files taken as pages in the run's order\n"
+           "  --decide=vocabulary\n"
+           "                 decide each line-end hyphen by the words of the file and of\n"
+           "                 the folder, then a spelling dictionary, then spelling rules\n"
+           "  --dictionary=NAME|PATH|none\n"
+           "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
+           "                 none (default: en_US where installed)\n"
+           "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
+           "                 decision, the unsure ones first (- for standard output)\n"
+           "  --dry-run      write the report and no output file (the report goes to\n"
+           "                 standard output unless --report or the settings name one)\n"
+           "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
+           "                 own words always keep hyphenated, one a line\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"
@@ -160,12 +178,34 @@ bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) 
            CanUse(arguments.wordListFile, "running without exception words", err);
 }
 
+// A host folder as the DOS folder of the run, ending in a backslash; empty (with a message)
+// when no drive holds it.
+std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos, std::ostream& err) {
+    std::string dosFolder = dos.ToDos(hostFolder);
+    if (dosFolder.empty()) {
+        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        return {};
+    }
+    if (dosFolder.back() != '\\')
+        dosFolder += '\\';
+    return dosFolder;
+}
+
 // The settings' [Decide] section with the command line's options over it.
 DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsStore& store) {
     DecideSettings decide = DecideSettings::Read(store);
     if (arguments.hyphens)
         decide.hyphens = *arguments.hyphens;
     decide.acrossFiles = decide.acrossFiles || arguments.acrossFiles;
+    if (arguments.decideByVocabulary)
+        decide.mode = DecideSettings::Mode::Vocabulary;
+    if (arguments.dictionary)
+        decide.dictionary = *arguments.dictionary;
+    if (arguments.reportFile)
+        decide.reportPath = *arguments.reportFile;
+    decide.dryRun = arguments.dryRun;
+    if (decide.dryRun && decide.reportPath.empty())
+        decide.reportPath = std::string(DecideSettings::kReportToCaller);
     return decide;
 }
 
@@ -180,20 +220,19 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     std::string pattern;
     if (!FolderAndPattern(arguments, hostFolder, pattern, err))
         return kFailure;
-    std::string dosFolder = dos.ToDos(hostFolder);
-    if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+    std::string dosFolder = DosFolder(hostFolder, dos, err);
+    if (dosFolder.empty())
         return kFailure;
-    }
-    if (dosFolder.back() != '\\')
-        dosFolder += '\\';
 
+    const DecideSettings decide = Decisions(arguments, store);
+    // A report on standard output keeps it for itself: the status lines go with the messages.
+    const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
     TerminalHost host(std::move(dosFolder), std::move(pattern), dos,
-                      input == Input::Terminal ? &question : nullptr, out, err);
+                      input == Input::Terminal ? &question : nullptr, reportToOut ? err : out, err);
     const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()),
-                 Decisions(arguments, store));
+        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
+    out << summary.report;
     const bool written = Flushed(out, err);
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
@@ -202,6 +241,44 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
     return allConverted && written ? kSuccess : kFailure;
+}
+
+int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
+               std::ostream& err) {
+    if (!CanUseNamedFiles(arguments, err))
+        return kFailure;
+    const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
+    std::string hostFolder;
+    std::string pattern;
+    if (!FolderAndPattern(arguments, hostFolder, pattern, err))
+        return kFailure;
+    const std::string dosFolder = DosFolder(hostFolder, dos, err);
+    if (dosFolder.empty())
+        return kFailure;
+    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
+    if (!listed) {
+        err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';
+        return kFailure;
+    }
+    std::vector<std::string> names = listed->names;
+    std::stable_sort(names.begin(), names.end(), LessNoCase{});
+    if (names.empty()) {
+        err << "morvane: " << strings::kNoFiles << '\n';
+        return kFailure;
+    }
+    std::vector<std::string> hostPaths;
+    for (const std::string& name : names)
+        hostPaths.push_back(listed->hostFolder == "/" ? "/" + name
+                                                      : listed->hostFolder + "/" + name);
+    try {
+        for (const std::string& word : LearnedWords(hostPaths))
+            out << word << '\n';
+    } catch (const std::system_error& error) {
+        err << "morvane: " << error.what() << '\n';
+        return kFailure;
+    }
+    return Flushed(out, err) ? kSuccess : kFailure;
 }
 
 int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
@@ -250,6 +327,8 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
             return Flushed(out, err) ? kSuccess : kFailure;
         case CommandLineArguments::Action::Filter:
             return Filter(arguments, paths, err, descriptors);
+        case CommandLineArguments::Action::LearnWords:
+            return LearnWords(arguments, paths, out, err);
         case CommandLineArguments::Action::Convert:
             break;
     }

@@ -12,6 +12,7 @@ namespace {
 struct Reading {
     CommandLineArguments arguments;
     bool convert = false;
+    bool learn = false;
     bool help = false;
     bool version = false;
 };
@@ -52,6 +53,18 @@ const Option kOptions[] = {
      [](Reading& r, std::string list) { r.arguments.hyphens = HyphenList(list); }},
     {"--across-files", Takes::Nothing,
      [](Reading& r, std::string) { r.arguments.acrossFiles = true; }},
+    {"--decide", Takes::Value,
+     [](Reading& r, std::string mode) {
+         if (mode != "vocabulary")
+             throw UsageError("--decide takes 'vocabulary', not '" + mode + "'");
+         r.arguments.decideByVocabulary = true;
+     }},
+    {"--dictionary", Takes::Value,
+     [](Reading& r, std::string name) { r.arguments.dictionary = std::move(name); }},
+    {"--report", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
+    {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
+    {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
 };
 
 // Applies the option at args[index], taking the next argument as its value when needed.
@@ -113,6 +126,10 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         parsed.action = Action::Help;
     } else if (reading.version) {
         parsed.action = Action::Version;
+    } else if (reading.convert && reading.learn) {
+        throw UsageError("give --convert or --learn-words, not both");
+    } else if (reading.learn) {
+        parsed.action = Action::LearnWords;
     } else if (reading.convert) {
         parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
     } else if (!positional.empty()) {

@@ -12,11 +12,12 @@ public:
 };
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
-// [--across-files] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for standard input),
-// `--help` and `--version`. Options may stand anywhere; "--" ends them. Option values follow as
-// the next argument or after "=".
+// [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
+// [--dry-run] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for standard input),
+// `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may stand anywhere;
+// "--" ends them. Option values follow as the next argument or after "=".
 struct CommandLineArguments {
-    enum class Action { Convert, Filter, Help, Version };
+    enum class Action { Convert, Filter, LearnWords, Help, Version };
 
     Action action = Action::Convert;
     std::optional<std::string> settingsFile;
@@ -26,7 +27,12 @@ struct CommandLineArguments {
     bool acrossFiles = false;
     std::optional<std::string> folder;
     std::optional<std::string> pattern;
+    // In place of the settings' [Decide] Mode, Dictionary and Report when given.
+    bool decideByVocabulary = false;
+    std::optional<std::string> dictionary;
+    std::optional<std::string> reportFile;
+    bool dryRun = false;
 
-    // Throws UsageError. Help wins over version, version over convert.
+    // Throws UsageError. Help wins over version, version over the others.
     static CommandLineArguments Parse(const std::vector<std::string>& args);
 };

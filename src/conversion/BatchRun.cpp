@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "conversion/DecideSettings.h"
+#include "conversion/DecidingRun.h"
+#include "conversion/DecisionReportPath.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
 #include "conversion/HyphenForms.h"
@@ -22,7 +24,9 @@
 #include "platform/DosNamespace.h"
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "res/Strings.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -56,6 +60,9 @@ struct RunContext {
     FileConversion& conversion;
     LineConversion* lines;  // the line-by-line way of the opt-in features, when on
     const std::vector<std::string>& files;
+    // Set when the settings decide hyphens or want a report; a dry run has it too.
+    DecidingRun* deciding;
+    bool dryRun;
 };
 
 // The run's files after the one converted, opened as the run opens its inputs.
@@ -86,15 +93,12 @@ public:
     // Name, status, then the conversion. A read or write error ends as Failed, with the
     // temporary output removed.
     FileReport Convert() {
+        if (run_.dryRun)
+            return DryRun();
         Resolve();
-        // The listed spelling finds its own file, also when the folder holds another name that
-        // differs only in case; in a folder changed meanwhile it is looked up ignoring case.
-        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
         TextReader input;
-        if (report_.inputPath.empty())
-            return Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
-        if (!input.Open(report_.inputPath))
-            return Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+        if (!OpenInput(input))
+            return report_;
         if (report_.outputPath.empty())
             return Problem(FileOutcome::Stopped, report_.name, "no free output name");
         if (report_.outputHostPath.empty())
@@ -107,7 +111,10 @@ public:
                            report_.outputHostPath))
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
-            if (run_.lines) {
+            if (run_.deciding) {
+                run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
+                                           run_.host);
+            } else if (run_.lines) {
                 RunFollowingInputs following(run_, index_);
                 run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
             } else {
@@ -122,6 +129,36 @@ public:
     }
 
 private:
+    // The listed spelling finds its own file, also when the folder holds another name that
+    // differs only in case; in a folder changed meanwhile it is looked up ignoring case. False,
+    // with the file skipped in the report, when it cannot be opened.
+    bool OpenInput(TextReader& input) {
+        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
+        if (report_.inputPath.empty()) {
+            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+            return false;
+        }
+        if (!input.Open(report_.inputPath)) {
+            Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+            return false;
+        }
+        return true;
+    }
+
+    // Decides and reports, names no output and makes none.
+    FileReport DryRun() {
+        run_.host.SetStatus(RunStatusText(report_.name, ""));
+        TextReader input;
+        if (!OpenInput(input))
+            return report_;
+        try {
+            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host);
+        } catch (const std::system_error& error) {
+            return Problem(FileOutcome::Failed, report_.inputPath, error.what());
+        }
+        return report_;
+    }
+
     void Resolve() {
         const OutputName output =
             ResolveOutputPath(report_.name, run_.host, run_.store, run_.dos, run_.inputs);
@@ -178,6 +215,46 @@ std::vector<std::string> HostPaths(const std::string& hostFolder,
     return paths;
 }
 
+// Counts the words of the listed files and opens the dictionary, when the settings decide
+// hyphens or want a report; null otherwise, and (with a message) when the dictionary named
+// cannot be had.
+std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
+                                           const ConversionOptions& options,
+                                           const std::vector<std::string>& inputs, RunHost& host) {
+    if (!DecidingRun::Wanted(decide))
+        return nullptr;
+    try {
+        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs);
+    } catch (const std::system_error&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + error.what(),
+                         MessageIcon::None);
+        return nullptr;
+    }
+}
+
+// Hands the report back or writes it; false (with a message) when it could not be written. A
+// report never replaces one of the run's inputs.
+bool SaveReport(const DecidingRun& deciding, const std::string& path, const ListedInputs& inputs,
+                RunHost& host, RunSummary& summary) {
+    if (path.empty())
+        return true;
+    std::string text = deciding.Table().Text();
+    if (path == DecideSettings::kReportToCaller) {
+        summary.report = std::move(text);
+        return true;
+    }
+    const std::error_code error = inputs.Contains(path)
+                                      ? std::make_error_code(std::errc::file_exists)
+                                      : ReplaceWholeFile(path, text);
+    if (!error)
+        return true;
+    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
+                     MessageIcon::None);
+    return false;
+}
+
 }  // namespace
 
 std::string RunStatusText(const std::string& name, const std::string& outputPath) {
@@ -186,7 +263,9 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath) {
-    return RunBatch(host, store, dos, wordListHostPath, DecideSettings::Read(store));
+    DecideSettings decide = DecideSettings::Read(store);
+    decide.reportPath = DecisionReportPath(decide, store.Path());
+    return RunBatch(host, store, dos, wordListHostPath, decide);
 }
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
@@ -226,7 +305,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             host.ShowMessage(strings::kNoFiles, MessageIcon::None);
         }
 
-        const ListedInputs inputs(HostPaths(listed->hostFolder, files));
+        const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
+        const ListedInputs inputs(inputPaths);
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;
@@ -237,7 +317,15 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                                                          ? LineConversion::Join::AcrossFiles
                                                          : LineConversion::Join::WithinFile);
         }
-        const RunContext run{host, store, dos, inputs, filter, conversion, lines.get(), files};
+        // Deciding by vocabulary goes its own way, before the other forms and joins.
+        const std::unique_ptr<DecidingRun> deciding =
+            StartDeciding(decide, options, inputPaths, host);
+        if (DecidingRun::Wanted(decide) && !deciding) {
+            summary.failed = true;
+            files.clear();
+        }
+        const RunContext run{host,       store,       dos,   inputs,         filter,
+                             conversion, lines.get(), files, deciding.get(), decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
             const FileReport report = FileRun(run, index).Convert();
             host.ReportFile(report);
@@ -261,6 +349,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
+        if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+            summary.failed = true;
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
         host.ReportFile(problem);

@@ -22,14 +22,17 @@ struct RunSummary {
     std::vector<FileReport> problems;
 
     int NotConverted() const { return listed - converted; }
+    // The decision report, when the settings ask for it to be handed back rather than written.
+    std::string report;
 };
 
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".
 std::string RunStatusText(const std::string& name, const std::string& outputPath);
 
 // The Start command: converts every file of the host's folder that matches its pattern, with the
-// store's [Decide] settings. Each output is written to a hidden temporary file beside its final
-// name and renamed into place once complete; no file the run has listed is ever replaced.
+// store's [Decide] settings and the report where DecisionReportPath puts it. Each output is
+// written to a hidden temporary file beside its final name and renamed into place once
+// complete; no file the run has listed is ever replaced.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath);
 // The same with the [Decide] settings given, in place of the store's.

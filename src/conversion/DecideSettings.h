@@ -27,6 +27,12 @@ struct DecideSettings {
     std::string reportPath;  // host path; empty: no report
     std::vector<std::string> hyphens{"ascii"};
     bool acrossFiles = false;
+    // Not a setting: a run that writes its report and no output file (the command line's
+    // --dry-run).
+    bool dryRun = false;
+
+    // As the report path: the run hands the report to its caller instead of writing a file.
+    static constexpr const char* kReportToCaller = "-";
 
     // Whether anything differs from the line filter's own behaviour.
     bool AnyOn() const;

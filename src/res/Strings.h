@@ -28,6 +28,9 @@ inline constexpr const char* kMoreProblems = "ほか %d 件";
 inline constexpr const char* kNotConverted = "変換されなかったファイル: %d 個";
 // Followed by the name that the settings' [Decide] Hyphens gave.
 inline constexpr const char* kUnknownHyphenForm = "知らないハイフンの種類です: ";
+// Each followed by a line break and the reason.
+inline constexpr const char* kNoDictionary = "辞書が使えませんでした(/_;)";
+inline constexpr const char* kReportNotWritten = "ﾚﾎﾟｰﾄの書き込みに失敗しました。";
 
 // The selection form.
 inline constexpr const char* kStatusCorner = "処理状況表示コーナー";

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# `morvane --convert` with the hyphen decisions on, against the same run with them off and
+# against `cat` of the same files, on a folder holding 1 GiB of OCR-like text. The decisions
+# read the folder once more before converting (the word counts). Goal: at least 0.3 of cat's
+# throughput with the mode on; the mode off as fast as before.
+#
+#   bench/decide_throughput.sh      (after: cmake --preset bench && cmake --build --preset bench)
+#
+# Environment: MORVANE (the program), MAKE_OCR_TEXT (the text generator), TOTAL_MIB (1024),
+# FILES (16), REPEAT (3; the best time of each counts), TMPDIR (where the folder is made).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
+make_ocr=$(realpath "${MAKE_OCR_TEXT:-build/bench/bench/make_ocr_text}")
+total_mib=${TOTAL_MIB:-1024}
+files=${FILES:-16}
+repeat=${REPEAT:-3}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-decide-throughput-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/scans" "$work/cat" "$work/win"
+: >"$work/none.lst"
+
+per_file=$((total_mib * 1024 * 1024 / files))
+"$make_ocr" "$per_file" "$work/scans/part00.txt"
+for i in $(seq 1 $((files - 1))); do
+    cp "$work/scans/part00.txt" "$(printf '%s/scans/part%02d.txt' "$work" "$i")"
+done
+bytes=$(cat "$work"/scans/*.txt | wc -c)
+cat "$work"/scans/*.txt >/dev/null  # every run starts from a warm page cache
+
+now() { date +%s.%N; }
+best() { printf '%s\n' "$@" | sort -g | head -n 1; }
+run_morvane() {
+    MORVANE_WINDIR="$work/win" "$morvane" --convert --words "$work/none.lst" "$@" "$work/scans" \
+        '*.txt' >/dev/null
+}
+
+names=(cat off vocabulary vocabulary+en_US vocabulary+report)
+declare -A times
+for _ in $(seq "$repeat"); do
+    for name in "${names[@]}"; do
+        rm -f "$work"/cat/* "$work"/scans/*.0?? "$work/report.tsv"
+        sync
+        start=$(now)
+        case $name in
+            cat) for f in "$work"/scans/*.txt; do cat "$f" >"$work/cat/${f##*/}"; done ;;
+            off) run_morvane ;;
+            vocabulary) run_morvane --decide=vocabulary --dictionary=none ;;
+            vocabulary+en_US) run_morvane --decide=vocabulary --dictionary=en_US ;;
+            vocabulary+report) run_morvane --decide=vocabulary --dictionary=none \
+                --report="$work/report.tsv" ;;
+        esac
+        times[$name]="${times[$name]:-} $(echo "$(now) - $start" | bc)"
+    done
+done
+
+mib=$(echo "scale=1; $bytes / 1048576" | bc)
+echo "input: $files files, $mib MiB of OCR-like text; best of $repeat"
+t_cat=$(best ${times[cat]})
+for name in "${names[@]}"; do
+    t=$(best ${times[$name]})
+    printf '%-18s %6.2f s %8.1f MiB/s  %.2f of cat\n' "$name" "$t" "$(echo "$mib / $t" | bc -l)" \
+        "$(echo "$t_cat / $t" | bc -l)"
+done

@@ -1,0 +1,39 @@
+#include "conversion/DecidingRun.h"
+
+#include "conversion/SpellDictionary.h"
+
+namespace {
+
+HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet& words,
+                          const Vocabulary& vocabulary, const SpellDictionary* dictionary) {
+    if (settings.mode == DecideSettings::Mode::Vocabulary)
+        return HyphenDecider(words, vocabulary.Folder(), dictionary);
+    return HyphenDecider(words);
+}
+
+}  // namespace
+
+bool DecidingRun::Wanted(const DecideSettings& settings) {
+    return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
+           settings.dryRun;
+}
+
+DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
+                         const ExceptionWordSet& words, const std::vector<std::string>& inputs)
+    : dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
+                      ? SpellDictionary::Open(settings.dictionary)
+                      : nullptr),
+      decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
+      conversion_(options, decider_, &table_) {
+    if (settings.mode == DecideSettings::Mode::Vocabulary)
+        for (const std::string& input : inputs)
+            vocabulary_.ReadFile(input);
+    vocabulary_.Finish();
+}
+
+DecidingRun::~DecidingRun() = default;
+
+void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
+                              const std::string& hostPath, LinePump& pump) {
+    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
+}

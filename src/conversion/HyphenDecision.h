@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// What a run does with one line-end hyphen, by which rule, and whether evidence decided it
+// (sure) or a fallback did.
+struct HyphenDecision {
+    enum class Action {
+        Join,   // the hyphen goes and the word is joined
+        Keep,   // the hyphen stays and the word is joined
+        Dash,   // two hyphens: a dash, the line stays as it is
+        Leave,  // the hyphen and the line end stay: there is no word to join
+    };
+
+    Action action = Action::Join;
+    std::string_view rule;
+    bool sure = false;
+
+    static std::string_view ActionName(Action action);
+};

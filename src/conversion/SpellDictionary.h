@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// A spelling dictionary that knows whether a word is written so.
+class SpellDictionary {
+public:
+    virtual ~SpellDictionary() = default;
+    virtual bool Knows(const std::string& word) const = 0;
+
+    // The dictionary a run uses: "none" for none, a path ending in ".dic" (its ".aff" beside
+    // it), or a name such as "en_US" looked up among the system's hunspell dictionaries; an
+    // empty name is en_US where it is installed, else none. Null for none. Throws
+    // std::runtime_error saying why when a named dictionary cannot be had.
+    static std::unique_ptr<SpellDictionary> Open(const std::string& name);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// How often each word token occurs, letter case ignored: "Well-known" and "well-known" are
+// one word.
+class WordCounts {
+public:
+    void Add(std::string_view token, std::uint32_t times = 1);
+    // The count of a token; 0 for a word never seen.
+    std::uint32_t Count(std::string_view token) const;
+    void AddAll(const WordCounts& other);
+    std::size_t Size() const { return counts_.size(); }
+
+    // The token with a-z for A-Z, as the counts keep it.
+    static std::string Folded(std::string_view token);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> counts_;
+};

@@ -1,0 +1,245 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conversion/DecideSettings.h"
+#include "conversion/DecisionTable.h"
+#include "res/Strings.h"
+#include "support/DosWorld.h"
+#include "support/NamedCase.h"
+
+namespace {
+
+// Every name in a folder, hidden ones included.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            names.insert(entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+class DecideRun : public DosWorld<> {
+protected:
+    // The vocabulary mode without a dictionary, so that only the folder's words decide.
+    static DecideSettings ByVocabulary() {
+        DecideSettings decide;
+        decide.mode = DecideSettings::Mode::Vocabulary;
+        decide.dictionary = "none";
+        return decide;
+    }
+    RunSummary Run(const DecideSettings& decide) {
+        return RunBatch(host_, store_, dos_, WordList(), decide);
+    }
+};
+
+struct VocabularyCase {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+// clang-format off
+const VocabularyCase kVocabularyCases[] = {
+    {"WordWrittenWithHyphenKeepsIt",
+     "a well-known fact\r\nthe well-\r\nknown one\r\n",
+     "a well-known fact\r\nthe well-known\r\none\r\n"},
+    {"WordWrittenWholeIsJoined",
+     "cooperative work\r\nin a cooper-\r\native way\r\n",
+     "cooperative work\r\nin a cooperative\r\nway\r\n"},
+    {"IndentedContinuationWordMovesUp",
+     "a hyphen-\r\n    ated word\r\n",
+     "a hyphenated\r\nword\r\n"},
+    {"IndentedContinuationWithoutSpace",
+     "a hyphen-\r\n\tated\r\nnext\r\n",
+     "a hyphenated\r\nnext\r\n"},
+    {"ChainOfSplitWords",
+     "one-\r\ntwo-\r\nthree four\r\n",
+     "onetwothree\r\nfour\r\n"},
+    {"HyphenAtTheEndOfTheFileStays",
+     "the end-\r\n",
+     "the end-\r\n"},
+    {"HyphenBeforeABlankLineStays",
+     "the end-\r\n\r\nnext\r\n",
+     "the end-\r\n\r\nnext\r\n"},
+    {"HyphenAfterABlankIsLeft",
+     "x -\r\ny z\r\n",
+     "x -\r\ny z\r\n"},
+    {"HyphenAfterADigitIsLeft",
+     "in 1990-\r\n91 it was\r\n",
+     "in 1990-\r\n91 it was\r\n"},
+    {"DashStays",
+     "a dash--\r\nnext line\r\n",
+     "a dash--\r\nnext line\r\n"},
+    {"ShiftJisPassesUntouched",
+     "\x83\x41-\r\n\x83\x43 ok\r\n",
+     "\x83\x41-\r\n\x83\x43 ok\r\n"},
+    {"NoLineEndAfterTheLastLine",
+     "a hyphen-\r\nated",
+     "a hyphenated\r\n"},
+};
+// clang-format on
+
+class DecideRunBytes : public DecideRun, public testing::WithParamInterface<VocabularyCase> {};
+
+TEST_P(DecideRunBytes, WritesTheDecidedBytes) {
+    Input("in.txt", GetParam().input);
+    const RunSummary summary = Run(ByVocabulary());
+    EXPECT_EQ(summary.converted, 1);
+    EXPECT_FALSE(summary.failed);
+    EXPECT_EQ(Output("IN.000"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunBytes, testing::ValuesIn(kVocabularyCases), CaseName());
+
+TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
+    Words("socio-\r\n");
+    Input("a.txt", "socioeconomic\r\na socio-\r\neconomic study\r\n");
+    Run(ByVocabulary());
+    EXPECT_EQ(Output("A.000"), "socioeconomic\r\na socio-economic\r\nstudy\r\n");
+}
+
+TEST_F(DecideRun, TheFolderDecidesWhereTheFileHasNoEvidence) {
+    Input("a.txt", "a well-known fact, and a self-evident one\r\n");
+    Input("b.txt", "the well-\r\nknown one\r\n");
+    Run(ByVocabulary());
+    EXPECT_EQ(Output("B.000"), "the well-known\r\none\r\n");
+}
+
+TEST_F(DecideRun, TheFileWinsOverTheFolder) {
+    Input("a.txt", "email email email\r\n");
+    Input("b.txt", "an e-mail\r\nan e-\r\nmail here\r\n");
+    Run(ByVocabulary());
+    EXPECT_EQ(Output("B.000"), "an e-mail\r\nan e-mail\r\nhere\r\n");
+}
+
+// The same inputs through the run with no [Decide] section, and with only a report asked for:
+// a report changes no byte of the outputs.
+TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
+    Settings("[Default]\r\nDelSpac3=1\r\n");
+    Words("socio-\r\n");
+    const std::vector<std::string> inputs = {
+        "a socio-\r\neconomic study\r\nwell-\r\nknown\r\n",
+        "prev hy-\r\n  phen rest\r\nx -\r\ny\r\n-\r\nz\r\n",
+        "dash--\r\nnext\r\nend-",
+        std::string(6000, 'x') + "-\r\nyz w\r\n",
+        "\x93\xfa\x96\x7b-\r\n\x8c\xea  a\r\n",
+    };
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        Input("in" + std::to_string(i) + ".txt", inputs[i]);
+    host_.pattern = "*.txt";
+
+    DosWorld<>::Run();
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        plain.push_back(Output("IN" + std::to_string(i) + ".000"));
+
+    DecideSettings reportOnly;
+    reportOnly.reportPath = temp_ / "report.tsv";
+    Run(reportOnly);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Output("IN" + std::to_string(i) + ".001"), plain[i]);
+    }
+    EXPECT_EQ(plain[0], "a socio-economic\r\nstudy\r\nwellknown\r\n");
+    EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("\tjoin\tfilter\tno\twell-\tknown\t"),
+              std::string::npos);
+}
+
+TEST_F(DecideRun, ReportListsUnsureRowsFirst) {
+    Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one, frobni-\r\ncated\r\nend-\r\n");
+    Input("b.txt", "x -\r\ny\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = temp_ / "report.tsv";
+    Run(decide);
+    EXPECT_EQ(ReadBytes(temp_ / "report.tsv"),
+              "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
+              "a.txt\t3\tjoin\tdefault\tno\tfrobni-\tcated\tfrobnicated\n"
+              "a.txt\t2\tkeep\tdocument\tyes\twell-\tknown\twell-known\n"
+              "a.txt\t5\tleave\tend\tyes\tend-\t\tend-\n"
+              "b.txt\t1\tleave\tlone\tyes\t-\ty\t-\n");
+}
+
+TEST_F(DecideRun, ReportCanBeHandedBack) {
+    Input("a.txt", "hy-\r\nphen\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = DecideSettings::kReportToCaller;
+    const RunSummary summary = Run(decide);
+    EXPECT_EQ(summary.report, std::string(DecisionTable::kHeader) +
+                                  "\na.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
+}
+
+TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {
+    Input("a.txt", "hy-\r\nphen\r\n");
+    Input("b.txt", "more\r\n");
+    const std::set<std::string> before = Names(data_);
+    DecideSettings decide = ByVocabulary();
+    decide.dryRun = true;
+    decide.reportPath = temp_ / "report.tsv";
+    const RunSummary summary = Run(decide);
+    EXPECT_EQ(Names(data_), before);
+    EXPECT_EQ(summary.converted, 2);
+    EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[ A.TXT ]==>[  ]", "[ B.TXT ]==>[  ]",
+                                                        strings::kRunFinished}));
+    EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("hyphen"), std::string::npos);
+}
+
+TEST_F(DecideRun, MissingDictionaryStopsBeforeTheFirstFile) {
+    Input("a.txt", "hy-\r\nphen\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.dictionary = temp_ / "nowhere/xx_XX.dic";
+    const RunSummary summary = Run(decide);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(summary.converted, 0);
+    EXPECT_FALSE(Exists(Data("A.000")));
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kNoDictionary));
+    EXPECT_NE(host_.messages[0].text.find("xx_XX"), std::string::npos);
+}
+
+TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
+    Input("a.txt", "hy-\r\nphen\r\n");
+    const std::string notAFolder = temp_.Write("plain", "x");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = notAFolder + "/report.tsv";
+    const RunSummary summary = Run(decide);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(Output("A.000"), "hyphen\r\n");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
+    EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);
+}
+
+TEST_F(DecideRun, ReportNeverReplacesAnInput) {
+    const std::string input = Input("a.txt", "hy-\r\nphen\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = input;
+    const RunSummary summary = Run(decide);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(ReadBytes(input), "hy-\r\nphen\r\n");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
+}
+
+TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
+    Settings("[Decide]\r\nMode=vocabulary\r\nDictionary=none\r\n");
+    Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one\r\n");
+    DosWorld<>::Run();
+    EXPECT_EQ(Output("A.000"), "a well-known fact\r\nthe well-known\r\none\r\n");
+    EXPECT_NE(ReadBytes(temp_ / "morvane-report.tsv").find("\tkeep\tdocument\tyes\t"),
+              std::string::npos);
+}
+
+TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
+    Input("a.txt", "a hy-\r\nphen\r\n");
+    DosWorld<>::Run();
+    EXPECT_EQ(Output("A.000"), "a hyphen\r\n");
+    EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
+}
+
+}  // namespace
