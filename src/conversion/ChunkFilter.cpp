@@ -1,6 +1,5 @@
 #include "conversion/ChunkFilter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "conversion/ByteScanner.h"
