@@ -53,7 +53,7 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
 }
 
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                                     const WordCounts& fileWords, LinePump& pump) {
+                                     const WordCounts& fileWords, ChunkPump& pump) {
     const bool report = table_ != nullptr;
     std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
     std::uint64_t lineBase = 0;

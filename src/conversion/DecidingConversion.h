@@ -9,7 +9,7 @@
 
 class HyphenDecider;
 class HyphenLineConverter;
-class LinePump;
+class ChunkPump;
 class TextReader;
 class TextWriter;
 class WordCounts;
@@ -33,7 +33,7 @@ public:
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const WordCounts& fileWords, LinePump& pump);
+                     const WordCounts& fileWords, ChunkPump& pump);
 
 private:
     struct Slot;

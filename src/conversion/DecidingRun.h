@@ -10,7 +10,7 @@
 #include "conversion/HyphenDecider.h"
 #include "conversion/Vocabulary.h"
 
-class LinePump;
+class ChunkPump;
 class SpellDictionary;
 class TextReader;
 class TextWriter;
@@ -32,7 +32,7 @@ public:
 
     // Converts one open input; `output` null for a dry run.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const std::string& hostPath, LinePump& pump);
+                     const std::string& hostPath, ChunkPump& pump);
 
     const DecisionTable& Table() const { return table_; }
 

@@ -18,6 +18,7 @@
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
+#include "support/FaultyFileSystem.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class CountingPump : public LinePump {
+class CountingPump : public ChunkPump {
 public:
     void PumpOneMessage() override { ++calls; }
     int calls = 0;
@@ -98,6 +99,16 @@ std::vector<Input> Inputs() {
                                       "\r\n" + std::string(5120, 'c') + "\r\r\n" +
                                       std::string(5119, 'd') + "\r" + std::string(10238, 'e')},
         {"NoLineEndAtAll", std::string(30'000, 'x') + "-"},
+        {"LfLineEnds",
+         "Plain prose with LF ends,\nhyphen-\nated  twice, and\n  indented\n\n"
+         "no blank at the end -\nlast line"},
+        {"CrBeforeTheLineEnd", "cr\r\r\n\rleading cr\r\ninner\rcr\r\ntail cr\r"},
+        {"BlanksOnly", " \r\n\t\r\n\r\n   \r\n\n\x0b\f\r\n  \n"},
+        {"NulBytes", "ab\0cd\r\n\0\r\nhy\0phen-\r\nnext line\r\nend-\0\r\nx y\r\n"s},
+        {"HyphenEnds", "a-\r\nb--\r\n-\r\nc -\r\nsocio-\r\neconomic one\r\n---\r\n- \r\nz\r\n"},
+        {"LfLinesAroundTheReadSize", std::string(5117, 'a') + "\n" + std::string(5118, 'b') + "\n" +
+                                         std::string(5119, 'c') + "\n" + std::string(5118, 'd') +
+                                         "-\n" + std::string(5118, 'e') + " \n"},
     };
     for (std::uint32_t seed = 1; seed <= 4; ++seed)
         inputs.push_back({"Random", MakeText(seed, 40'000)});
@@ -116,6 +127,7 @@ std::vector<ConversionOptions> AllOptions() {
 struct Shape {
     std::size_t chunkSize;
     unsigned workers;
+    ChunkWriting writing;
 };
 
 TEST(ParallelConversion, MatchesTheLineByLineConversion) {
@@ -128,17 +140,23 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     ExceptionWordSet words;
     words.Add("hyph-");
     words.Add("b-");
+    words.Add("socio-");
 
-    for (const Shape shape : {Shape{1, 0}, Shape{1, 3}, Shape{7, 2}, Shape{64, 3}, Shape{5119, 2},
-                              Shape{5121, 1}, Shape{16'384, 8}}) {
-        FileConversion conversion(shape.chunkSize, shape.workers);
+    constexpr ChunkWriting kHere = ChunkWriting::Here;
+    constexpr ChunkWriting kOwn = ChunkWriting::OwnThread;
+    for (const Shape shape :
+         {Shape{1, 0, kHere}, Shape{1, 0, kOwn}, Shape{1, 3, kOwn}, Shape{7, 2, kHere},
+          Shape{64, 3, kOwn}, Shape{5119, 2, kOwn}, Shape{5121, 1, kHere}, Shape{16'384, 8, kOwn},
+          Shape{1 << 20, 0, kHere}}) {
+        FileConversion conversion(shape.chunkSize, shape.workers, shape.writing);
         for (const ExceptionWordSet* set : {&noWords, &words}) {
             for (const ConversionOptions& options : AllOptions()) {
                 const LineFilter filter(options, *set);
                 for (std::size_t i = 0; i < inputs.size(); ++i) {
                     SCOPED_TRACE(testing::Message()
                                  << inputs[i].name << " #" << i << ", chunk " << shape.chunkSize
-                                 << ", workers " << shape.workers << ", mode "
+                                 << ", workers " << shape.workers << ", own writer "
+                                 << (shape.writing == kOwn) << ", mode "
                                  << static_cast<int>(options.leadingBlankMode) << ", collapse "
                                  << options.collapseSpaceRuns << ", words " << !set->IsEmpty());
                     TextReader input;
@@ -228,17 +246,55 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     }
 }
 
-TEST(ParallelConversion, FullDiskIsRaised) {
+// A full disk, whoever writes: the error reaches the caller, what was written is the start of
+// the whole conversion, and the same conversion then converts the next file whole.
+TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
+    struct Case {
+        const char* name;
+        bool devFull;           // the output is /dev/full, which takes no byte
+        std::size_t spaceLeft;  // else the disk fills after this many bytes
+    };
     TempDir dir;
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
-    TextReader input;
-    TextWriter output;
-    ASSERT_TRUE(input.Open(dir.Write("in", LongText())));
-    ASSERT_TRUE(output.Open("/dev/full"));
-    CountingPump pump;
-    FileConversion conversion(4096, 4);
-    EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
+    const std::string inputPath = dir.Write("in", LongText());
+    const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
+    for (const Case& c : {Case{"DevFull", true, 0}, Case{"FillsPartWay", false, 200 * 1024}}) {
+        for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", written "
+                         << (writing == ChunkWriting::Here ? "here" : "by its thread"));
+            FileConversion conversion(4096, 4, writing);
+            CountingPump pump;
+            {
+                FaultyFileSystem disk;
+                if (!c.devFull)
+                    disk.spaceLeft = c.spaceLeft;
+                TextReader input;
+                TextWriter output;
+                ASSERT_TRUE(input.Open(inputPath));
+                ASSERT_TRUE(output.Open(c.devFull ? "/dev/full" : dir / "part"));
+                try {
+                    conversion.ConvertFile(input, output, filter, pump);
+                    ADD_FAILURE() << "no error";
+                } catch (const std::system_error& e) {
+                    EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+                }
+            }
+            if (!c.devFull) {
+                const std::string written = ReadBytes(dir / "part");
+                EXPECT_EQ(written.size(), c.spaceLeft);
+                EXPECT_EQ(written, expected.substr(0, written.size()));
+            }
+            TextReader input;
+            TextWriter output;
+            ASSERT_TRUE(input.Open(inputPath));
+            ASSERT_TRUE(output.Open(dir / "whole"));
+            conversion.ConvertFile(input, output, filter, pump);
+            output.Close();
+            EXPECT_EQ(ReadBytes(dir / "whole"), expected);
+        }
+    }
 }
 
 TEST(ParallelConversion, ReadErrorIsRaised) {
