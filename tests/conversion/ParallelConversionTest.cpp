@@ -2,8 +2,6 @@
 // made to put every kind of line end, long line and hyphen at the edges of small chunks.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +17,6 @@
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
 #include "support/FaultyFileSystem.h"
-#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -201,44 +198,32 @@ std::string LongText() {
     return text;
 }
 
-// With a file size limit (in a child process) the write fails part way; what was written is
-// the start of the whole output, and the same conversion goes on working for the next file.
+// A disk that fills part way: what was written is the start of the whole output, and the same
+// conversion goes on working for the next file.
 TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
-    constexpr rlim_t kLimit = 200 * 1024;
+    constexpr std::size_t kLimit = 200 * 1024;
     TempDir dir;
     const std::string inputPath = dir.Write("in", LongText());
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FileSizeLimit limit(kLimit);
-        if (!limit.Applied())
-            _exit(10);
-        FileConversion conversion(4096, 4);
-        CountingPump pump;
-        for (const char* name : {"out1", "out2"}) {
-            TextReader input;
-            TextWriter output;
-            if (!input.Open(inputPath) || !output.Open(dir / name))
-                _exit(11);
-            try {
-                conversion.ConvertFile(input, output, filter, pump);
-                _exit(12);
-            } catch (const std::system_error& e) {
-                if (e.code() != std::errc::file_too_large)
-                    _exit(13);
-            }
-        }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 open, 12 no error, 13 other error";
+    FileConversion conversion(4096, 4);
+    CountingPump pump;
     for (const char* name : {"out1", "out2"}) {
+        SCOPED_TRACE(name);
+        FaultyFileSystem fs;
+        fs.spaceLeft = kLimit;
+        TextReader input;
+        TextWriter output;
+        ASSERT_TRUE(input.Open(inputPath));
+        ASSERT_TRUE(output.Open(dir / name));
+        try {
+            conversion.ConvertFile(input, output, filter, pump);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+        }
         const std::string written = ReadBytes(dir / name);
         EXPECT_GT(written.size(), 0u);
         EXPECT_LE(written.size(), kLimit);

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
@@ -281,8 +281,8 @@ TEST(ProfileFile, FailedWriteLeavesTheOldFileWhole) {
     TempDir dir;
     const std::string path = dir.Write("MORVANE.INI", kSettings);
     {
-        const FileSizeLimit limit(kSettings.size() + 8);
-        ASSERT_TRUE(limit.Applied());
+        FaultyFileSystem fs;
+        fs.spaceLeft = kSettings.size() + 8;
         EXPECT_FALSE(ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')))
             << "the write did not report its failure";
     }

@@ -15,7 +15,7 @@
 #include "platform/WholeFile.h"
 #include "res/ControlIds.h"
 #include "res/Strings.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
@@ -218,10 +218,12 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
         Click(ids::kAdd);
         Click(ids::kDelSpac3);
         {
-            FileSizeLimit limit(Lines(many).size() / 2);
+            // The disk is full for the settings as well.
+            FaultyFileSystem fs;
+            fs.spaceLeft = Lines(many).size() / 2;
             dialog.PressOk();
         }
-        ExpectNotSaved(dialog, expected);
+        ExpectNotSaved(dialog, expected, SettingsStored::No);
         EXPECT_EQ(ListBytes(), Lines(many));
 
         Hooks().messages.clear();
