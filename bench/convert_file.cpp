@@ -1,7 +1,9 @@
 // Converts one file the way the run does, without a window: chunks of the text reader's input
 // filtered on the run's workers and written by the text writer, with a pump that does nothing.
 // For timing against plain copies.
-//   convert_file [--delete-all | --column N] [--collapse] [--words LIST] INPUT OUTPUT
+//   convert_file [--delete-all | --column N] [--collapse] [--words LIST] [--workers N]
+//                [--write-here] INPUT OUTPUT
+// --workers and --write-here change the machine's defaults, for choosing them.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,7 @@
 
 namespace {
 
-class IdlePump : public LinePump {
+class IdlePump : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };
@@ -25,7 +27,7 @@ public:
 int Usage() {
     std::fprintf(stderr,
                  "usage: convert_file [--delete-all | --column N] [--collapse] [--words LIST] "
-                 "INPUT OUTPUT\n");
+                 "[--workers N] [--write-here] INPUT OUTPUT\n");
     return 2;
 }
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     ConversionOptions options;
     ExceptionWordSet words;
     std::vector<std::string> paths;
+    unsigned workers = FileConversion::DefaultWorkerCount();
+    ChunkWriting writing = FileConversion::DefaultWriting();
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
                 options.collapseSpaceRuns = true;
             } else if (arg == "--words" && i + 1 < argc) {
                 words.LoadExceptionWords(argv[++i]);
+            } else if (arg == "--workers" && i + 1 < argc) {
+                workers = static_cast<unsigned>(std::atoi(argv[++i]));
+            } else if (arg == "--write-here") {
+                writing = ChunkWriting::Here;
             } else if (arg.starts_with("--")) {
                 return Usage();
             } else {
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
         }
         LineFilter filter(options, words);
         IdlePump pump;
-        FileConversion conversion;
+        FileConversion conversion(FileConversion::kChunkSize, workers, writing);
         conversion.ConvertFile(input, output, filter, pump);
         output.Close();
     } catch (const std::exception& e) {

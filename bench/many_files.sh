@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # `morvane --convert` on a folder of 10,000 small files against one of 100: the time per file
-# may grow by at most 1.5x, and the peak memory should stay flat.
+# may grow by at most 1.5x, and the peak memory should stay flat. The large folder is also
+# copied with `cp -r` into the same file system, as the least a program that writes one new
+# file per file can cost.
 #
 #   bench/many_files.sh            (after: cmake --preset bench && cmake --build --preset bench)
+#   SMALL=1000 LARGE=50000 LINES=1 bench/many_files.sh     (files of one line, about 60 bytes)
 #
 # Environment: MORVANE, MAKE_OCR_TEXT, SMALL (100), LARGE (10000), LINES (40 lines a file),
 # REPEAT (3 for the large folder, ten times as many for the small one and the empty one, whose
@@ -31,7 +34,7 @@ now() { date +%s.%N; }
 run_best() {
     local folder=$1 times=$2 best_s="" peak=0
     for _ in $(seq "$times"); do
-        rm -f "$folder"/*.000
+        find "$folder" -name "*.000" -delete
         sync
         local start kib s
         start=$(now)
@@ -59,6 +62,17 @@ make_folder small "$small"
 make_folder large "$large"
 read -r s_small kib_small < <(run_best "$work/small" $((repeat * 10)))
 read -r s_large kib_large < <(run_best "$work/large" "$repeat")
+# The best of REPEAT copies of the large folder.
+s_copy=
+for _ in $(seq "$repeat"); do
+    rm -rf "$work/copy"
+    sync
+    start=$(now)
+    cp -r "$work/large" "$work/copy"
+    s=$(echo "$(now) - $start" | bc)
+    if [ -z "$s_copy" ] || [ "$(echo "$s < $s_copy" | bc)" = 1 ]; then s_copy=$s; fi
+done
+rm -rf "$work/copy"
 per_small=$(echo "($s_small - $s_empty) * 1000000 / $small" | bc -l)
 per_large=$(echo "($s_large - $s_empty) * 1000000 / $large" | bc -l)
 printf 'start and end of the program: %.3f s (taken off both)\n' "$s_empty"
@@ -66,6 +80,8 @@ printf '%6d files: %7.2f s  %7.1f us a file  peak %6d KiB\n' "$small" "$s_small"
     "$kib_small"
 printf '%6d files: %7.2f s  %7.1f us a file  peak %6d KiB\n' "$large" "$s_large" "$per_large" \
     "$kib_large"
+printf '%6d files: %7.2f s  cp -r of the same folder; converting / copying: %.2f\n' "$large" \
+    "$s_copy" "$(echo "$s_large / $s_copy" | bc -l)"
 ratio=$(echo "$per_large / $per_small" | bc -l)
 printf 'time per file, %d / %d files: %.2f (goal <= 1.50)\n' "$large" "$small" "$ratio"
 printf 'peak memory, %d / %d files: %.2f\n' "$large" "$small" \

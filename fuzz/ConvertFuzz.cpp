@@ -1,7 +1,8 @@
 // The read-filter-write path on fuzzed file contents: the input bytes go to a file, are read
 // in text mode, filtered and written, and every read, every filtered line and the output file
 // are checked against the plain reference. Then the same file goes through the conversion in
-// chunks, with a small chunk size and some workers, which must write what the reference does.
+// chunks, with a small chunk size and some workers, which must write what the reference does:
+// its unchanged lines copied as they stand, the others through the filter.
 // The first bytes choose the options, the read size, the chunk shape and up to three exception
 // words.
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,19 +39,25 @@ std::size_t ReadSize(std::uint8_t choice) {
     return choice % 4 == 0 ? 2 + choice / 4 % 16 : LineFilter::kReadSize;
 }
 
-// Chunks small enough that most lines straddle one, and the run's read size about them. One
-// conversion of each shape for the whole session, as a run keeps one for all its files.
+// Chunks small enough that most lines straddle one, and the run's read size about them, with
+// or without workers and a writing thread. One conversion of each shape for the whole session,
+// as a run keeps one for all its files.
 FileConversion& Conversion(std::uint8_t choice) {
     static const std::size_t kChunkSizes[] = {1, 2, 3, 7, 16, 64, 5119, 5121};
-    static std::map<std::pair<std::size_t, unsigned>, std::unique_ptr<FileConversion>> made;
-    const std::pair<std::size_t, unsigned> shape{kChunkSizes[choice % 8], choice / 8 % 3};
+    static std::map<std::tuple<std::size_t, unsigned, ChunkWriting>,
+                    std::unique_ptr<FileConversion>>
+        made;
+    const auto shape =
+        std::make_tuple(kChunkSizes[choice % 8], choice / 8 % 3u,
+                        choice / 24 % 2 ? ChunkWriting::OwnThread : ChunkWriting::Here);
     std::unique_ptr<FileConversion>& conversion = made[shape];
     if (!conversion)
-        conversion = std::make_unique<FileConversion>(shape.first, shape.second);
+        conversion = std::make_unique<FileConversion>(std::get<0>(shape), std::get<1>(shape),
+                                                      std::get<2>(shape));
     return *conversion;
 }
 
-class IdlePump : public LinePump {
+class IdlePump : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };

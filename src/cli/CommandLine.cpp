@@ -145,6 +145,12 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
                 << " the file name or pattern)\n";
             return false;
         }
+        // The run lists only regular files: a pipe or a device named alone would read as no
+        // match at all.
+        if (!S_ISREG(info.st_mode)) {
+            err << "morvane: '" << given.string() << "': not a regular file\n";
+            return false;
+        }
         hostFolder = HostPath(given.parent_path());
         pattern = given.filename().string();
         return !hostFolder.empty();
@@ -155,17 +161,20 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
     return !hostFolder.empty();
 }
 
-// A settings file or word list named on the command line. A missing one is a warning and the
-// run goes on without it; one that is there but cannot be read (a folder, a pipe, a device, a
-// file too large) ends the run before it starts.
-bool CanUse(const std::optional<std::string>& hostPath, const char* withoutIt, std::ostream& err) {
-    if (!hostPath)
+// The settings file and the word list, named on the command line or in the settings folder.
+// One that is there but cannot be read (a folder, a pipe, a device, a file too large) ends the
+// run before it starts. A missing named one is a warning and the run goes on without it; a
+// missing default one is the usual case and says nothing.
+bool CanUse(const std::optional<std::string>& named, const std::string& fallback,
+            const char* withoutIt, std::ostream& err) {
+    const std::string& hostPath = named.value_or(fallback);
+    const std::error_code error = CheckWholeFile(hostPath);
+    const bool missing =
+        error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+    if (!error || (missing && !named))
         return true;
-    const std::error_code error = CheckWholeFile(*hostPath);
-    if (!error)
-        return true;
-    err << "morvane: " << *hostPath << ": " << error.message();
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+    err << "morvane: " << hostPath << ": " << error.message();
+    if (missing) {
         err << " (" << withoutIt << ")\n";
         return true;
     }
@@ -173,9 +182,17 @@ bool CanUse(const std::optional<std::string>& hostPath, const char* withoutIt, s
     return false;
 }
 
-bool CanUseNamedFiles(const CommandLineArguments& arguments, std::ostream& err) {
-    return CanUse(arguments.settingsFile, "running on the default settings", err) &&
-           CanUse(arguments.wordListFile, "running without exception words", err);
+bool CanUseSettings(const CommandLineArguments& arguments, const ProgramPaths& paths,
+                    std::ostream& err) {
+    return CanUse(arguments.settingsFile, paths.SettingsFile(), "running on the default settings",
+                  err);
+}
+
+bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& paths,
+                 std::ostream& err) {
+    return CanUseSettings(arguments, paths, err) &&
+           CanUse(arguments.wordListFile, paths.WordListToRead(), "running without exception words",
+                  err);
 }
 
 // A host folder as the DOS folder of the run, ending in a backslash; empty (with a message)
@@ -211,7 +228,7 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
 
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, Input input) {
-    if (!CanUseNamedFiles(arguments, err))
+    if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
@@ -245,7 +262,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
 
 int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
                std::ostream& err) {
-    if (!CanUseNamedFiles(arguments, err))
+    if (!CanUseSettings(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
@@ -283,7 +300,7 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
 
 int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
            Descriptors descriptors) {
-    if (!CanUseNamedFiles(arguments, err))
+    if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     HyphenForms forms;

@@ -11,7 +11,7 @@
 namespace {
 
 // No window to keep alive between chunks.
-class NoPump final : public LinePump {
+class NoPump final : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };

@@ -6,6 +6,22 @@
 #include "conversion/BatchRun.h"
 #include "platform/DosNamespace.h"
 
+namespace {
+
+const char* WhyKept(NumberedBecause reason) {
+    switch (reason) {
+        case NumberedBecause::ListedInput:
+            return " is an input of this run and is never replaced";
+        case NumberedBecause::NotAFile:
+            break;
+        case NumberedBecause::WriteProtected:
+            return " is write-protected and is not replaced";
+    }
+    return " is not a regular file and is not replaced";
+}
+
+}  // namespace
+
 TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
                            TerminalQuestion* question, std::ostream& out, std::ostream& err)
     : folder_(std::move(dosFolder)),
@@ -64,10 +80,7 @@ ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPat
 
 void TerminalHost::NoteNumbered(const std::string& takenPath, NumberedBecause reason) {
     out_.flush();
-    err_ << "morvane: " << Shown(takenPath)
-         << (reason == NumberedBecause::ListedInput
-                 ? " is an input of this run and is never replaced"
-                 : " is not a regular file and is not replaced")
+    err_ << "morvane: " << Shown(takenPath) << WhyKept(reason)
          << "; the output name is numbered instead\n";
 }
 

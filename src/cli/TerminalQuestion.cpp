@@ -6,6 +6,7 @@
 #include "naming/ExistingOutputRules.h"
 #include "platform/AnsiText.h"
 #include "res/Strings.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& sho
             return std::nullopt;
         askAgain = *confirmed ? AskAgain::No : AskAgain::Yes;
     }
-    ExistingOutputRules::StoreAnswer(store_, answer.choice, askAgain);
+    if (!ExistingOutputRules::StoreAnswer(store_, answer.choice, askAgain)) {
+        prompts_ << "morvane: " << store_.Path()
+                 << ": the answer could not be stored; it is asked again next time\n";
+    }
     return answer;
 }
 

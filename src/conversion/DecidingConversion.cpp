@@ -104,7 +104,7 @@ bool DecidingConversion::DropTakenRead(const Taken& taken, Slot& slot, TextWrite
 }
 
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                                     const WordCounts& fileWords, LinePump& pump,
+                                     const WordCounts& fileWords, ChunkPump& pump,
                                      FollowingInputs* following) {
     const bool report = table_ != nullptr;
     std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order

@@ -12,7 +12,7 @@
 class FollowingInputs;
 class HyphenDecider;
 class HyphenLineConverter;
-class LinePump;
+class ChunkPump;
 class TextReader;
 class TextWriter;
 class WordCounts;
@@ -43,7 +43,7 @@ public:
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const WordCounts& fileWords, LinePump& pump,
+                     const WordCounts& fileWords, ChunkPump& pump,
                      FollowingInputs* following = nullptr);
 
     // The next file converted is not the one that follows the last: what was taken of it for

@@ -39,7 +39,7 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
 DecidingRun::~DecidingRun() = default;
 
 void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                              const std::string& hostPath, LinePump& pump,
+                              const std::string& hostPath, ChunkPump& pump,
                               FollowingInputs& following) {
     conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump,
                             acrossFiles_ ? &following : nullptr);

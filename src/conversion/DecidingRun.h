@@ -10,8 +10,8 @@
 #include "conversion/HyphenDecider.h"
 #include "conversion/Vocabulary.h"
 
+class ChunkPump;
 class FollowingInputs;
-class LinePump;
 class SpellDictionary;
 class TextReader;
 class TextWriter;
@@ -35,7 +35,7 @@ public:
     // Converts one open input; `output` null for a dry run. With joins across files, a word
     // split at its end may take the start of the `following` file.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const std::string& hostPath, LinePump& pump, FollowingInputs& following);
+                     const std::string& hostPath, ChunkPump& pump, FollowingInputs& following);
     // The next file converted is not the one after the last.
     void BreakStream() { conversion_.BreakStream(); }
 

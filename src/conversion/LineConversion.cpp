@@ -39,7 +39,7 @@ LineConversion::LineConversion(const LineFilter& filter, const HyphenForms& form
 
 LineConversion::~LineConversion() = default;
 
-void LineConversion::ConvertFile(TextReader& input, TextWriter& output, LinePump& pump,
+void LineConversion::ConvertFile(TextReader& input, TextWriter& output, ChunkPump& pump,
                                  FollowingInputs& following) {
     char* const line = line_.get();
     if (taken_.empty()) {
@@ -66,7 +66,7 @@ void LineConversion::ConvertFile(TextReader& input, TextWriter& output, LinePump
         CompleteWord(output, pump, following);
 }
 
-void LineConversion::CompleteWord(TextWriter& output, LinePump& pump, FollowingInputs& following) {
+void LineConversion::CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following) {
     char* const line = line_.get();
     for (std::size_t index = 0;; ++index) {
         TextReader page;
@@ -109,7 +109,7 @@ bool LineConversion::TakeUpToLineEnd(std::string_view bytes, TextWriter& output,
     return true;
 }
 
-void LineConversion::ConvertAlone(TextReader& input, TextWriter& output, LinePump& pump) {
+void LineConversion::ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump) {
     HyphenFormFilter page(filter_);
     page.StartFile();
     char* const line = line_.get();

@@ -8,7 +8,7 @@
 
 #include "conversion/HyphenFormFilter.h"
 
-class LinePump;
+class ChunkPump;
 class TextReader;
 class TextWriter;
 
@@ -46,7 +46,7 @@ public:
 
     // Reads `input` to its end and writes its conversion to `output`, pumping once a line.
     // Read and write errors propagate as std::system_error.
-    void ConvertFile(TextReader& input, TextWriter& output, LinePump& pump,
+    void ConvertFile(TextReader& input, TextWriter& output, ChunkPump& pump,
                      FollowingInputs& following);
 
     // The next file of the run is not converted: what was read of it for a word is forgotten.
@@ -61,11 +61,11 @@ private:
     };
 
     // Reads on into the following files for the rest of the word that ends `output` open.
-    void CompleteWord(TextWriter& output, LinePump& pump, FollowingInputs& following);
+    void CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following);
     // Filtered bytes of a following file: the earlier output takes them up to the line end that
     // closes the word; true once it has.
     static bool TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken);
-    void ConvertAlone(TextReader& input, TextWriter& output, LinePump& pump);
+    void ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump);
     // A blank line comes out of the filter as its first byte alone would: the rest is trimmed.
     std::string_view FilterBlankLine(HyphenFormFilter& filter, char first);
 

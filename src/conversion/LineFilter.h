@@ -31,6 +31,7 @@ public:
     std::string_view FilterLine(char* line);
 
     bool JoinPending() const { return joinPending_; }
+    const ConversionOptions& Options() const { return options_; }
 
     // Replaces trailing blanks by NUL, never removing the first byte; returns the new length.
     static std::size_t TrimTrailingBlanks(char* line, std::size_t length);

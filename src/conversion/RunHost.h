@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/FileConversion.h"
+#include "conversion/ChunkPump.h"
 #include "conversion/FileReport.h"
 #include "naming/NamingHost.h"
 
@@ -12,7 +12,7 @@ class ExceptionWordSet;
 // terminal on the command line. The run borrows the host's folder, pattern, status line and
 // word set for its duration, names the outputs through the host (NamingHost) and tells it how
 // each file went.
-class RunHost : public NamingHost, public LinePump {
+class RunHost : public NamingHost, public ChunkPump {
 public:
     // Data exchange: controls into members, members into controls.
     virtual void TakeControls() = 0;

@@ -90,15 +90,19 @@ bool Document::OnOpenDocument(const std::string& hostPath) {
 }
 
 // The new file is made beside the old one and renamed over it, so a link at the name is
-// replaced, never written through, and a failed save leaves the old file whole.
+// replaced, never written through, and a failed save leaves the old file whole. A pipe or a
+// device at the name is refused as a folder is: the rename would put a file in its place.
 bool Document::OnSaveDocument(const std::string& hostPath) {
     const std::size_t slash = hostPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : hostPath.substr(0, slash + 1);
     const std::string name = hostPath.substr(slash == std::string::npos ? 0 : slash + 1);
     struct stat old {};
-    const mode_t mode = FileSystem::Current().Lstat(hostPath, old) == 0 && S_ISREG(old.st_mode)
-                            ? old.st_mode & 0777
-                            : 0666;
+    const bool exists = FileSystem::Current().Lstat(hostPath, old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+        Report(FileErrorText(FileOperation::Save, EISDIR, hostPath));
+        return false;
+    }
+    const mode_t mode = exists && S_ISREG(old.st_mode) ? old.st_mode & 0777 : 0666;
     StagedFile file;
     if (!file.Create(folder, name, mode, hostPath)) {
         Report(FileErrorText(FileOperation::Save, errno, hostPath));

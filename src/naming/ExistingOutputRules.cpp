@@ -37,8 +37,8 @@ std::optional<int> ExistingOutputRules::ModeToStore(ExistingOutputChoice choice,
     return static_cast<int>(choice);
 }
 
-void ExistingOutputRules::StoreAnswer(SettingsStore& store, ExistingOutputChoice choice,
+bool ExistingOutputRules::StoreAnswer(SettingsStore& store, ExistingOutputChoice choice,
                                       AskAgain askAgain) {
-    if (const std::optional<int> mode = ModeToStore(choice, askAgain))
-        store.Write(keys::kNamingMode, *mode);
+    const std::optional<int> mode = ModeToStore(choice, askAgain);
+    return !mode || store.Write(keys::kNamingMode, *mode);
 }

@@ -32,6 +32,7 @@ public:
     static bool DontAskAllowed(ExistingOutputChoice choice);
     // The naming mode that confirming the answer stores, if any.
     static std::optional<int> ModeToStore(ExistingOutputChoice choice, AskAgain askAgain);
-    // Confirms the answer: stores the naming mode when ModeToStore says so.
-    static void StoreAnswer(SettingsStore& store, ExistingOutputChoice choice, AskAgain askAgain);
+    // Confirms the answer: stores the naming mode when ModeToStore says so. False when it
+    // could not be stored.
+    static bool StoreAnswer(SettingsStore& store, ExistingOutputChoice choice, AskAgain askAgain);
 };

@@ -14,8 +14,9 @@ struct ExistingOutputAnswer {
 
 // Why a name that was to be overwritten got a number instead.
 enum class NumberedBecause {
-    ListedInput,  // the name is one of the run's inputs
-    NotAFile,     // the name is held by a folder, a pipe, a device or a socket
+    ListedInput,     // the name is one of the run's inputs
+    NotAFile,        // the name is held by a folder, a pipe, a device or a socket
+    WriteProtected,  // the file there may not be written
 };
 
 // What output name resolution needs from the one who asked for it: the form in the window,

@@ -1,5 +1,8 @@
 #include "naming/OptionsSettings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "settings/SettingsStore.h"
 
 OptionsSettings OptionsSettings::Read(const SettingsStore& store) {
@@ -22,11 +25,15 @@ OptionsSettings OptionsSettings::Read(const SettingsStore& store) {
     return settings;
 }
 
-void OptionsSettings::Write(SettingsStore& store) const {
-    store.Write(keys::kDelAll, deleteAllBlanks ? 1 : 0);
-    store.Write(keys::kDelColumn, deleteUpToColumn ? 1 : 0);
-    store.Write(keys::kColumnText, column);
-    store.Write(keys::kDelSpac3, collapseSpaceRuns ? 1 : 0);
-    store.Write(keys::kShownExtension, extension);
-    store.Write(keys::kNamingMode, static_cast<int>(namingMode));
+bool OptionsSettings::Write(SettingsStore& store) const {
+    // Every value is tried, in this order, whichever fails.
+    const bool written[] = {
+        store.Write(keys::kDelAll, deleteAllBlanks ? 1 : 0),
+        store.Write(keys::kDelColumn, deleteUpToColumn ? 1 : 0),
+        store.Write(keys::kColumnText, column),
+        store.Write(keys::kDelSpac3, collapseSpaceRuns ? 1 : 0),
+        store.Write(keys::kShownExtension, extension),
+        store.Write(keys::kNamingMode, static_cast<int>(namingMode)),
+    };
+    return std::all_of(std::begin(written), std::end(written), [](bool ok) { return ok; });
 }

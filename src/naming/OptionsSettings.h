@@ -21,5 +21,6 @@ struct OptionsSettings {
     // DelAll wins over DelColumn, DelSpac3 counts as anything but 0. A stored mode other than 1
     // or 2 reads as FindFreeNumber.
     static OptionsSettings Read(const SettingsStore& store);
-    void Write(SettingsStore& store) const;
+    // False when a value could not be stored; the others are stored all the same.
+    bool Write(SettingsStore& store) const;
 };

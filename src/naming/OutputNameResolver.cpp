@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "naming/ListedInputs.h"
 #include "naming/NamingHost.h"
@@ -65,6 +66,14 @@ public:
         return FileSystem::Current().Lstat(dos_.ToHost(candidate), info) == 0 &&
                (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
     }
+    // A file that nobody may write, or this user may not: the rename of an overwrite would pass
+    // over the protection that a write into the file respects.
+    bool IsWriteProtected(const std::string& candidate) const {
+        const std::string hostPath = dos_.ToHost(candidate);
+        struct stat info {};
+        return FileSystem::Current().Lstat(hostPath, info) == 0 && S_ISREG(info.st_mode) &&
+               ((info.st_mode & 0222) == 0 || ::access(hostPath.c_str(), W_OK) != 0);
+    }
 
     // The first free numbered name, or none after telling the user that there is none.
     OutputName Numbered() const {
@@ -84,6 +93,8 @@ public:
             return NumberedInstead(taken, NumberedBecause::ListedInput);
         if (!HoldsFileOrLink(taken))
             return NumberedInstead(taken, NumberedBecause::NotAFile);
+        if (IsWriteProtected(taken))
+            return NumberedInstead(taken, NumberedBecause::WriteProtected);
         return {taken, true};
     }
 

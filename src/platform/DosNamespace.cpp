@@ -76,10 +76,7 @@ DosNamespace::DosNamespace(DriveMap drives)
 
 std::optional<std::string> DosNamespace::Find(const std::string& hostFolder,
                                               const std::string& name) const {
-    struct stat st {};
-    if (lstat(JoinHost(hostFolder, name).c_str(), &st) == 0)
-        return name;
-    return cache_->FindNoCase(hostFolder, name);
+    return cache_->Find(hostFolder, name);
 }
 
 std::string DosNamespace::ToHost(const std::string& dosPath) const {

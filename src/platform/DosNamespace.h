@@ -16,8 +16,8 @@ class FolderCache;
 // entry (in byte order) that equals it ignoring ASCII case; a component that matches nothing
 // keeps the name as given, and so do the components after it. Empty components (doubled or
 // trailing backslashes) and "." are skipped; ".." goes back one component but never above the
-// drive's folder. Folder contents are cached and re-read when the folder's modification time
-// changes, so resolving many names in one large folder does not scan it over and over.
+// drive's folder. Folder contents are cached and kept up to date as the folder changes
+// (FolderCache), so resolving many names in one large folder does not scan it over and over.
 //
 // Names that a DOS path cannot spell are kept out: a path with a slash or a NUL byte in a
 // component resolves to nothing (a slash would reach past the drive's folder), and host

@@ -7,6 +7,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/IniScanner.h"
+#include "platform/ProfileCache.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -52,7 +53,7 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
 // The file's text; false when it cannot be read, which readers take as a missing file.
 bool ReadText(const std::string& path, std::string& text) {
     try {
-        return !ReadWholeFile(path, text);
+        return !ProfileCache::Shared().Read(path, text);
     } catch (const std::system_error&) {
         return false;
     }

@@ -7,9 +7,10 @@
 
 // An INI file read and written the way the private profile functions do it: sections and keys
 // match ignoring ASCII case, a string read returns at most 259 bytes, integers are 16-bit, and
-// a write replaces one value and leaves every other line of the file as it was. The file is
-// re-read on every call; nothing is cached. Only a regular file of at most kMaxWholeFile bytes
-// is read (WholeFile.h): anything else reads as a missing file and is never written.
+// a write replaces one value and leaves every other line of the file as it was. Every call sees
+// the file as it is then; a file that has not changed since the last call is not read again
+// (ProfileCache). Only a regular file of at most kMaxWholeFile bytes is read (WholeFile.h):
+// anything else reads as a missing file and is never written.
 //
 // Reading accepts any bytes. Names and values are trimmed of surrounding blanks (space, tab,
 // CR, VT, FF, Ctrl-Z), quotes are kept, lines starting with ";" are comments, lines without "="

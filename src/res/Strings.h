@@ -44,8 +44,9 @@ inline constexpr const char* kNoAnswer = "Error!!";
 inline constexpr const char* kNothingToAdd = "追加するものが入力されていませんけど・・・";
 inline constexpr const char* kAlreadyListed = "既に登録されているみたいです";
 inline constexpr const char* kNothingToDelete = "削除するものが選択されていませんけど・・・";
-// Followed by a line break and the list file's path.
+// Each followed by a line break and the path of the file that was not saved.
 inline constexpr const char* kWordListNotSaved = "単語リストの保存に失敗しました。";
+inline constexpr const char* kSettingsNotSaved = "設定の保存に失敗しました。";
 
 // The hyphen decisions. kNoReportYet, kReportUnreadable and kNotAReport are followed by a line
 // break and the report's path (for an unreadable one, the path with the system's reason).

@@ -15,12 +15,11 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::ReadSection(
     return file_.ReadSection(section);
 }
 
-void SettingsStore::WriteString(const std::string& section, const std::string& key,
+bool SettingsStore::WriteString(const std::string& section, const std::string& key,
                                 const std::string& value) {
-    // A failed write leaves the old value in effect; the program never asks.
-    file_.WriteString(section, key, value);
+    return file_.WriteString(section, key, value);
 }
 
-void SettingsStore::WriteInt(const std::string& section, const std::string& key, int value) {
-    WriteString(section, key, std::to_string(value));
+bool SettingsStore::WriteInt(const std::string& section, const std::string& key, int value) {
+    return WriteString(section, key, std::to_string(value));
 }

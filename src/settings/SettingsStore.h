@@ -10,8 +10,8 @@
 
 // The one access path to the program's settings file. Nothing is cached: every read goes to
 // the file, so a value written anywhere is seen by the next read. The program's keys and their
-// defaults are in settings/SettingsKeys.h. Writes never report failure, as the program never
-// checks them.
+// defaults are in settings/SettingsKeys.h. A write that fails returns false and leaves the old
+// value in effect.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string iniHostPath) : file_(std::move(iniHostPath)) {}
@@ -23,8 +23,8 @@ public:
     std::int16_t ReadInt(const std::string& section, const std::string& key,
                          std::int16_t fallback) const;
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInt(const std::string& section, const std::string& key, int value);
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+    bool WriteInt(const std::string& section, const std::string& key, int value);
 
     std::string Read(const keys::Text& setting) const {
         return ReadString(setting.section, setting.key, setting.fallback);
@@ -32,11 +32,11 @@ public:
     std::int16_t Read(const keys::Number& setting) const {
         return ReadInt(setting.section, setting.key, setting.fallback);
     }
-    void Write(const keys::Text& setting, const std::string& value) {
-        WriteString(setting.section, setting.key, value);
+    bool Write(const keys::Text& setting, const std::string& value) {
+        return WriteString(setting.section, setting.key, value);
     }
-    void Write(const keys::Number& setting, int value) {
-        WriteInt(setting.section, setting.key, value);
+    bool Write(const keys::Number& setting, int value) {
+        return WriteInt(setting.section, setting.key, value);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/CExistingOutputDlg.h"
 
+#include <string>
+
 #include "fw/DataExchange.h"
 #include "fw/MessageBox.h"
 #include "fw/PathText.h"
@@ -7,6 +9,7 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -97,8 +100,10 @@ void CExistingOutputDlg::OnOK() {
         return;
     }
     m_choice = *answer;
-    ExistingOutputRules::StoreAnswer(settings_, m_choice,
-                                     m_dontAskBox->GetCheck() == 1 ? AskAgain::No : AskAgain::Yes);
+    // The answer holds for this file all the same; only the next question is not spared.
+    if (!ExistingOutputRules::StoreAnswer(
+            settings_, m_choice, m_dontAskBox->GetCheck() == 1 ? AskAgain::No : AskAgain::Yes))
+        MessageBox(std::string(strings::kSettingsNotSaved) + "\n" + settings_.Path());
     Mapped::OnOK();
 }
 

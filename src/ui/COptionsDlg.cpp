@@ -77,11 +77,18 @@ bool COptionsDlg::OnInitDialog() {
 void COptionsDlg::OnOK() {
     UpdateData(fw::Exchange::Take);
     const bool wordsSaved = SaveWords();
-    SaveSettings();
-    if (!wordsSaved) {
-        // The edited words are still in the list: the dialog stays open, so that the user can
-        // free the file and press OK again, or give them up with Cancel.
-        MessageBox(std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile());
+    const bool settingsSaved = SaveSettings();
+    if (!wordsSaved || !settingsSaved) {
+        // What was edited is still in the dialog: it stays open, so that the user can free the
+        // file and press OK again, or give the changes up with Cancel.
+        std::string text;
+        if (!wordsSaved)
+            text = std::string(strings::kWordListNotSaved) + "\n" + Paths().WordListFile();
+        if (!settingsSaved) {
+            text += (text.empty() ? "" : "\n") + std::string(strings::kSettingsNotSaved) + "\n" +
+                    Settings().Path();
+        }
+        MessageBox(text);
         return;
     }
     EndDialog(fw::kIdOk);
@@ -185,7 +192,7 @@ bool COptionsDlg::SaveWords() {
     }
 }
 
-void COptionsDlg::SaveSettings() {
+bool COptionsDlg::SaveSettings() {
     OptionsSettings chosen;
     chosen.namingMode = m_bFindFreeNumber == 1 ? NamingMode::FindFreeNumber
                         : m_bAsk == 1          ? NamingMode::Ask
@@ -195,5 +202,5 @@ void COptionsDlg::SaveSettings() {
     chosen.deleteUpToColumn = m_bDelColumn == 1;
     chosen.column = m_strColumn;
     chosen.collapseSpaceRuns = m_bDelSpac3 == 1;
-    chosen.Write(Settings());
+    return chosen.Write(Settings());
 }

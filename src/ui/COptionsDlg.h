@@ -40,7 +40,7 @@ private:
     // Writes the list's entries in their order; false when the file could not be written, or
     // was there but could not be read at opening.
     bool SaveWords();
-    void SaveSettings();
+    bool SaveSettings();
 
     int m_bFindFreeNumber = 0;
     int m_bOverwrite = 0;

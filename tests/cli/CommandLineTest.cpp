@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +158,17 @@ TEST_F(CommandLine, MissingFolderExitsOneWithTheReason) {
     EXPECT_EQ(Main({"--convert", Scans("nowhere")}), 1);
     EXPECT_EQ(err_.str(), "morvane: '" + Scans("nowhere") + "': No such file or directory\n");
     EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(CommandLine, FileThatIsNoRegularFileExitsOneWithTheReason) {
+    const std::string pipe = Scans("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Main({"--convert", file}), 1);
+        EXPECT_EQ(err_.str(), "morvane: '" + file + "': not a regular file\n");
+        EXPECT_EQ(out_.str(), "");
+    }
 }
 
 // One file is converted alone: its folder is the run's, its name the pattern.
@@ -410,6 +422,43 @@ TEST_F(CommandLine, OverwriteModeLeavesTheInputWhole) {
     EXPECT_EQ(ReadBytes(Scans("FOO.000")), "hyphen\r\n");
 }
 
+// Each name that Overwrite keeps is told on standard error, with the reason.
+TEST_F(CommandLine, OverwriteSaysWhichNameItNumberedAndWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*take)(const std::string& path);
+        const char* pattern;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
+         " is an input of this run and is never replaced"},
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
+         " is not a regular file and is not replaced"},
+        {"WriteProtected",
+         [](const std::string& path) {
+             std::ofstream(path) << "kept\r\n";
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         "A.DAT", " is write-protected and is not replaced"},
+    };
+    Settings("[Filename]\nMode=2\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(scans_);
+        fs::create_directory(scans_);
+        Scan("A.DAT", "hy-\r\nphen\r\n");
+        c.take(Scans("A.TXT"));
+        EXPECT_EQ(Main({"--convert", scans_, c.pattern}), 0);
+        EXPECT_NE(err_.str().find("morvane: " + Scans("A.TXT") + c.why +
+                                  "; the output name is numbered instead\n"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n");
+    }
+}
+
 TEST_F(CommandLine, AskWithoutATerminalNumbersAndNeverReads) {
     Settings("[Filename]\nMode=1\n");
     Scan("foo.txt", "x\r\n");
@@ -492,6 +541,24 @@ TEST_F(CommandLine, StoredAnswerGovernsTheFollowingFiles) {
     const std::string err = err_.str();
     EXPECT_EQ(err.find("already exists"), err.rfind("already exists")) << err;
     EXPECT_EQ(StoredMode(), 0);
+}
+
+// An answer to keep that cannot be stored is told; this run goes on with it.
+TEST_F(CommandLine, AnswerThatCannotBeStoredIsTold) {
+    Settings("[Filename]\nMode=1\n");
+    Scan("a.txt", "a\r\n");
+    FaultyFileSystem faulty;
+    const std::string settings = paths_.SettingsFile();
+    faulty.renameFault = [&](const std::string&, const std::string& to) {
+        return to == settings ? EROFS : 0;
+    };
+    EXPECT_EQ(Convert(cli::Input::Terminal, "n\ny\n"), 0);
+    EXPECT_TRUE(Exists(Scans("A.000")));
+    EXPECT_NE(err_.str().find("morvane: " + settings +
+                              ": the answer could not be stored; it is asked again next time\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(StoredMode(), 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-class NoPump final : public LinePump {
+class NoPump final : public ChunkPump {
 public:
     void PumpOneMessage() override {}
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-class CountingPump : public LinePump {
+class CountingPump : public ChunkPump {
 public:
     void PumpOneMessage() override { ++calls; }
     int calls = 0;

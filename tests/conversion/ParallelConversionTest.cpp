@@ -2,8 +2,6 @@
 // made to put every kind of line end, long line and hyphen at the edges of small chunks.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,14 +16,14 @@
 #include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
 #include "platform/TextFile.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-class CountingPump : public LinePump {
+class CountingPump : public ChunkPump {
 public:
     void PumpOneMessage() override { ++calls; }
     int calls = 0;
@@ -98,6 +96,16 @@ std::vector<Input> Inputs() {
                                       "\r\n" + std::string(5120, 'c') + "\r\r\n" +
                                       std::string(5119, 'd') + "\r" + std::string(10238, 'e')},
         {"NoLineEndAtAll", std::string(30'000, 'x') + "-"},
+        {"LfLineEnds",
+         "Plain prose with LF ends,\nhyphen-\nated  twice, and\n  indented\n\n"
+         "no blank at the end -\nlast line"},
+        {"CrBeforeTheLineEnd", "cr\r\r\n\rleading cr\r\ninner\rcr\r\ntail cr\r"},
+        {"BlanksOnly", " \r\n\t\r\n\r\n   \r\n\n\x0b\f\r\n  \n"},
+        {"NulBytes", "ab\0cd\r\n\0\r\nhy\0phen-\r\nnext line\r\nend-\0\r\nx y\r\n"s},
+        {"HyphenEnds", "a-\r\nb--\r\n-\r\nc -\r\nsocio-\r\neconomic one\r\n---\r\n- \r\nz\r\n"},
+        {"LfLinesAroundTheReadSize", std::string(5117, 'a') + "\n" + std::string(5118, 'b') + "\n" +
+                                         std::string(5119, 'c') + "\n" + std::string(5118, 'd') +
+                                         "-\n" + std::string(5118, 'e') + " \n"},
     };
     for (std::uint32_t seed = 1; seed <= 4; ++seed)
         inputs.push_back({"Random", MakeText(seed, 40'000)});
@@ -116,6 +124,7 @@ std::vector<ConversionOptions> AllOptions() {
 struct Shape {
     std::size_t chunkSize;
     unsigned workers;
+    ChunkWriting writing;
 };
 
 TEST(ParallelConversion, MatchesTheLineByLineConversion) {
@@ -128,17 +137,23 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     ExceptionWordSet words;
     words.Add("hyph-");
     words.Add("b-");
+    words.Add("socio-");
 
-    for (const Shape shape : {Shape{1, 0}, Shape{1, 3}, Shape{7, 2}, Shape{64, 3}, Shape{5119, 2},
-                              Shape{5121, 1}, Shape{16'384, 8}}) {
-        FileConversion conversion(shape.chunkSize, shape.workers);
+    constexpr ChunkWriting kHere = ChunkWriting::Here;
+    constexpr ChunkWriting kOwn = ChunkWriting::OwnThread;
+    for (const Shape shape :
+         {Shape{1, 0, kHere}, Shape{1, 0, kOwn}, Shape{1, 3, kOwn}, Shape{7, 2, kHere},
+          Shape{64, 3, kOwn}, Shape{5119, 2, kOwn}, Shape{5121, 1, kHere}, Shape{16'384, 8, kOwn},
+          Shape{1 << 20, 0, kHere}}) {
+        FileConversion conversion(shape.chunkSize, shape.workers, shape.writing);
         for (const ExceptionWordSet* set : {&noWords, &words}) {
             for (const ConversionOptions& options : AllOptions()) {
                 const LineFilter filter(options, *set);
                 for (std::size_t i = 0; i < inputs.size(); ++i) {
                     SCOPED_TRACE(testing::Message()
                                  << inputs[i].name << " #" << i << ", chunk " << shape.chunkSize
-                                 << ", workers " << shape.workers << ", mode "
+                                 << ", workers " << shape.workers << ", own writer "
+                                 << (shape.writing == kOwn) << ", mode "
                                  << static_cast<int>(options.leadingBlankMode) << ", collapse "
                                  << options.collapseSpaceRuns << ", words " << !set->IsEmpty());
                     TextReader input;
@@ -183,44 +198,32 @@ std::string LongText() {
     return text;
 }
 
-// With a file size limit (in a child process) the write fails part way; what was written is
-// the start of the whole output, and the same conversion goes on working for the next file.
+// A disk that fills part way: what was written is the start of the whole output, and the same
+// conversion goes on working for the next file.
 TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
-    constexpr rlim_t kLimit = 200 * 1024;
+    constexpr std::size_t kLimit = 200 * 1024;
     TempDir dir;
     const std::string inputPath = dir.Write("in", LongText());
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FileSizeLimit limit(kLimit);
-        if (!limit.Applied())
-            _exit(10);
-        FileConversion conversion(4096, 4);
-        CountingPump pump;
-        for (const char* name : {"out1", "out2"}) {
-            TextReader input;
-            TextWriter output;
-            if (!input.Open(inputPath) || !output.Open(dir / name))
-                _exit(11);
-            try {
-                conversion.ConvertFile(input, output, filter, pump);
-                _exit(12);
-            } catch (const std::system_error& e) {
-                if (e.code() != std::errc::file_too_large)
-                    _exit(13);
-            }
-        }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 open, 12 no error, 13 other error";
+    FileConversion conversion(4096, 4);
+    CountingPump pump;
     for (const char* name : {"out1", "out2"}) {
+        SCOPED_TRACE(name);
+        FaultyFileSystem fs;
+        fs.spaceLeft = kLimit;
+        TextReader input;
+        TextWriter output;
+        ASSERT_TRUE(input.Open(inputPath));
+        ASSERT_TRUE(output.Open(dir / name));
+        try {
+            conversion.ConvertFile(input, output, filter, pump);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+        }
         const std::string written = ReadBytes(dir / name);
         EXPECT_GT(written.size(), 0u);
         EXPECT_LE(written.size(), kLimit);
@@ -228,17 +231,55 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     }
 }
 
-TEST(ParallelConversion, FullDiskIsRaised) {
+// A full disk, whoever writes: the error reaches the caller, what was written is the start of
+// the whole conversion, and the same conversion then converts the next file whole.
+TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
+    struct Case {
+        const char* name;
+        bool devFull;           // the output is /dev/full, which takes no byte
+        std::size_t spaceLeft;  // else the disk fills after this many bytes
+    };
     TempDir dir;
     ExceptionWordSet words;
     const LineFilter filter(ConversionOptions{}, words);
-    TextReader input;
-    TextWriter output;
-    ASSERT_TRUE(input.Open(dir.Write("in", LongText())));
-    ASSERT_TRUE(output.Open("/dev/full"));
-    CountingPump pump;
-    FileConversion conversion(4096, 4);
-    EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
+    const std::string inputPath = dir.Write("in", LongText());
+    const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
+    for (const Case& c : {Case{"DevFull", true, 0}, Case{"FillsPartWay", false, 200 * 1024}}) {
+        for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", written "
+                         << (writing == ChunkWriting::Here ? "here" : "by its thread"));
+            FileConversion conversion(4096, 4, writing);
+            CountingPump pump;
+            {
+                FaultyFileSystem disk;
+                if (!c.devFull)
+                    disk.spaceLeft = c.spaceLeft;
+                TextReader input;
+                TextWriter output;
+                ASSERT_TRUE(input.Open(inputPath));
+                ASSERT_TRUE(output.Open(c.devFull ? "/dev/full" : dir / "part"));
+                try {
+                    conversion.ConvertFile(input, output, filter, pump);
+                    ADD_FAILURE() << "no error";
+                } catch (const std::system_error& e) {
+                    EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+                }
+            }
+            if (!c.devFull) {
+                const std::string written = ReadBytes(dir / "part");
+                EXPECT_EQ(written.size(), c.spaceLeft);
+                EXPECT_EQ(written, expected.substr(0, written.size()));
+            }
+            TextReader input;
+            TextWriter output;
+            ASSERT_TRUE(input.Open(inputPath));
+            ASSERT_TRUE(output.Open(dir / "whole"));
+            conversion.ConvertFile(input, output, filter, pump);
+            output.Close();
+            EXPECT_EQ(ReadBytes(dir / "whole"), expected);
+        }
+    }
 }
 
 TEST(ParallelConversion, ReadErrorIsRaised) {

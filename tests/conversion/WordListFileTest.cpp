@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
@@ -145,7 +145,8 @@ TEST(WordListFile, FailedWriteLeavesTheOldListWhole) {
     const std::string old = "old-\r\nwords-\r\n";
     const std::string path = dir.Write("MORVANE.lst", old);
     {
-        FileSizeLimit limit(8);
+        FaultyFileSystem fs;
+        fs.spaceLeft = 8;
         EXPECT_THROW(WordListFile::Save(path, Entries(100, "a-long-word-")), std::system_error);
     }
     EXPECT_EQ(ReadBytes(path), old);

@@ -132,7 +132,7 @@ TEST_F(ListBoxDir, FillsTheThreeListingsSorted) {
     struct Case {
         const char* name;
         fw::Listing listing;
-        std::string spec;
+        std::string pattern;
         Entries expected;
     };
     const Case cases[] = {
@@ -144,7 +144,7 @@ TEST_F(ListBoxDir, FillsTheThreeListingsSorted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WithList(TestDialog::kSortedList, [&](TestDialog&, fw::ListBox& list) {
-            list.Dir(*dos_, c.listing, c.spec);
+            list.Dir(*dos_, c.listing, c.pattern);
             EXPECT_EQ(EntriesOf(list), c.expected);
         });
     }

@@ -134,6 +134,32 @@ TEST_F(Resolver, SymbolicLinkToTheInputIsNeverOverwritten) {
     EXPECT_EQ(Resolve("FOO.DAT"), "D:\\FOO.000");
 }
 
+// A file that nobody may write keeps its bytes: an overwrite, done by a rename, would pass over
+// the protection that a write into it respects.
+TEST_F(Resolver, WriteProtectedFileIsNumberedInsteadOfOverwritten) {
+    struct Case {
+        const char* name;
+        std::string ini;
+        std::vector<ExistingOutputAnswer> answers;
+    };
+    const Case cases[] = {
+        {"Overwrite", "[Filename]\nMode=2\n", {}},
+        {"AskAnsweredOverwrite", "[Filename]\nMode=1\n", {{ExistingOutputChoice::Overwrite, ""}}},
+    };
+    Make({"FOO.DAT", "FOO.TXT"});
+    ASSERT_EQ(chmod(Data("FOO.TXT").c_str(), 0444), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings(c.ini);
+        host_.answers.assign(c.answers.begin(), c.answers.end());
+        host_.notes.clear();
+        EXPECT_EQ(Resolve("FOO.DAT"), "D:\\FOO.000");
+        ASSERT_EQ(host_.notes.size(), 1u);
+        EXPECT_EQ(host_.notes[0].takenPath, "D:\\FOO.TXT");
+        EXPECT_EQ(host_.notes[0].reason, NumberedBecause::WriteProtected);
+    }
+}
+
 TEST_F(Resolver, ReadsTheSettingsAndTheFolderOnEveryCall) {
     Make({"FOO.TXT", "sub/", "sub/FOO.TXT"});
     EXPECT_EQ(Resolve("FOO.TXT"), "D:\\FOO.000");

@@ -57,7 +57,7 @@ TEST_F(DosList, FoldersAreBracketedAndSortedIgnoringCase) {
 TEST_F(DosList, ParentEntryEverywhereButAtADrivesRoot) {
     struct Case {
         const char* name;
-        const char* spec;
+        const char* listing;
         Names expected;
     };
     const Case cases[] = {
@@ -71,14 +71,14 @@ TEST_F(DosList, ParentEntryEverywhereButAtADrivesRoot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dos_.ListFolders(c.spec), c.expected);
+        EXPECT_EQ(dos_.ListFolders(c.listing), c.expected);
     }
 }
 
 TEST_F(DosList, ANameWithoutWildcardsListsThatOneFile) {
     struct Case {
         const char* name;
-        const char* spec;
+        const char* listing;
         Names expected;
     };
     const Case cases[] = {
@@ -98,7 +98,7 @@ TEST_F(DosList, ANameWithoutWildcardsListsThatOneFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dos_.ListFiles(c.spec), c.expected);
+        EXPECT_EQ(dos_.ListFiles(c.listing), c.expected);
     }
 }
 
@@ -108,14 +108,14 @@ TEST_F(DosList, AFolderTypedWithoutBackslashJoinsThePattern) {
 }
 
 TEST_F(DosList, SpecsThatNameNoFolderListNothing) {
-    const char* const specs[] = {
+    const char* const listings[] = {
         "C:\\MISSING\\*.*", "C:\\B.TXT\\*.*", "Q:\\*.*", "*.*", "C:*.*", "",
         "C:\\SUB/..\\*.*",  "D:\\../*.*",
     };
-    for (const char* spec : specs) {
-        SCOPED_TRACE(spec);
-        EXPECT_EQ(dos_.ListFiles(spec), Names{});
-        EXPECT_EQ(dos_.ListFolders(spec), Names{});
+    for (const char* listing : listings) {
+        SCOPED_TRACE(listing);
+        EXPECT_EQ(dos_.ListFiles(listing), Names{});
+        EXPECT_EQ(dos_.ListFolders(listing), Names{});
     }
 }
 

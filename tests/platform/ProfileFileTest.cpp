@@ -1,16 +1,19 @@
 #include "platform/ProfileFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/NotAFile.h"
 #include "support/TempDir.h"
@@ -278,8 +281,8 @@ TEST(ProfileFile, FailedWriteLeavesTheOldFileWhole) {
     TempDir dir;
     const std::string path = dir.Write("MORVANE.INI", kSettings);
     {
-        const FileSizeLimit limit(kSettings.size() + 8);
-        ASSERT_TRUE(limit.Applied());
+        FaultyFileSystem fs;
+        fs.spaceLeft = kSettings.size() + 8;
         EXPECT_FALSE(ProfileFile(path).WriteString("Default", "Ext", std::string(200, 'x')))
             << "the write did not report its failure";
     }
@@ -311,6 +314,49 @@ TEST(ProfileFile, WriteUnderAFileFails) {
     TempDir dir;
     dir.Write("plain", "x");
     EXPECT_FALSE(ProfileFile(dir / "plain/MORVANE.INI").WriteString("Default", "Ext", ".txt"));
+}
+
+// Sets a file's modification time to `seconds` from now.
+void SetModified(const std::string& path, int seconds) {
+    timespec times[2]{};
+    clock_gettime(CLOCK_REALTIME, &times[1]);
+    times[1].tv_sec += seconds;
+    times[0] = times[1];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Each read sees the file as it is, however it was changed since the last read: in place
+// with the size and the modification time kept, or replaced under its name.
+TEST(ProfileFile, EveryReadSeesTheFileAsItIsThen) {
+    struct Case {
+        const char* name;
+        int modifiedInSeconds;  // a time in the future is as recent as a time can be
+        bool replace;
+    };
+    for (const Case& c :
+         {Case{"InPlaceWithARecentTime", 5, false}, Case{"InPlaceWithAnOldTime", -60, false},
+          Case{"ReplacedWithAnOldTime", -60, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.Write("MORVANE.INI", "[Default]\r\nColumn=1\r\n");
+        SetModified(path, c.modifiedInSeconds);
+        const ProfileFile profile(path);
+        EXPECT_EQ(profile.ReadInt("Default", "Column", 4), 1);
+        EXPECT_EQ(profile.ReadInt("Default", "Column", 4), 1);
+        if (c.replace) {
+            const std::string next = dir.Write("next", "[Default]\r\nColumn=2\r\n");
+            SetModified(next, c.modifiedInSeconds);
+            fs::rename(next, path);
+        } else {
+            FILE* file = std::fopen(path.c_str(), "r+");
+            ASSERT_NE(file, nullptr);
+            std::fputs("[Default]\r\nColumn=2\r\n", file);
+            std::fclose(file);
+            SetModified(path, c.modifiedInSeconds);
+        }
+        EXPECT_EQ(profile.ReadInt("Default", "Column", 4), 2);
+        EXPECT_EQ(ProfileFile(path).ReadString("Default", "Column", ""), "2");
+    }
 }
 
 // Two programs that update the settings at once: each write reads, changes and renames under

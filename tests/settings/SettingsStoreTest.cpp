@@ -70,13 +70,17 @@ TEST_F(SettingsStoreTest, ReadSectionListsTheEntries) {
     EXPECT_EQ(store_.ReadSection("DRIVES"), (Entries{{"D", "/media/usb"}, {"E", "/mnt/e"}}));
 }
 
-TEST(SettingsStore, FailedWritesAreNotReported) {
+TEST(SettingsStore, FailedWritesThrowNothingAndSaySo) {
     TempDir dir;
     dir.Write("plain", "not a folder");
     SettingsStore store(dir / "plain/MORVANE.INI");
-    EXPECT_NO_THROW(store.WriteString("Default", "Ext", ".doc"));
-    EXPECT_NO_THROW(store.WriteInt("Filename", "Mode", 2));
+    bool written = true;
+    EXPECT_NO_THROW(written = store.WriteString("Default", "Ext", ".doc"));
+    EXPECT_FALSE(written);
+    EXPECT_NO_THROW(written = store.WriteInt("Filename", "Mode", 2));
+    EXPECT_FALSE(written);
     EXPECT_EQ(store.ReadString("Default", "Ext", ".txt"), ".txt");
+    EXPECT_TRUE(SettingsStore(dir / "MORVANE.INI").WriteInt("Filename", "Mode", 2));
 }
 
 }  // namespace

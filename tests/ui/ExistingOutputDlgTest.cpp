@@ -13,6 +13,7 @@
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/qt/ExpectMessage.h"
 #include "ui/CExistingOutputDlg.h"
@@ -281,5 +282,25 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"OverwritingOnce", {ids::kOverwrite}, Choice::Overwrite, 1},
         AnswerCase{"ChangedExtension", {}, Choice::ChangeExtension, 1}),
     CaseName());
+
+// A mode to keep that cannot be stored is told; the answer still holds for this file.
+TEST_F(ExistingOutputDlg, ModeThatCannotBeStoredIsToldAndTheAnswerHolds) {
+    StoreMode(1);
+    FaultyFileSystem faulty;
+    const std::string settings = App().Settings().Path();
+    faulty.renameFault = [&](const std::string&, const std::string& to) {
+        return to == settings ? EROFS : 0;
+    };
+    const int result = Open([&](CExistingOutputDlg&) {
+        Click(ids::kOverwrite);
+        Click(ids::kDontAsk);
+        Click(kOk);
+    });
+    EXPECT_EQ(result, kOk);
+    EXPECT_EQ(Dialog().m_choice, Choice::Overwrite);
+    ExpectOnlyMessage(Hooks(), {std::string(strings::kSettingsNotSaved) + "\n" + settings,
+                                res::kIdExistingOutput});
+    EXPECT_EQ(StoredMode(), 1);
+}
 
 }  // namespace

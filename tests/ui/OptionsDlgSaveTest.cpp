@@ -15,7 +15,7 @@
 #include "platform/WholeFile.h"
 #include "res/ControlIds.h"
 #include "res/Strings.h"
-#include "support/FileSizeLimit.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 #include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
@@ -194,8 +194,10 @@ protected:
     enum class SettingsStored { Yes, No };
     void ExpectNotSaved(fw::Dialog& dialog, const Words& words,
                         SettingsStored settings = SettingsStored::Yes) {
-        ExpectOnlyMessage(Hooks(), {std::string(strings::kWordListNotSaved) + "\n" + ListPath(),
-                                    res::kIdOptions});
+        std::string text = std::string(strings::kWordListNotSaved) + "\n" + ListPath();
+        if (settings == SettingsStored::No)
+            text += "\n" + std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile();
+        ExpectOnlyMessage(Hooks(), {text, res::kIdOptions});
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(ListWords(dialog), words);
         EXPECT_EQ(Stored("Default", "DelSpac3"),
@@ -216,10 +218,12 @@ TEST_F(OptionsDlgNotSavedTest, FullDiskKeepsTheDialogOpenAndTheOldList) {
         Click(ids::kAdd);
         Click(ids::kDelSpac3);
         {
-            FileSizeLimit limit(Lines(many).size() / 2);
+            // The disk is full for the settings as well.
+            FaultyFileSystem fs;
+            fs.spaceLeft = Lines(many).size() / 2;
             dialog.PressOk();
         }
-        ExpectNotSaved(dialog, expected);
+        ExpectNotSaved(dialog, expected, SettingsStored::No);
         EXPECT_EQ(ListBytes(), Lines(many));
 
         Hooks().messages.clear();

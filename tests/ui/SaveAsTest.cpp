@@ -191,6 +191,8 @@ struct Failure {
 TEST_F(SaveAs, FailuresAreReportedAndLeaveTheRecentFilesAlone) {
     Temp().MakeDir("d/folder");
     Temp().Write("d/file", "");
+    const std::string pipe = Temp() / "d/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const Failure cases[] = {
         {"MissingFolder", "d/none/Morvan",
          "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定して"
@@ -199,6 +201,9 @@ TEST_F(SaveAs, FailuresAreReportedAndLeaveTheRecentFilesAlone) {
          "%1\nこのファイルは見つかりません。\nパスとファイル名が正しいことを確認してから設定して"
          "ください。"},
         {"NameOfAFolder", "d/folder",
+         "他のマシンがオープンしたか又は書き込み禁止のため、%1 へ書き込むことができません。"},
+        // A pipe or a device is no document either: its node is never replaced by a file.
+        {"NameOfAPipe", "d/pipe",
          "他のマシンがオープンしたか又は書き込み禁止のため、%1 へ書き込むことができません。"},
     };
     for (const Failure& c : cases) {
@@ -217,6 +222,9 @@ TEST_F(SaveAs, FailuresAreReportedAndLeaveTheRecentFilesAlone) {
     }
     EXPECT_TRUE(Exists(Temp() / "d/folder"));
     EXPECT_TRUE(Exists(Temp() / "d/file"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(SaveAs, ShortcutSaves) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "platform/WholeFile.h"
+#include "res/Strings.h"
 #include "support/NamedCase.h"
+#include "support/qt/ExpectMessage.h"
 #include "ui/OptionsDlgFixture.h"
 
 namespace {
@@ -20,7 +22,8 @@ struct ThingCase : NamedCase<ThingCase> {
 
 // The window started on a settings file that is no regular file: it reads as a missing one
 // (every value at its default), and neither the start nor the options dialog waits on it, reads
-// it without end or puts a file in its place.
+// it without end or puts a file in its place. OK says that the settings were not saved and
+// keeps the dialog open.
 class SettingsNotAFile : public OptionsDlgTest, public testing::WithParamInterface<ThingCase> {
 protected:
     void BeforeStart() override {
@@ -37,6 +40,11 @@ TEST_P(SettingsNotAFile, ReadsAsMissingAndIsNeverWritten) {
         EXPECT_EQ(TextOf(dialog, res::options::kColumn), "4");
         Click(res::options::kDelSpac3);
         dialog.PressOk();
+        ExpectOnlyMessage(Hooks(),
+                          {std::string(strings::kSettingsNotSaved) + "\n" + Paths().SettingsFile(),
+                           res::kIdOptions});
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.PressCancel();
     });
     EXPECT_EQ(Stored("Default", "DelSpac3"), "<missing>");
     EXPECT_EQ(fs::symlink_status(Paths().SettingsFile()).type(), before);
