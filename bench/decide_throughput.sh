@@ -7,7 +7,8 @@
 #   bench/decide_throughput.sh      (after: cmake --preset bench && cmake --build --preset bench)
 #
 # Environment: MORVANE (the program), MAKE_OCR_TEXT (the text generator), TOTAL_MIB (1024),
-# FILES (16), REPEAT (3; the best time of each counts), TMPDIR (where the folder is made).
+# FILES (16), REPEAT (3 rounds, each run once a round in turn; the best and the median time of
+# each are printed), TMPDIR (where the folder is made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
@@ -31,6 +32,7 @@ cat "$work"/scans/*.txt >/dev/null  # every run starts from a warm page cache
 
 now() { date +%s.%N; }
 best() { printf '%s\n' "$@" | sort -g | head -n 1; }
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2}'; }
 run_morvane() {
     MORVANE_WINDIR="$work/win" "$morvane" --convert --words "$work/none.lst" "$@" "$work/scans" \
         '*.txt' >/dev/null
@@ -56,10 +58,13 @@ for _ in $(seq "$repeat"); do
 done
 
 mib=$(echo "scale=1; $bytes / 1048576" | bc)
-echo "input: $files files, $mib MiB of OCR-like text; best of $repeat"
+echo "input: $files files, $mib MiB of OCR-like text; best and median of $repeat rounds"
 t_cat=$(best ${times[cat]})
+m_cat=$(median ${times[cat]})
 for name in "${names[@]}"; do
     t=$(best ${times[$name]})
-    printf '%-18s %6.2f s %8.1f MiB/s  %.2f of cat\n' "$name" "$t" "$(echo "$mib / $t" | bc -l)" \
-        "$(echo "$t_cat / $t" | bc -l)"
+    m=$(median ${times[$name]})
+    printf '%-18s best %5.2f s %7.1f MiB/s %.2f of cat; median %5.2f s %.2f of cat\n' "$name" \
+        "$t" "$(echo "$mib / $t" | bc -l)" "$(echo "$t_cat / $t" | bc -l)" "$m" \
+        "$(echo "$m_cat / $m" | bc -l)"
 done

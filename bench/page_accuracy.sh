@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Line-end hyphens of a book-like corpus of page files, converted by `morvane --convert`
 # without options, with --across-files, and with the not sign and the soft hyphen as the
-# splits' line-end marks (--hyphens). Prints a Markdown table, one row a width and a way.
+# splits' line-end marks (--hyphens), each also with the hyphens decided by the folder's words
+# (--decide=vocabulary, en_US dictionary). Prints a Markdown table, one row a width and a way.
 #
 #   bench/page_accuracy.sh [WORK_DIR]   (after: cmake --preset bench && cmake --build --preset bench)
 #
@@ -41,4 +42,7 @@ for width in ${widths//,/ }; do
     convert "$width" not across --hyphens=ascii,not --across-files
     convert "$width" soft forms --hyphens=ascii,soft
     convert "$width" soft across --hyphens=ascii,soft --across-files
+    convert "$width" ascii vocabulary --decide=vocabulary --across-files
+    convert "$width" not vocabulary --decide=vocabulary --hyphens=ascii,not --across-files
+    convert "$width" soft vocabulary --decide=vocabulary --hyphens=ascii,soft --across-files
 done
