@@ -1,8 +1,9 @@
 // The deciding conversion on fuzzed files. The first bytes choose the options, an exception
 // word, the hyphen forms, a few words of the folder and a repeat count; the rest, repeated,
 // is the file, so that it spans several chunks of the smallest size. With the line filter's own
-// decisions and ascii alone the bytes must be the default conversion's; with the folder's words
-// and the forms, small chunks must give the bytes and the report rows of one chunk.
+// decisions the bytes must be the default conversion's (ascii alone) and the line-by-line
+// conversion's (with the forms); with the folder's words and the forms, small chunks must give
+// the bytes and the report rows of one chunk.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/FileConversion.h"
 #include "conversion/HyphenDecider.h"
+#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
 #include "conversion/WordCounts.h"
 #include "platform/TextFile.h"
@@ -30,9 +32,14 @@ void Check(bool condition, const char* what) {
     }
 }
 
-class NoPump final : public LinePump {
+class NoPump final : public ChunkPump {
 public:
     void PumpOneMessage() override {}
+};
+
+class NoFollowingInputs final : public FollowingInputs {
+public:
+    bool Open(std::size_t, TextReader&) override { return false; }
 };
 
 HyphenForms Forms(unsigned bits) {
@@ -116,8 +123,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(got == expected, "the filter's decisions give the default conversion's bytes");
     }
 
-    // The folder's words and the forms: chunk boundaries change nothing.
+    // The filter's decisions with the forms: the line-by-line conversion's bytes.
     const HyphenForms forms = Forms(bits);
+    LineConversion lines(filter, forms, LineConversion::Join::WithinFile);
+    NoFollowingInputs none;
+    const std::string byLines = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        lines.ConvertFile(input, output, pump, none);
+    });
+    DecidingConversion withForms(options, byFilter, nullptr, 1, forms);
+    const std::string decided = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        withForms.ConvertFile(input, &output, "input.txt", noWords, pump);
+    });
+    Check(decided == byLines, "the filter's decisions with forms give the line conversion's bytes");
+
+    // The folder's words and the forms: chunk boundaries change nothing.
     const HyphenDecider byWords(words, folder, nullptr);
     DecisionTable wholeTable;
     DecisionTable chunkedTable;
