@@ -1,5 +1,5 @@
-// The deciding conversion on fuzzed files. The first bytes choose the options, an exception
-// word, the hyphen forms, a few words of the folder and a repeat count; the rest, repeated,
+// The deciding conversion on fuzzed files. The first bytes choose the options, the hyphen forms,
+// an exception word, a few words of the folder and a repeat count; the rest, repeated,
 // is the file, so that it spans several chunks of the smallest size. With the line filter's own
 // decisions the bytes must be the default conversion's (ascii alone) and the line-by-line
 // conversion's (with the forms); with the folder's words and the forms, small chunks must give
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChoices.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/DecidingConversion.h"
@@ -42,17 +43,6 @@ public:
     bool Open(std::size_t, TextReader&) override { return false; }
 };
 
-HyphenForms Forms(unsigned bits) {
-    static const char* const kNames[] = {"ascii",  "soft",    "u2010",       "u2011",     "not",
-                                         "equals", "oblique", "latin1-soft", "latin1-not"};
-    std::vector<std::string> names;
-    for (unsigned i = 0; i < 9; ++i) {
-        if (bits & (1u << i))
-            names.push_back(kNames[i]);
-    }
-    return HyphenForms::FromNames(names);
-}
-
 // Converts the scratch input into the scratch output and returns the output's bytes.
 template <typename Convert>
 std::string Converted(const ScratchFolder& scratch, Convert&& convert) {
@@ -83,12 +73,10 @@ bool SameRows(const DecisionTable& a, const DecisionTable& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const std::uint8_t mode = in.Byte();
-    const ConversionOptions options{static_cast<LeadingBlankMode>(mode % 3),
-                                    static_cast<std::int16_t>(mode / 3 % 6), (mode & 0x80) != 0};
+    const ConversionOptions options = FuzzedOptions(in);
+    const HyphenForms forms = FuzzedForms(in);
     ExceptionWordSet words;
     words.Add(in.Text(8));
-    const unsigned bits = in.Byte() | (in.Byte() & 1u) << 8;
     WordCounts folder;
     for (int i = 0; i < 3; ++i) {
         const std::string word = in.Text(12);
@@ -124,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The filter's decisions with the forms: the line-by-line conversion's bytes.
-    const HyphenForms forms = Forms(bits);
     LineConversion lines(filter, forms, LineConversion::Join::WithinFile);
     NoFollowingInputs none;
     const std::string byLines = Converted(scratch, [&](TextReader& input, TextWriter& output) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChoices.h"
 #include "FuzzInput.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenFormFilter.h"
@@ -23,17 +24,6 @@ void Check(bool condition, const char* what) {
         std::fprintf(stderr, "invariant broken: %s\n", what);
         std::abort();
     }
-}
-
-HyphenForms Forms(unsigned bits) {
-    static const char* const kNames[] = {"ascii",  "soft",    "u2010",       "u2011",     "not",
-                                         "equals", "oblique", "latin1-soft", "latin1-not"};
-    std::vector<std::string> names;
-    for (unsigned i = 0; i < 9; ++i) {
-        if (bits & (1u << i))
-            names.push_back(kNames[i]);
-    }
-    return HyphenForms::FromNames(names);
 }
 
 // The reads of the text: up to and including each LF, at most 5119 bytes.
@@ -54,16 +44,14 @@ std::vector<std::string> Reads(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const std::uint8_t mode = in.Byte();
-    const ConversionOptions options{static_cast<LeadingBlankMode>(mode % 3),
-                                    static_cast<std::int16_t>(mode / 3 % 6), (mode & 0x80) != 0};
-    const unsigned bits = in.Byte() | (in.Byte() & 1u) << 8;
+    const ConversionOptions options = FuzzedOptions(in);
+    const HyphenForms forms = FuzzedForms(in);
     ExceptionWordSet words;
     words.Add(in.Text(8));
     const std::vector<std::string> reads = Reads(in.Rest());
 
     const LineFilter plain(options, words);
-    HyphenFormFilter withForms(plain, Forms(bits));
+    HyphenFormFilter withForms(plain, forms);
     HyphenFormFilter asciiOnly(plain, HyphenForms());
     LineFilter reference(plain);
     withForms.StartFile();
