@@ -24,7 +24,6 @@
 #include "platform/DosNamespace.h"
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
-#include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
@@ -250,7 +249,7 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, const List
     }
     const std::error_code error = inputs.Contains(path)
                                       ? std::make_error_code(std::errc::file_exists)
-                                      : ReplaceWholeFile(path, text);
+                                      : ReplaceEntryWith(path, text);
     if (!error)
         return true;
     host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),

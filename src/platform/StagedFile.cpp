@@ -1,5 +1,6 @@
 #include "platform/StagedFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -67,4 +68,28 @@ void StagedFile::Discard() noexcept {
     slot_ = -1;
     tempPath_.clear();
     errno = error;
+}
+
+std::error_code ReplaceEntryWith(const std::string& hostPath, std::string_view bytes) {
+    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    struct stat old {};
+    const bool exists = FileSystem::Current().Lstat(hostPath, old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        return std::make_error_code(std::errc::file_exists);
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : hostPath.substr(0, slash + 1);
+    const std::string name = hostPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    StagedFile file;
+    if (!file.Create(folder, name, exists && S_ISREG(old.st_mode) ? old.st_mode & 0777 : 0666,
+                     hostPath))
+        return failed();
+    try {
+        file.Writer().WriteRaw(bytes.data(), bytes.size());
+        file.Finish();
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+    if (!file.Place(hostPath, StagedFile::Placement::ReplaceEntry))
+        return failed();
+    return {};
 }

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "platform/TextFile.h"
 
@@ -41,3 +43,8 @@ private:
     std::string tempPath_;
     int slot_ = -1;
 };
+
+// Puts `bytes` (as they are, no line-end translation) at `hostPath` through a staged file: a
+// regular file there is replaced, keeping its permission bits, a link there is replaced, not
+// written through, and anything else there (a folder, a pipe, a device) is refused with EEXIST.
+std::error_code ReplaceEntryWith(const std::string& hostPath, std::string_view bytes);
