@@ -20,6 +20,9 @@ TEST(TellTerminal, WritesOnlyWhenStandardErrorIsATerminal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.kind == StandardErrorCapture::Kind::Terminal &&
+            !StandardErrorCapture::TerminalAvailable())
+            continue;  // no pseudo-terminal here (a chroot or container without /dev/pts)
         StandardErrorCapture capture(c.kind);
         TellTerminal("morvane: told\n");
         EXPECT_EQ(capture.Finish(), c.expected);

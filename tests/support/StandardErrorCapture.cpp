@@ -6,6 +6,21 @@
 
 #include <stdexcept>
 
+bool StandardErrorCapture::TerminalAvailable() {
+    const int reader = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (reader < 0)
+        return false;
+    bool available = false;
+    if (::grantpt(reader) == 0 && ::unlockpt(reader) == 0) {
+        const int writer = ::open(::ptsname(reader), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        available = writer >= 0;
+        if (writer >= 0)
+            ::close(writer);
+    }
+    ::close(reader);
+    return available;
+}
+
 StandardErrorCapture::StandardErrorCapture(Kind kind) {
     if (kind == Kind::Terminal) {
         reader_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

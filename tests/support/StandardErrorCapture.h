@@ -8,6 +8,9 @@ class StandardErrorCapture {
 public:
     enum class Kind { Terminal, Pipe };
 
+    // Whether this machine gives pseudo-terminals (a chroot or container may have no /dev/pts).
+    static bool TerminalAvailable();
+
     explicit StandardErrorCapture(Kind kind);
     ~StandardErrorCapture();
     StandardErrorCapture(const StandardErrorCapture&) = delete;

@@ -68,6 +68,8 @@ TEST_F(SecondCopy, EndsWithoutAWindowOrAWordWhileAnotherRuns) {
 }
 
 TEST_F(SecondCopy, SaysWhyOnTheTerminalItWasStartedFrom) {
+    if (!StandardErrorCapture::TerminalAvailable())
+        GTEST_SKIP() << "no pseudo-terminal here";
     const InstanceLock first(InstanceLock::DefaultPath("morvane"));
     ASSERT_TRUE(first.Acquired());
     fw::test::ScopedHooks hooks;
