@@ -159,6 +159,13 @@ TEST_P(DecideRunForms, WritesTheDecidedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
 
+std::string Repeated(std::string_view part, std::size_t times) {
+    std::string bytes;
+    for (std::size_t i = 0; i < times; ++i)
+        bytes += part;
+    return bytes;
+}
+
 // Joins across files in the vocabulary mode: the files of the run, by name, and the outputs.
 struct PagesCase {
     const char* name;
@@ -187,10 +194,30 @@ const PagesCase kPagesCases[] = {
     {"BlankFirstLineClosesTheJoin", {"ascii"},
      {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "\r\nation\r\n"}},
      {{"P1.000", "the hyphen-\r\n"}, {"P2.000", "\r\nation\r\n"}}},
+    // A page without text is converted on its own and passes the join on.
+    {"EmptyPagePassesTheJoinOn", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", ""}, {"p3.txt", "ation goes on\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", ""}, {"P3.000", "goes on\r\n"}}},
+    {"BlankPagePassesTheJoinOnAndKeepsItsLines", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "\r\n  \t\r\n"}, {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", "\r\n \r\n"}, {"P3.000", "goes\r\n"}}},
+    {"CompoundOverTwoEmptyPagesKeepsItsHyphen", {"ascii"},
+     {{"p1.txt", "a well-known fact\r\nthe well-\r\n"}, {"p2.txt", ""}, {"p3.txt", " \r\n"},
+      {"p4.txt", "known one\r\n"}},
+     {{"P1.000", "a well-known fact\r\nthe well-known\r\n"}, {"P2.000", ""}, {"P3.000", " \r\n"},
+      {"P4.000", "one\r\n"}}},
+    {"LongBlankPagePassesTheJoinOn", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", Repeated("  \r\n", 3000)},
+      {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", Repeated(" \r\n", 3000)},
+      {"P3.000", "goes\r\n"}}},
+    {"TextAfterALongRunOfBlankLinesClosesTheJoin", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", Repeated("\r\n", 6000) + "ation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", Repeated("\r\n", 6000) + "ation\r\n"}}},
+    {"BlankPageAtTheEndOfTheRun", {"ascii"},
+     {{"p1.txt", "the end-\r\n"}, {"p2.txt", "\r\n"}},
+     {{"P1.000", "the end-\r\n"}, {"P2.000", "\r\n"}}},
     // Nothing is lost where the join cannot be made: each hyphen is decided in its own file.
-    {"EmptyPageEndsTheStream", {"ascii"},
-     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", ""}, {"p3.txt", "ation\r\n"}},
-     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", ""}, {"P3.000", "ation\r\n"}}},
     {"HyphenatedFirstLineIsNotTaken", {"ascii"},
      {{"p1.txt", "one-\r\n"}, {"p2.txt", "two-\r\nthree\r\n"}},
      {{"P1.000", "one-\r\n"}, {"P2.000", "twothree\r\n"}}},
