@@ -11,6 +11,7 @@
 #include "conversion/DecisionTable.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 
 namespace {
@@ -245,6 +246,42 @@ TEST_P(DecideRunPages, JoinsAcrossFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunPages, testing::ValuesIn(kPagesCases), CaseName());
+
+// The join passes over the blank page, but the page after it cannot be opened then: the hyphen
+// is decided as at a file's end and that page, opened again later, is converted whole.
+TEST_F(DecideRun, PageAfterABlankPageThatCannotBeOpenedEndsTheJoin) {
+    Input("p1.txt", "the hyphen-\r\n");
+    Input("p2.txt", "\r\n");
+    Input("p3.txt", "ation goes on\r\n");
+    FaultyFileSystem fs;
+    int opens = 0;
+    fs.openFault = [&](const std::string& path, int) {
+        return path.ends_with("/p3.txt") && ++opens == 2 ? EACCES : 0;
+    };
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    const RunSummary summary = Run(decide);
+    EXPECT_GE(opens, 2);  // the fault was met
+    EXPECT_EQ(summary.converted, 3);
+    EXPECT_EQ(Output("P1.000"), "the hyphen-\r\n");
+    EXPECT_EQ(Output("P2.000"), "\r\n");
+    EXPECT_EQ(Output("P3.000"), "ation goes on\r\n");
+}
+
+TEST_F(DecideRun, ReportCountsTheLinesOfAPageAfterABlankPage) {
+    Input("p1.txt", "the hyphen-\r\n");
+    Input("p2.txt", " \r\n");
+    Input("p3.txt", "ation goes on\r\nand a split-\r\nting word\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    decide.reportPath = DecideSettings::kReportToCaller;
+    const RunSummary summary = Run(decide);
+    EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
+              std::string::npos)
+        << summary.report;
+    EXPECT_NE(summary.report.find("p3.txt\t2\tjoin\t"), std::string::npos) << summary.report;
+    EXPECT_EQ(summary.report.find("p2.txt"), std::string::npos) << summary.report;
+}
 
 TEST_F(DecideRun, ReportCountsTheLinesTakenByThePageBefore) {
     Input("p1.txt", "the hyphen-\r\n");
