@@ -350,6 +350,28 @@ TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
               std::string::npos);
 }
 
+// Across files, with the mode off, the pages without text between a split word's halves give
+// the same bytes whether a report is asked for or not.
+TEST_F(DecideRun, ReportAcrossPagesWithoutTextChangesNoByte) {
+    const std::vector<std::string> pages = {"a hy-\r\n", "", " \t\r\n", "phen b\r\n"};
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        Input("p" + std::to_string(i) + ".txt", pages[i]);
+    host_.pattern = "*.txt";
+    DecideSettings across;
+    across.acrossFiles = true;
+    Run(across);
+    DecideSettings reported = across;
+    reported.reportPath = temp_ / "report.tsv";
+    Run(reported);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Output("P" + std::to_string(i) + ".001"),
+                  Output("P" + std::to_string(i) + ".000"));
+    }
+    EXPECT_EQ(Output("P0.000"), "a hyphen\r\n");
+    EXPECT_EQ(Output("P3.000"), "b\r\n");
+}
+
 TEST_F(DecideRun, ReportListsUnsureRowsFirst) {
     Input("a.txt", "a well-known fact\r\nthe well-\r\nknown one, frobni-\r\ncated\r\nend-\r\n");
     Input("b.txt", "x -\r\ny\r\n");
