@@ -268,10 +268,33 @@ TEST_F(DecideRun, PageAfterABlankPageThatCannotBeOpenedEndsTheJoin) {
     EXPECT_EQ(Output("P3.000"), "ation goes on\r\n");
 }
 
-TEST_F(DecideRun, ReportCountsTheLinesOfAPageAfterABlankPage) {
-    Input("p1.txt", "the hyphen-\r\n");
-    Input("p2.txt", " \r\n");
-    Input("p3.txt", "ation goes on\r\nand a split-\r\nting word\r\n");
+// The report's rows when the first page's split word takes the start of a later one.
+struct ReportPagesCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::string laterRow;   // the later page's hyphen, counted from that page's own first line
+    std::string noRowsFor;  // a page with no hyphen, or empty
+};
+
+const std::string kSplitPage = "ation goes on\r\nand a split-\r\nting word\r\n";
+
+// clang-format off
+const ReportPagesCase kReportPagesCases[] = {
+    {"LinesTakenByThePageBefore",
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", kSplitPage}}, "p2.txt\t2\tjoin\t", ""},
+    {"LinesOfAPageAfterABlankPage",
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", " \r\n"}, {"p3.txt", kSplitPage}},
+     "p3.txt\t2\tjoin\t", "p2.txt\t"},
+};
+// clang-format on
+
+class DecideRunReportPages : public DecideRun,
+                             public testing::WithParamInterface<ReportPagesCase> {};
+
+TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
+    const ReportPagesCase& c = GetParam();
+    for (const auto& [name, bytes] : c.pages)
+        Input(name, bytes);
     DecideSettings decide = ByVocabulary();
     decide.acrossFiles = true;
     decide.reportPath = DecideSettings::kReportToCaller;
@@ -279,22 +302,14 @@ TEST_F(DecideRun, ReportCountsTheLinesOfAPageAfterABlankPage) {
     EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
               std::string::npos)
         << summary.report;
-    EXPECT_NE(summary.report.find("p3.txt\t2\tjoin\t"), std::string::npos) << summary.report;
-    EXPECT_EQ(summary.report.find("p2.txt"), std::string::npos) << summary.report;
+    EXPECT_NE(summary.report.find(c.laterRow), std::string::npos) << summary.report;
+    if (!c.noRowsFor.empty()) {
+        EXPECT_EQ(summary.report.find(c.noRowsFor), std::string::npos) << summary.report;
+    }
 }
 
-TEST_F(DecideRun, ReportCountsTheLinesTakenByThePageBefore) {
-    Input("p1.txt", "the hyphen-\r\n");
-    Input("p2.txt", "ation goes on\r\nand a split-\r\nting word\r\n");
-    DecideSettings decide = ByVocabulary();
-    decide.acrossFiles = true;
-    decide.reportPath = DecideSettings::kReportToCaller;
-    const RunSummary summary = Run(decide);
-    EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
-              std::string::npos)
-        << summary.report;
-    EXPECT_NE(summary.report.find("p2.txt\t2\tjoin\t"), std::string::npos) << summary.report;
-}
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunReportPages, testing::ValuesIn(kReportPagesCases),
+                         CaseName());
 
 TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
     Words("socio-\r\n");
