@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "conversion/FileConversion.h"
 #include "conversion/HyphenLineConverter.h"
 #include "conversion/LineChunkReader.h"
 #include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
+#include "conversion/LineWords.h"
 #include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
 
@@ -17,13 +19,13 @@ namespace {
 constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kConvertedHere = static_cast<std::size_t>(-1);
 
-// The raw first read of the next file, when the word split at the end of this one may take it:
-// a whole line that ends in no hyphen of `forms`. Empty otherwise.
-std::string JoinableFirstRead(FollowingInputs& following, const HyphenForms& forms) {
-    TextReader page;
-    if (!following.Open(0, page))
-        return {};
-    std::string bytes(LineFilter::kReadSize, '\0');
+bool AllBlank(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), LineWords::IsBlank);
+}
+
+// Reads `page` into `bytes` as far as it goes; the size read, or nothing on a read error, which
+// ends the stream: the page's own conversion meets it again and tells of it.
+std::optional<std::size_t> ReadStart(TextReader& page, std::string& bytes) {
     std::size_t size = 0;
     try {
         while (size < bytes.size()) {
@@ -33,7 +35,38 @@ std::string JoinableFirstRead(FollowingInputs& following, const HyphenForms& for
             size += got;
         }
     } catch (const std::system_error&) {
-        return {};  // its own conversion meets the error again and tells of it
+        return std::nullopt;
+    }
+    return size;
+}
+
+// The raw first read of the first following file with text, when the word split at the end of
+// this one may take it: a whole line that ends in no hyphen of `forms`. Empty otherwise.
+// `passedOver` counts the pages before it without text (none, or blanks only), which pass the
+// join on.
+std::string JoinableFirstRead(FollowingInputs& following, const HyphenForms& forms,
+                              std::size_t& passedOver) {
+    std::string bytes(LineFilter::kReadSize, '\0');
+    std::string more(LineFilter::kReadSize, '\0');
+    std::size_t size = 0;
+    for (passedOver = 0;; ++passedOver) {
+        TextReader page;
+        if (!following.Open(passedOver, page))
+            return {};
+        const std::optional<std::size_t> got = ReadStart(page, bytes);
+        if (!got)
+            return {};
+        size = *got;
+        bool blankPage = AllBlank({bytes.data(), size});
+        for (std::size_t rest = size; blankPage && rest == bytes.size();) {
+            const std::optional<std::size_t> next = ReadStart(page, more);
+            if (!next)
+                return {};
+            rest = *next;
+            blankPage = AllBlank({more.data(), rest});
+        }
+        if (!blankPage)
+            break;
     }
     std::string read = LineChunkReader::FirstReads({bytes.data(), size}, 1);
     if (read.empty() || read.back() != '\n')
@@ -54,7 +87,8 @@ struct DecidingConversion::Slot {
     ChunkBytes bytes;
     std::string lead;
     std::string after;
-    bool joinsAfter = false;  // `after` is the next file's first read
+    bool joinsAfter = false;     // `after` is a following file's first read
+    std::size_t passedOver = 0;  // with joinsAfter: the pages without text before that file
     HyphenLineConverter::Result result;
     std::size_t ticket = kConvertedHere;
 };
@@ -84,6 +118,7 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     slot->lead.clear();
     slot->after.clear();
     slot->joinsAfter = false;
+    slot->passedOver = 0;
     return slot;
 }
 
@@ -109,16 +144,26 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
     const bool report = table_ != nullptr;
     std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
     std::uint64_t lineBase = 0;
-    std::optional<Taken> taken = std::move(taken_);
-    taken_.reset();
+    std::optional<Taken> taken;
+    if (!taken_.empty()) {
+        taken = std::move(taken_.front());
+        taken_.pop_front();
+    }
+    // A page without text is converted on its own and passes the join on to the page after it.
+    if (taken && taken->passedOver) {
+        taken.reset();
+        following = nullptr;
+    }
     const auto writeOldest = [&] {
         Slot& slot = *slots.front();
         if (slot.ticket != kConvertedHere)
             pool_->Wait(slot.ticket);
         if (output != nullptr)
             output->WriteRaw(slot.result.output.get(), slot.result.outputSize);
-        if (slot.result.tookAfter)
-            taken_ = Taken{slot.after, std::move(slot.result.afterRest)};
+        if (slot.result.tookAfter) {
+            taken_.assign(slot.passedOver, Taken{{}, {}, true});
+            taken_.push_back(Taken{slot.after, std::move(slot.result.afterRest), false});
+        }
         if (report) {
             for (DecisionTable::Row& row : slot.result.rows) {
                 row.line += lineBase;
@@ -151,7 +196,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
                 Slot& ready = *slots[slots.size() - 2];
                 ready.after = LineChunkReader::FirstReads(slot.bytes.View(), 2);
                 if (!more && following != nullptr) {
-                    ready.after = JoinableFirstRead(*following, forms_);
+                    ready.after = JoinableFirstRead(*following, forms_, ready.passedOver);
                     ready.joinsAfter = !ready.after.empty();
                 }
                 if (!more && handedOut == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,12 @@ class WorkerPool;
 // the outputs and the report's rows are then taken in the order of the chunks. Made once per
 // run: the threads last as long as it does.
 //
-// Across files, a word split at a file's end is joined with the next file's first word when
-// that file's first line is a whole line that ends in no hyphen: the earlier output takes that
-// line up to its line end, and the next file's output starts with the rest of it. Otherwise
-// (the next file empty, its first line blank, too long or hyphenated itself, or no next file)
-// the hyphen is decided as at the end of a file.
+// Across files, a word split at a file's end is joined with the first word of the next file
+// with text when that file's first line is a whole line that ends in no hyphen: the earlier
+// output takes that line up to its line end, and that file's output starts with the rest of
+// it. Pages between without text (empty, or blanks only) are converted on their own and pass
+// the join on. Otherwise (that first line blank, too long or hyphenated itself, or no file
+// with text after) the hyphen is decided as at the end of a file.
 class DecidingConversion {
 public:
     static constexpr std::size_t kChunkSize = 256 * 1024;
@@ -48,7 +49,7 @@ public:
 
     // The next file converted is not the one that follows the last: what was taken of it for
     // a word is forgotten.
-    void BreakStream() { taken_.reset(); }
+    void BreakStream() { taken_.clear(); }
 
 private:
     struct Slot;
@@ -69,11 +70,13 @@ private:
     // One a thread of the pool and one for the calling thread.
     std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
     std::vector<std::unique_ptr<Slot>> spare_;
-    // What the last file's output took of the next file: its first read (raw) and the filtered
-    // bytes of that read after its line end.
+    // What the last file's output took of a following file: its first read (raw) and the
+    // filtered bytes of that read after its line end; or nothing, for a page without text that
+    // the join passed over.
     struct Taken {
         std::string read;
         std::string rest;
+        bool passedOver = false;
     };
-    std::optional<Taken> taken_;
+    std::deque<Taken> taken_;  // for the following files, the next first
 };

@@ -11,6 +11,7 @@
 #include "conversion/DecisionTable.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 
 namespace {
@@ -159,6 +160,13 @@ TEST_P(DecideRunForms, WritesTheDecidedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
 
+std::string Repeated(std::string_view part, std::size_t times) {
+    std::string bytes;
+    for (std::size_t i = 0; i < times; ++i)
+        bytes += part;
+    return bytes;
+}
+
 // Joins across files in the vocabulary mode: the files of the run, by name, and the outputs.
 struct PagesCase {
     const char* name;
@@ -187,10 +195,30 @@ const PagesCase kPagesCases[] = {
     {"BlankFirstLineClosesTheJoin", {"ascii"},
      {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "\r\nation\r\n"}},
      {{"P1.000", "the hyphen-\r\n"}, {"P2.000", "\r\nation\r\n"}}},
+    // A page without text is converted on its own and passes the join on.
+    {"EmptyPagePassesTheJoinOn", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", ""}, {"p3.txt", "ation goes on\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", ""}, {"P3.000", "goes on\r\n"}}},
+    {"BlankPagePassesTheJoinOnAndKeepsItsLines", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", "\r\n  \t\r\n"}, {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", "\r\n \r\n"}, {"P3.000", "goes\r\n"}}},
+    {"CompoundOverTwoEmptyPagesKeepsItsHyphen", {"ascii"},
+     {{"p1.txt", "a well-known fact\r\nthe well-\r\n"}, {"p2.txt", ""}, {"p3.txt", " \r\n"},
+      {"p4.txt", "known one\r\n"}},
+     {{"P1.000", "a well-known fact\r\nthe well-known\r\n"}, {"P2.000", ""}, {"P3.000", " \r\n"},
+      {"P4.000", "one\r\n"}}},
+    {"LongBlankPagePassesTheJoinOn", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", Repeated("  \r\n", 3000)},
+      {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", Repeated(" \r\n", 3000)},
+      {"P3.000", "goes\r\n"}}},
+    {"TextAfterALongRunOfBlankLinesClosesTheJoin", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", Repeated("\r\n", 6000) + "ation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", Repeated("\r\n", 6000) + "ation\r\n"}}},
+    {"BlankPageAtTheEndOfTheRun", {"ascii"},
+     {{"p1.txt", "the end-\r\n"}, {"p2.txt", "\r\n"}},
+     {{"P1.000", "the end-\r\n"}, {"P2.000", "\r\n"}}},
     // Nothing is lost where the join cannot be made: each hyphen is decided in its own file.
-    {"EmptyPageEndsTheStream", {"ascii"},
-     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", ""}, {"p3.txt", "ation\r\n"}},
-     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", ""}, {"P3.000", "ation\r\n"}}},
     {"HyphenatedFirstLineIsNotTaken", {"ascii"},
      {{"p1.txt", "one-\r\n"}, {"p2.txt", "two-\r\nthree\r\n"}},
      {{"P1.000", "one-\r\n"}, {"P2.000", "twothree\r\n"}}},
@@ -219,9 +247,54 @@ TEST_P(DecideRunPages, JoinsAcrossFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunPages, testing::ValuesIn(kPagesCases), CaseName());
 
-TEST_F(DecideRun, ReportCountsTheLinesTakenByThePageBefore) {
+// The join passes over the blank page, but the page after it cannot be opened then: the hyphen
+// is decided as at a file's end and that page, opened again later, is converted whole.
+TEST_F(DecideRun, PageAfterABlankPageThatCannotBeOpenedEndsTheJoin) {
     Input("p1.txt", "the hyphen-\r\n");
-    Input("p2.txt", "ation goes on\r\nand a split-\r\nting word\r\n");
+    Input("p2.txt", "\r\n");
+    Input("p3.txt", "ation goes on\r\n");
+    FaultyFileSystem fs;
+    int opens = 0;
+    fs.openFault = [&](const std::string& path, int) {
+        return path.ends_with("/p3.txt") && ++opens == 2 ? EACCES : 0;
+    };
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    const RunSummary summary = Run(decide);
+    EXPECT_GE(opens, 2);  // the fault was met
+    EXPECT_EQ(summary.converted, 3);
+    EXPECT_EQ(Output("P1.000"), "the hyphen-\r\n");
+    EXPECT_EQ(Output("P2.000"), "\r\n");
+    EXPECT_EQ(Output("P3.000"), "ation goes on\r\n");
+}
+
+// The report's rows when the first page's split word takes the start of a later one.
+struct ReportPagesCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::string laterRow;   // the later page's hyphen, counted from that page's own first line
+    std::string noRowsFor;  // a page with no hyphen, or empty
+};
+
+const std::string kSplitPage = "ation goes on\r\nand a split-\r\nting word\r\n";
+
+// clang-format off
+const ReportPagesCase kReportPagesCases[] = {
+    {"LinesTakenByThePageBefore",
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", kSplitPage}}, "p2.txt\t2\tjoin\t", ""},
+    {"LinesOfAPageAfterABlankPage",
+     {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", " \r\n"}, {"p3.txt", kSplitPage}},
+     "p3.txt\t2\tjoin\t", "p2.txt\t"},
+};
+// clang-format on
+
+class DecideRunReportPages : public DecideRun,
+                             public testing::WithParamInterface<ReportPagesCase> {};
+
+TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
+    const ReportPagesCase& c = GetParam();
+    for (const auto& [name, bytes] : c.pages)
+        Input(name, bytes);
     DecideSettings decide = ByVocabulary();
     decide.acrossFiles = true;
     decide.reportPath = DecideSettings::kReportToCaller;
@@ -229,8 +302,14 @@ TEST_F(DecideRun, ReportCountsTheLinesTakenByThePageBefore) {
     EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
               std::string::npos)
         << summary.report;
-    EXPECT_NE(summary.report.find("p2.txt\t2\tjoin\t"), std::string::npos) << summary.report;
+    EXPECT_NE(summary.report.find(c.laterRow), std::string::npos) << summary.report;
+    if (!c.noRowsFor.empty()) {
+        EXPECT_EQ(summary.report.find(c.noRowsFor), std::string::npos) << summary.report;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, DecideRunReportPages, testing::ValuesIn(kReportPagesCases),
+                         CaseName());
 
 TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
     Words("socio-\r\n");
@@ -284,6 +363,28 @@ TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
     EXPECT_EQ(plain[0], "a socio-economic\r\nstudy\r\nwellknown\r\n");
     EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("\tjoin\tfilter\tno\twell-\tknown\t"),
               std::string::npos);
+}
+
+// Across files, with the mode off, the pages without text between a split word's halves give
+// the same bytes whether a report is asked for or not.
+TEST_F(DecideRun, ReportAcrossPagesWithoutTextChangesNoByte) {
+    const std::vector<std::string> pages = {"a hy-\r\n", "", " \t\r\n", "phen b\r\n"};
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        Input("p" + std::to_string(i) + ".txt", pages[i]);
+    host_.pattern = "*.txt";
+    DecideSettings across;
+    across.acrossFiles = true;
+    Run(across);
+    DecideSettings reported = across;
+    reported.reportPath = temp_ / "report.tsv";
+    Run(reported);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Output("P" + std::to_string(i) + ".001"),
+                  Output("P" + std::to_string(i) + ".000"));
+    }
+    EXPECT_EQ(Output("P0.000"), "a hyphen\r\n");
+    EXPECT_EQ(Output("P3.000"), "b\r\n");
 }
 
 TEST_F(DecideRun, ReportListsUnsureRowsFirst) {
