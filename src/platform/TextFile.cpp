@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/FileSystem.h"
+#include "platform/IoError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +17,9 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
+// errno values, as the calls here have them.
 [[noreturn]] void ThrowIoError(int error, const char* operation, const std::string& path) {
-    throw std::system_error(error, std::generic_category(), std::string(operation) + " " + path);
+    ::ThrowIoError(std::error_code(error, std::generic_category()), operation, path);
 }
 
 // What an open may find at the path besides a regular file.
