@@ -5,7 +5,7 @@
 #include <string>
 
 #include "OcrTextGenerator.h"
-#include "conversion/LineWords.h"
+#include "conversion/BlockTokens.h"
 #include "conversion/TokenTally.h"
 #include "conversion/Vocabulary.h"
 
@@ -30,7 +30,10 @@ void BM_TallyTokens(benchmark::State& state) {
     const std::string& text = Text();
     for (auto _ : state) {
         TokenTally tally;
-        LineWords::ForEachToken(text, [&](std::string_view token) { tally.Add(token, 1); });
+        BlockTokens::ForEach(text, text.data() + text.size(),
+                             [&](const char* token, std::size_t n) {
+                                 tally.Add({token, n}, 1, text.data() + text.size());
+                             });
         benchmark::DoNotOptimize(tally);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

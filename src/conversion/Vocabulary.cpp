@@ -4,8 +4,9 @@
 #include <cstring>
 #include <deque>
 
-#include "conversion/HyphenSite.h"
+#include "conversion/BlockTokens.h"
 #include "conversion/LineChunkReader.h"
+#include "conversion/LineEndHyphen.h"
 #include "conversion/LineWords.h"
 #include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
@@ -29,7 +30,6 @@ struct Vocabulary::Chunk {
     ChunkBytes bytes;
     std::string lead;  // the read before the chunk
     std::uint32_t file = 0;
-    std::vector<std::string> forms;  // the two forms of each split word that ends a line
     std::size_t ticket = 0;
 };
 
@@ -38,7 +38,7 @@ Vocabulary::Vocabulary(std::size_t chunkSize, const HyphenForms& forms)
 
 Vocabulary::~Vocabulary() = default;
 
-void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
+void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     // A line as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
     // alone, the line itself.
     std::string scratch;
@@ -59,8 +59,11 @@ void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
     LineEndHyphen before;
     asSeen(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()), before);
     std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
+    std::string form;
     const char* line = chunk.bytes.buffer.data();
     const char* const end = line + chunk.bytes.size;
+    const char* const readable = chunk.bytes.buffer.data() + chunk.bytes.buffer.size();
+    const bool ascii = BlockTokens::IsAscii(chunk.bytes.View());
     while (line < end) {
         const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
         const char* lineEnd = lf != nullptr ? lf : end;
@@ -68,27 +71,30 @@ void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
         const std::string_view content = asSeen(Content(line, lineEnd), here);
         const char* right = nullptr;
         if (!stem.empty()) {
-            HyphenSite site;
-            site.end.stem = stem;
-            site.rightWord = LineWords::FirstWord(content);
-            site.rightToken = LineWords::LeadingToken(site.rightWord);
-            if (!site.rightToken.empty()) {
-                right = site.rightToken.data();
-                chunk.forms.push_back(site.KeptForm());
-                chunk.forms.push_back(site.JoinedForm());
+            const std::string_view token = LineWords::LeadingToken(LineWords::FirstWord(content));
+            if (!token.empty()) {
+                right = token.data();
+                // The kept form "left-right", then the joined one "leftright".
+                form.assign(stem).append(1, '-').append(token);
+                tallies.forms.Add(form, chunk.file);
+                form.erase(stem.size(), 1);
+                tallies.forms.Add(form, chunk.file);
             }
         }
         const char* left = here.form == LineEndHyphen::Form::Hyphen ? here.stem.data() : nullptr;
-        LineWords::ForEachToken(content, [&](std::string_view token) {
-            if (token.data() != right && token.data() != left)
-                tally.Add(token, chunk.file);
-        });
+        const bool inChunk = content.data() == line;
+        const char* const within = inChunk ? readable : content.data() + content.size();
+        const auto count = [&](const char* token, std::size_t length) {
+            if (token != right && token != left)
+                tallies.words.Add({token, length}, chunk.file, within);
+        };
+        if (ascii && inChunk)
+            BlockTokens::ForEachAscii(content, within, count);
+        else
+            BlockTokens::ForEach(content, within, count);
         stem.assign(left != nullptr ? here.stem : std::string_view());
         line = lineEnd + 1;
     }
-    // A chunk asks about a few words many times over: each is handed on once.
-    std::sort(chunk.forms.begin(), chunk.forms.end());
-    chunk.forms.erase(std::unique(chunk.forms.begin(), chunk.forms.end()), chunk.forms.end());
 }
 
 void Vocabulary::ReadFile(const std::string& hostPath) {
@@ -103,13 +109,10 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     const std::uint32_t file = ++fileNumber_;
     constexpr std::size_t kHere = static_cast<std::size_t>(-1);
     std::deque<Chunk> chunks;  // under way, in order; a deque keeps them in place
-    std::vector<std::string> forms;
     const auto takeOldest = [&] {
         Chunk& oldest = chunks.front();
         if (oldest.ticket != kHere)
             pool_->Wait(oldest.ticket);
-        for (std::string& form : oldest.forms)
-            forms.push_back(std::move(form));
         // Its buffer serves a later chunk, whose pages are then already there.
         spare_.push_back(std::move(oldest.bytes));
         chunks.pop_front();
@@ -154,21 +157,24 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     }
     input.Close();
 
+    // The file's counts of the forms that any thread found at its line-end hyphens.
     WordCounts& mine = files_[hostPath];
-    for (const std::string& form : forms) {
-        if (mine.Count(form) != 0)
-            continue;
-        std::uint32_t n = 0;
-        for (const TokenTally& tally : tallies_)
-            n += tally.FileCount(form, file);
-        if (n > 0)
-            mine.Add(form, n);
+    for (const Tallies& asked : tallies_) {
+        asked.forms.ForEachInFile(file, [&](std::string_view form, std::uint32_t) {
+            if (mine.Count(form) != 0)
+                return;
+            std::uint32_t n = 0;
+            for (const Tallies& counted : tallies_)
+                n += counted.words.FileCount(form, file);
+            if (n > 0)
+                mine.Add(form, n);
+        });
     }
 }
 
 void Vocabulary::Finish() {
-    for (const TokenTally& tally : tallies_)
-        tally.ForEach(
+    for (const Tallies& tallies : tallies_)
+        tallies.words.ForEach(
             [&](std::string_view word, std::uint32_t count) { folder_.Add(word, count); });
 }
 

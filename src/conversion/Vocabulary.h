@@ -38,13 +38,19 @@ public:
 
 private:
     struct Chunk;
-    void Count(Chunk& chunk, TokenTally& tally) const;
+    // What one thread counts: the words, and the two forms of each split word that ends a line
+    // (which the file's counts are then asked about).
+    struct Tallies {
+        TokenTally words;
+        TokenTally forms;
+    };
+    void Count(Chunk& chunk, Tallies& tallies) const;
 
     const std::size_t chunkSize_;
     const HyphenForms forms_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
-    std::vector<TokenTally> tallies_;
+    std::vector<Tallies> tallies_;
     std::uint32_t fileNumber_ = 0;
     std::vector<ChunkBytes> spare_;  // the buffers of chunks counted, for the next
     WordCounts folder_;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "conversion/LearnedWords.h"
+#include "conversion/LineEndHyphen.h"
+#include "conversion/LineWords.h"
 #include "conversion/SpellDictionary.h"
 #include "support/TempDir.h"
 
@@ -59,6 +64,126 @@ TEST(Vocabulary, FileOfManyChunksCountsAsOne) {
     EXPECT_EQ(vocabulary.Folder().Count("another"), 0u);
     EXPECT_EQ(vocabulary.File(path).Count("anotherthing"), static_cast<std::uint32_t>(kLines / 10));
     EXPECT_EQ(vocabulary.File(path).Count("another-thing"), 0u);
+}
+
+// The counts of a folder walked line by line, the plain way: the words of the folder, and of
+// each file the counts of the forms that its line-end hyphens ask about.
+struct PlainCounts {
+    std::map<std::string, std::uint32_t> folder;
+    std::vector<std::map<std::string, std::uint32_t>> files;
+
+    explicit PlainCounts(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            std::map<std::string, std::uint32_t> words;
+            std::vector<std::string> forms;
+            std::string stem;  // of the line before, when it ends in a split word
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t lf = std::min(text.find('\n', at), text.size());
+                std::string_view content(text.data() + at, lf - at);
+                while (!content.empty() && LineWords::IsBlank(content.back()))
+                    content.remove_suffix(1);
+                const LineEndHyphen end = LineEndHyphen::Of(content);
+                const std::string_view right =
+                    stem.empty() ? std::string_view()
+                                 : LineWords::LeadingToken(LineWords::FirstWord(content));
+                if (!right.empty()) {
+                    forms.push_back(WordCounts::Folded(stem + "-" + std::string(right)));
+                    forms.push_back(WordCounts::Folded(stem + std::string(right)));
+                }
+                const bool split = end.form == LineEndHyphen::Form::Hyphen;
+                LineWords::ForEachToken(content, [&](std::string_view token) {
+                    if ((right.empty() || token.data() != right.data()) &&
+                        (!split || token.data() != end.stem.data()))
+                        ++words[WordCounts::Folded(token)];
+                });
+                stem = split ? std::string(end.stem) : "";
+                at = lf + 1;
+            }
+            std::map<std::string, std::uint32_t>& asked = files.emplace_back();
+            for (const std::string& form : forms)
+                if (words.count(form) != 0)
+                    asked[form] = words[form];
+            for (const auto& [word, count] : words)
+                folder[word] += count;
+        }
+    }
+};
+
+void ExpectSameCounts(const WordCounts& counts, const std::map<std::string, std::uint32_t>& plain) {
+    EXPECT_EQ(counts.Size(), plain.size());
+    for (const auto& [word, count] : plain)
+        EXPECT_EQ(counts.Count(word), count) << word;
+}
+
+// Many lines of split words, compounds and words of every case, in lines that end in LF or
+// CR LF and in files that chunks of 64 bytes cut everywhere.
+std::string DrawnText(unsigned seed) {
+    const char* const words[] = {"the",
+                                 "Well-known",
+                                 "well",
+                                 "known",
+                                 "wellknown",
+                                 "hy-",
+                                 "phen",
+                                 "CO-",
+                                 "operation",
+                                 "cooperation",
+                                 "co-operation",
+                                 "a-very-long-compound-word-indeed",
+                                 "x",
+                                 "--",
+                                 "-",
+                                 "3-",
+                                 "\x83\x41\x83\x43",
+                                 "\x82\x60-",
+                                 "e-",
+                                 "mail",
+                                 "email"};
+    std::mt19937 random(seed);
+    std::string text;
+    for (int line = 0; line < 400; ++line) {
+        if (random() % 4 == 0)
+            text += "   ";
+        for (auto n = random() % 6; n > 0; --n)
+            text += std::string(words[random() % std::size(words)]) + " ";
+        text += words[random() % std::size(words)];
+        text += random() % 3 == 0 ? "\r\n" : "\n";
+    }
+    return text;
+}
+
+TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
+    const struct {
+        const char* name;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"letter case and both forms",
+         {"Well-known WELL-KNOWN well-\nknown wellknown Well-\nKnown.\n", "well-\nknown\n"}},
+        {"split words in a chain", {"hy-\nphen-\nated word, hyphenated\n"}},
+        {"indented continuation", {"co-\n   operation and co-operation\r\n"}},
+        {"long tokens", {"a-very-long-compound-word-indeed and-\nanother-very-long-compound\n"}},
+        {"no line end at the end", {"last-\nword"}},
+        {"dash, lone hyphen and blank line", {"x -- y --\nz - \nw 3-\nfour end-\n\nstart\n"}},
+        {"Shift-JIS", {"\x83\x41\x83\x43 abc\r\n\x82\x60-\r\nnext \x83-\nAword\r\n"}},
+        {"drawn texts", {DrawnText(1), DrawnText(2), DrawnText(3)}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t chunkSize : {std::size_t{64}, Vocabulary::kChunkSize}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+            TempDir temp;
+            Vocabulary vocabulary(chunkSize);
+            std::vector<std::string> paths;
+            for (const std::string& text : c.texts) {
+                paths.push_back(temp.Write("f" + std::to_string(paths.size()) + ".txt", text));
+                vocabulary.ReadFile(paths.back());
+            }
+            vocabulary.Finish();
+            const PlainCounts plain(c.texts);
+            ExpectSameCounts(vocabulary.Folder(), plain.folder);
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                ExpectSameCounts(vocabulary.File(paths[i]), plain.files[i]);
+        }
+    }
 }
 
 TEST(Vocabulary, ShiftJisTextAndUnreadableFilesAddNothing) {
