@@ -62,4 +62,32 @@ void BM_CountFileWords(benchmark::State& state) {
 }
 BENCHMARK(BM_CountFileWords)->Unit(benchmark::kMillisecond);
 
+// The word counts of a run over a file of 64 MiB (16 copies of the text), as the vocabulary
+// mode reads it before converting: chunks of the run's size, counted on the pool's threads.
+// Wall time, from a warm page cache.
+void BM_CountRunWords(benchmark::State& state) {
+    const std::string& text = Text();
+    char path[] = "/tmp/morvane-word-count-XXXXXX";
+    const int fd = ::mkstemp(path);
+    bool written = fd >= 0;
+    for (int i = 0; i < 16 && written; ++i)
+        written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0)
+        ::close(fd);
+    if (!written) {
+        ::unlink(path);
+        state.SkipWithError("cannot write the text");
+        return;
+    }
+    for (auto _ : state) {
+        Vocabulary vocabulary;
+        vocabulary.ReadFile(path);
+        vocabulary.Finish();
+        benchmark::DoNotOptimize(vocabulary.Folder().Size());
+    }
+    ::unlink(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 16 * text.size()));
+}
+BENCHMARK(BM_CountRunWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

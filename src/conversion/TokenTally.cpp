@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned kInitialBits = 12;
+constexpr unsigned kInitialBits = 8;
 
 }  // namespace
 
@@ -45,13 +45,22 @@ std::size_t TokenTally::LongSlot(const Key& key, std::string_view folded) const 
     }
 }
 
-// Past 16 bytes the key is not the whole token: the token is also compared in the arena.
-void TokenTally::AddLong(std::string_view token, std::uint32_t file) {
+std::string TokenTally::Folded(std::string_view token) {
     std::string folded(token);
     for (char& c : folded)
         c = static_cast<char>(c | 0x20);
+    return folded;
+}
+
+std::size_t TokenTally::Slot(std::string_view folded) const {
     const Key key = KeyOf(folded.data(), folded.size(), folded.data() + folded.size());
-    Entry& entry = entries_[LongSlot(key, folded)];
+    return folded.size() > kInline ? LongSlot(key, folded) : ShortSlot(key);
+}
+
+// Past 16 bytes the key is not the whole token: the token is also compared in the arena.
+void TokenTally::AddLong(std::string_view token, std::uint32_t file) {
+    const std::string folded = Folded(token);
+    Entry& entry = entries_[Slot(folded)];
     if (entry.key.low != 0) {
         Seen(entry, file);
         return;
@@ -59,16 +68,23 @@ void TokenTally::AddLong(std::string_view token, std::uint32_t file) {
     longs_.push_back(
         {static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(folded.size())});
     arena_.insert(arena_.end(), folded.begin(), folded.end());
-    entry = {key, 1, file, 1, static_cast<std::uint32_t>(longs_.size())};
+    entry = {KeyOf(folded.data(), folded.size(), folded.data() + folded.size()), 1, file, 1,
+             static_cast<std::uint32_t>(longs_.size())};
     if (++used_ * 2 > entries_.size())
         Grow();
 }
 
+void TokenTally::Remove(std::string_view token, std::uint32_t file) {
+    Entry& entry = entries_[Slot(Folded(token))];
+    if (entry.file == file && entry.fileCount != 0) {
+        --entry.count;
+        --entry.fileCount;
+    }
+}
+
 std::uint32_t TokenTally::FileCount(std::string_view folded, std::uint32_t file) const {
-    const Key key = KeyOf(folded.data(), folded.size(), folded.data() + folded.size());
-    const Entry* entry =
-        &entries_[folded.size() > kInline ? LongSlot(key, folded) : ShortSlot(key)];
-    return entry->key.low != 0 && entry->file == file ? entry->fileCount : 0;
+    const Entry& entry = entries_[Slot(folded)];
+    return entry.key.low != 0 && entry.file == file ? entry.fileCount : 0;
 }
 
 void TokenTally::Grow() {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
         if (++used_ * 2 > entries_.size())
             Grow();
     }
+    // Takes back one count of a token that was counted in file number `file`, the last file
+    // counted.
+    void Remove(std::string_view token, std::uint32_t file);
     // The count of a folded token in file number `file`: 0 unless that file was the last that
     // counted it.
     std::uint32_t FileCount(std::string_view folded, std::uint32_t file) const;
@@ -45,14 +49,14 @@ public:
     template <typename F>
     void ForEach(F&& f) const {
         for (const Entry& entry : entries_)
-            if (entry.key.low != 0)
+            if (entry.count != 0)
                 Call(entry, entry.count, f);
     }
     // Calls `f(folded, count)` for every token of file number `file`, as FileCount has them.
     template <typename F>
     void ForEachInFile(std::uint32_t file, F&& f) const {
         for (const Entry& entry : entries_)
-            if (entry.key.low != 0 && entry.file == file)
+            if (entry.fileCount != 0 && entry.file == file)
                 Call(entry, entry.fileCount, f);
     }
 
@@ -134,6 +138,9 @@ private:
                 return i;
         }
     }
+    static std::string Folded(std::string_view token);
+    // Where a folded token is, or the empty entry where it goes.
+    std::size_t Slot(std::string_view folded) const;
     void AddLong(std::string_view token, std::uint32_t file);
     // Where the folded token past 16 bytes is, or the empty entry where it goes.
     std::size_t LongSlot(const Key& key, std::string_view folded) const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <mutex>
 
 #include "conversion/BlockTokens.h"
 #include "conversion/LineChunkReader.h"
@@ -25,12 +25,30 @@ std::string_view Content(const char* begin, const char* end) {
 
 }  // namespace
 
-// Raw bytes of whole lines, the line before them, and what counting them found.
+// Raw bytes of whole lines, the line before them, and the file they come from.
 struct Vocabulary::Chunk {
     ChunkBytes bytes;
     std::string lead;  // the read before the chunk
     std::uint32_t file = 0;
-    std::size_t ticket = 0;
+};
+
+// What one thread keeps: its counts and the buffer of the chunk it counts. It reads its chunks
+// itself, so that their bytes are still in its cache when it counts them.
+struct Vocabulary::Worker {
+    Tallies tallies;
+    Chunk chunk;
+};
+
+// One file, read by the threads in turn.
+struct Vocabulary::FileRead {
+    FileRead(TextReader& input, std::size_t chunkSize, std::uint32_t number)
+        : reader(input, chunkSize), file(number) {}
+
+    std::mutex mutex;
+    LineChunkReader reader;
+    std::string lead;  // the last read of the chunk taken last
+    const std::uint32_t file;
+    bool ended = false;  // no chunk is left, or a read failed
 };
 
 Vocabulary::Vocabulary(std::size_t chunkSize, const HyphenForms& forms)
@@ -63,17 +81,26 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     const char* line = chunk.bytes.buffer.data();
     const char* const end = line + chunk.bytes.size;
     const char* const readable = chunk.bytes.buffer.data() + chunk.bytes.buffer.size();
-    const bool ascii = BlockTokens::IsAscii(chunk.bytes.View());
+    // A chunk of ASCII seen as it is has the tokens of its lines, as no token holds a line
+    // end: they are counted all at once, and the fragments of split words taken back.
+    const bool whole = forms_.OnlyAscii() && BlockTokens::IsAscii(chunk.bytes.View());
+    if (whole)
+        BlockTokens::ForEachAscii(chunk.bytes.View(), readable,
+                                  [&](const char* token, std::size_t length) {
+                                      tallies.words.Add({token, length}, chunk.file, readable);
+                                  });
     while (line < end) {
         const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
         const char* lineEnd = lf != nullptr ? lf : end;
         LineEndHyphen here;
         const std::string_view content = asSeen(Content(line, lineEnd), here);
         const char* right = nullptr;
+        std::string_view rightToken;
         if (!stem.empty()) {
             const std::string_view token = LineWords::LeadingToken(LineWords::FirstWord(content));
             if (!token.empty()) {
                 right = token.data();
+                rightToken = token;
                 // The kept form "left-right", then the joined one "leftright".
                 form.assign(stem).append(1, '-').append(token);
                 tallies.forms.Add(form, chunk.file);
@@ -81,20 +108,41 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
                 tallies.forms.Add(form, chunk.file);
             }
         }
-        const char* left = here.form == LineEndHyphen::Form::Hyphen ? here.stem.data() : nullptr;
-        const bool inChunk = content.data() == line;
-        const char* const within = inChunk ? readable : content.data() + content.size();
-        const auto count = [&](const char* token, std::size_t length) {
-            if (token != right && token != left)
-                tallies.words.Add({token, length}, chunk.file, within);
-        };
-        if (ascii && inChunk)
-            BlockTokens::ForEachAscii(content, within, count);
-        else
-            BlockTokens::ForEach(content, within, count);
-        stem.assign(left != nullptr ? here.stem : std::string_view());
+        const bool split = here.form == LineEndHyphen::Form::Hyphen;
+        const char* const left = split ? here.stem.data() : nullptr;
+        if (whole) {
+            if (right != nullptr)
+                tallies.words.Remove(rightToken, chunk.file);
+            if (split)
+                tallies.words.Remove(here.stem, chunk.file);
+        } else {
+            BlockTokens::ForEach(content, content.data() + content.size(),
+                                 [&](const char* token, std::size_t length) {
+                                     if (token != right && token != left)
+                                         tallies.words.Add({token, length}, chunk.file);
+                                 });
+        }
+        stem.assign(split ? here.stem : std::string_view());
         line = lineEnd + 1;
     }
+}
+
+bool Vocabulary::Take(FileRead& read, Chunk& chunk) {
+    const std::lock_guard lock(read.mutex);
+    if (read.ended)
+        return false;
+    read.ended = true;  // unless the read succeeds
+    read.reader.Next(chunk.bytes);
+    read.ended = read.reader.Ended();
+    chunk.file = read.file;
+    chunk.lead.swap(read.lead);
+    read.lead = LineChunkReader::LastRead(chunk.bytes.View());
+    return true;
+}
+
+void Vocabulary::CountShare(FileRead& read, Worker& worker) const {
+    while (Take(read, worker.chunk))
+        Count(worker.chunk, worker.tallies);
 }
 
 void Vocabulary::ReadFile(const std::string& hostPath) {
@@ -104,68 +152,47 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     // The threads start with the first file, so that a run that reads no words starts none.
     if (!pool_) {
         pool_ = std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads));
-        tallies_.resize(pool_->Size() + 1);
+        workers_.resize(pool_->Size() + 1);
     }
     const std::uint32_t file = ++fileNumber_;
-    constexpr std::size_t kHere = static_cast<std::size_t>(-1);
-    std::deque<Chunk> chunks;  // under way, in order; a deque keeps them in place
-    const auto takeOldest = [&] {
-        Chunk& oldest = chunks.front();
-        if (oldest.ticket != kHere)
-            pool_->Wait(oldest.ticket);
-        // Its buffer serves a later chunk, whose pages are then already there.
-        spare_.push_back(std::move(oldest.bytes));
-        chunks.pop_front();
-    };
-    LineChunkReader reader(input, chunkSize_);
-    std::string lead;
+    FileRead read(input, chunkSize_, file);
+    Worker& here = workers_.back();
+    // A file of one chunk is counted here: handing it over would cost more than the work.
+    Take(read, here.chunk);
+    std::vector<std::size_t> tickets;
+    if (!read.ended)
+        for (unsigned i = 0; i < pool_->Size(); ++i)
+            tickets.push_back(pool_->Submit(
+                [this, &read](unsigned worker) { CountShare(read, workers_[worker]); }));
+    std::exception_ptr error;
     try {
-        for (bool ended = false; !ended;) {
-            Chunk& chunk = chunks.emplace_back();
-            if (!spare_.empty()) {
-                chunk.bytes = std::move(spare_.back());
-                spare_.pop_back();
-            }
-            chunk.file = file;
-            chunk.lead = lead;
-            reader.Next(chunk.bytes);
-            ended = reader.Ended();
-            lead = LineChunkReader::LastRead(chunk.bytes.View());
-            // A file of one chunk is counted here: handing it over would cost more than the work.
-            if (ended && chunks.size() == 1) {
-                chunk.ticket = kHere;
-                Count(chunk, tallies_.back());
-            } else {
-                chunk.ticket = pool_->Submit(
-                    [this, &chunk](unsigned worker) { Count(chunk, tallies_[worker]); });
-            }
-            if (chunks.size() > pool_->Size() + 2)
-                takeOldest();
-        }
-        while (!chunks.empty())
-            takeOldest();
+        Count(here.chunk, here.tallies);
+        CountShare(read, here);
     } catch (...) {
-        // The workers must be done with the chunks before they go.
-        for (Chunk& chunk : chunks) {
-            try {
-                if (chunk.ticket != kHere)
-                    pool_->Wait(chunk.ticket);
-            } catch (...) {
-            }
-        }
-        throw;
+        error = std::current_exception();
     }
+    // The threads must be done with the file before it goes.
+    for (const std::size_t ticket : tickets) {
+        try {
+            pool_->Wait(ticket);
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    }
+    if (error)
+        std::rethrow_exception(error);
     input.Close();
 
     // The file's counts of the forms that any thread found at its line-end hyphens.
     WordCounts& mine = files_[hostPath];
-    for (const Tallies& asked : tallies_) {
-        asked.forms.ForEachInFile(file, [&](std::string_view form, std::uint32_t) {
+    for (const Worker& asked : workers_) {
+        asked.tallies.forms.ForEachInFile(file, [&](std::string_view form, std::uint32_t) {
             if (mine.Count(form) != 0)
                 return;
             std::uint32_t n = 0;
-            for (const Tallies& counted : tallies_)
-                n += counted.words.FileCount(form, file);
+            for (const Worker& counted : workers_)
+                n += counted.tallies.words.FileCount(form, file);
             if (n > 0)
                 mine.Add(form, n);
         });
@@ -173,8 +200,8 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
 }
 
 void Vocabulary::Finish() {
-    for (const Tallies& tallies : tallies_)
-        tallies.words.ForEach(
+    for (const Worker& worker : workers_)
+        worker.tallies.words.ForEach(
             [&](std::string_view word, std::uint32_t count) { folder_.Add(word, count); });
 }
 

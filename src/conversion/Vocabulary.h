@@ -16,11 +16,11 @@ class WorkerPool;
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
 // (which is all its decisions ask of it). The two fragments around a line-end hyphen are left
 // out: they are what is being decided. Shift-JIS text contributes no word. A file is read in
-// chunks that end after a line end, counted on several cores; a line longer than a read of the
-// conversion counts as the one line it is.
+// chunks that end after a line end, which several threads take in turn and count; a line
+// longer than a read of the conversion counts as the one line it is.
 class Vocabulary {
 public:
-    static constexpr std::size_t kChunkSize = 1 << 20;
+    static constexpr std::size_t kChunkSize = 1 << 18;
 
     // Lines that end in one of `forms` are hyphenated, as the conversion sees them.
     explicit Vocabulary(std::size_t chunkSize = kChunkSize, const HyphenForms& forms = {});
@@ -44,15 +44,20 @@ private:
         TokenTally words;
         TokenTally forms;
     };
+    struct Worker;
+    struct FileRead;
     void Count(Chunk& chunk, Tallies& tallies) const;
+    // Takes the next chunk of the file; false when none is left.
+    static bool Take(FileRead& read, Chunk& chunk);
+    // Takes and counts chunks until none is left.
+    void CountShare(FileRead& read, Worker& worker) const;
 
     const std::size_t chunkSize_;
     const HyphenForms forms_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
-    std::vector<Tallies> tallies_;
+    std::vector<Worker> workers_;
     std::uint32_t fileNumber_ = 0;
-    std::vector<ChunkBytes> spare_;  // the buffers of chunks counted, for the next
     WordCounts folder_;
     std::unordered_map<std::string, WordCounts> files_;
     WordCounts none_;

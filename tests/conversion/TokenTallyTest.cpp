@@ -103,4 +103,18 @@ TEST(TokenTally, KnowsTheCountsOfTheLastFile) {
                           {"alpha", 1}, {"gamma", 1}, {"a-very-long-compound-word", 1}}));
 }
 
+TEST(TokenTally, TakesBackCountsOfTheLastFileOnly) {
+    TokenTally tally;
+    tally.Add("kept", 1);
+    tally.Add("Split", 2);
+    tally.Add("a-fragment-longer-than-sixteen", 2);
+    tally.Remove("split", 2);
+    tally.Remove("A-Fragment-Longer-Than-Sixteen", 2);
+    tally.Remove("kept", 2);     // counted in an earlier file
+    tally.Remove("missing", 2);  // never counted
+    EXPECT_EQ(Counts(tally), (std::map<std::string, std::uint32_t>{{"kept", 1}}));
+    EXPECT_EQ(tally.FileCount("split", 2), 0u);
+    tally.ForEachInFile(2, [](std::string_view token, std::uint32_t) { ADD_FAILURE() << token; });
+}
+
 }  // namespace

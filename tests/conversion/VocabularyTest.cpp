@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <random>
+#include <system_error>
 
 #include "conversion/LearnedWords.h"
 #include "conversion/LineEndHyphen.h"
 #include "conversion/LineWords.h"
 #include "conversion/SpellDictionary.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -183,6 +186,49 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
             for (std::size_t i = 0; i < paths.size(); ++i)
                 ExpectSameCounts(vocabulary.File(paths[i]), plain.files[i]);
         }
+    }
+}
+
+// Reads fail with EIO after the first `goodReads`, as on a failing disk.
+class FailingReads final : public FileSystem {
+public:
+    explicit FailingReads(int goodReads) : goodReads_(goodReads), override_(*this) {}
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (goodReads_.fetch_sub(1) > 0)
+            return FileSystem::Read(fd, buffer, size);
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    std::atomic<int> goodReads_;
+    FileSystemOverride override_;
+};
+
+// The read that fails may be any thread's: the error reaches the caller, and the next file is
+// counted as if nothing had happened.
+TEST(Vocabulary, AReadErrorTellsTheFileAndLeavesTheThreadsReady) {
+    TempDir temp;
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += "some plain words on a line\n";
+    const std::string bad = temp.Write("bad.txt", text);
+    const std::string good = temp.Write("good.txt", "plain words\n");
+    for (const int goodReads : {0, 1, 7, 60}) {
+        SCOPED_TRACE(goodReads);
+        Vocabulary vocabulary(64);
+        try {
+            FailingReads failing(goodReads);
+            vocabulary.ReadFile(bad);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::io_error);
+            EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
+        }
+        vocabulary.ReadFile(good);
+        EXPECT_EQ(vocabulary.File(good).Size(), 0u);
+        vocabulary.Finish();
+        EXPECT_GE(vocabulary.Folder().Count("plain"), 1u);
     }
 }
 
