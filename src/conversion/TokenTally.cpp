@@ -36,7 +36,7 @@ std::size_t TokenTally::LongSlot(const Key& key, std::string_view folded) const 
         const Entry& entry = entries_[i];
         if (entry.key.low == 0)
             return i;
-        if (entry.key == key && entry.rest != 0) {
+        if (entry.key == key) {
             const LongKey& stored = longs_[entry.rest - 1];
             if (stored.length == folded.size() &&
                 std::memcmp(arena_.data() + stored.at, folded.data(), folded.size()) == 0)

@@ -64,7 +64,8 @@ private:
     static constexpr std::size_t kInline = 16;
 
     // The first 16 bytes of a token, folded, zero past its end: a token never holds a zero
-    // byte, so the key of a short token is the token.
+    // byte, so the key of a short token is the token. A longer token's key ends in 0x01, which
+    // no token holds, so that it never equals a short one's.
     struct Key {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
@@ -113,7 +114,10 @@ private:
             return masks;
         }();
         const Key& masks = kMasks[std::min(length, kInline)];
-        return {(Word(bytes) | kFold) & masks.low, (Word(bytes + 8) | kFold) & masks.high};
+        Key key{(Word(bytes) | kFold) & masks.low, (Word(bytes + 8) | kFold) & masks.high};
+        if (length > kInline)
+            key.high = (key.high & FirstBytes(7)) | (~FirstBytes(7) & 0x0101010101010101);
+        return key;
     }
     static std::uint64_t Hash(const Key& key) {
         return (key.low * 0x9e3779b97f4a7c15) ^ (key.high * 0xc2b2ae3d27d4eb4f);
@@ -134,7 +138,7 @@ private:
         const std::size_t mask = entries_.size() - 1;
         for (std::size_t i = Hash(key) >> shift_;; i = (i + 1) & mask) {
             const Entry& entry = entries_[i];
-            if (entry.key.low == 0 || (entry.key == key && entry.rest == 0))
+            if (entry.key.low == 0 || entry.key == key)
                 return i;
         }
     }
