@@ -58,13 +58,11 @@ std::size_t TokenTally::Slot(std::string_view folded) const {
 }
 
 // Past 16 bytes the key is not the whole token: the token is also compared in the arena.
-void TokenTally::AddLong(std::string_view token, std::uint32_t file) {
+std::uint32_t TokenTally::AddLong(std::string_view token, std::uint32_t file) {
     const std::string folded = Folded(token);
     Entry& entry = entries_[Slot(folded)];
-    if (entry.key.low != 0) {
-        Seen(entry, file);
-        return;
-    }
+    if (entry.key.low != 0)
+        return Seen(entry, file);
     longs_.push_back(
         {static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(folded.size())});
     arena_.insert(arena_.end(), folded.begin(), folded.end());
@@ -72,6 +70,7 @@ void TokenTally::AddLong(std::string_view token, std::uint32_t file) {
              static_cast<std::uint32_t>(longs_.size())};
     if (++used_ * 2 > entries_.size())
         Grow();
+    return 1;
 }
 
 void TokenTally::Remove(std::string_view token, std::uint32_t file) {
@@ -88,12 +87,19 @@ std::uint32_t TokenTally::FileCount(std::string_view folded, std::uint32_t file)
 }
 
 void TokenTally::Grow() {
-    std::vector<Entry> old(entries_.size() * 2);
+    // Tokens taken back to no count need no entry: when they leave room enough, the table keeps
+    // its size.
+    const auto live = static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.count != 0; }));
+    const bool twice = live * 4 > entries_.size();
+    std::vector<Entry> old(twice ? entries_.size() * 2 : entries_.size());
     old.swap(entries_);
-    --shift_;
+    if (twice)
+        --shift_;
+    used_ = live;
     const std::size_t mask = entries_.size() - 1;
     for (const Entry& entry : old) {
-        if (entry.key.low == 0)
+        if (entry.count == 0)
             continue;
         char bytes[kInline];
         std::size_t i =

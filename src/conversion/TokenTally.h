@@ -17,30 +17,30 @@ class TokenTally {
 public:
     TokenTally();
 
-    // Counts one token (letters and hyphens) seen in file number `file`.
-    void Add(std::string_view token, std::uint32_t file) {
-        Add(token, file, token.data() + token.size());
+    // Counts one token (letters and hyphens) seen in file number `file`; returns its count in
+    // that file so far.
+    std::uint32_t Add(std::string_view token, std::uint32_t file) {
+        return Add(token, file, token.data() + token.size());
     }
     // The same, for a token whose bytes up to `readable` (at or past its end) can be read:
     // its key is taken from them in whole words, and masked.
-    void Add(std::string_view token, std::uint32_t file, const char* readable) {
-        if (token.size() > kInline) {
-            AddLong(token, file);
-            return;
-        }
+    std::uint32_t Add(std::string_view token, std::uint32_t file, const char* readable) {
+        if (token.size() > kInline)
+            return AddLong(token, file);
         const Key key = KeyOf(token.data(), token.size(), readable);
         Entry& entry = entries_[ShortSlot(key)];
-        if (entry.key.low != 0) {
-            Seen(entry, file);
-            return;
-        }
+        if (entry.key.low != 0)
+            return Seen(entry, file);
         entry = {key, 1, file, 1, 0};
         if (++used_ * 2 > entries_.size())
             Grow();
+        return 1;
     }
     // Takes back one count of a token that was counted in file number `file`, the last file
     // counted.
     void Remove(std::string_view token, std::uint32_t file);
+    // How many entries its tokens take, counted or taken back to no count.
+    std::size_t Size() const { return used_; }
     // The count of a folded token in file number `file`: 0 unless that file was the last that
     // counted it.
     std::uint32_t FileCount(std::string_view folded, std::uint32_t file) const;
@@ -51,13 +51,6 @@ public:
         for (const Entry& entry : entries_)
             if (entry.count != 0)
                 Call(entry, entry.count, f);
-    }
-    // Calls `f(folded, count)` for every token of file number `file`, as FileCount has them.
-    template <typename F>
-    void ForEachInFile(std::uint32_t file, F&& f) const {
-        for (const Entry& entry : entries_)
-            if (entry.fileCount != 0 && entry.file == file)
-                Call(entry, entry.fileCount, f);
     }
 
 private:
@@ -124,13 +117,13 @@ private:
     }
     // A folded token past 16 bytes: its key's hash with the rest of its bytes.
     static std::uint64_t LongHash(const Key& key, std::string_view folded);
-    static void Seen(Entry& entry, std::uint32_t file) {
+    static std::uint32_t Seen(Entry& entry, std::uint32_t file) {
         ++entry.count;
         if (entry.file != file) {
             entry.file = file;
             entry.fileCount = 0;
         }
-        ++entry.fileCount;
+        return ++entry.fileCount;
     }
 
     // Where the token of 16 bytes or fewer is, or the empty entry where it goes.
@@ -145,7 +138,7 @@ private:
     static std::string Folded(std::string_view token);
     // Where a folded token is, or the empty entry where it goes.
     std::size_t Slot(std::string_view folded) const;
-    void AddLong(std::string_view token, std::uint32_t file);
+    std::uint32_t AddLong(std::string_view token, std::uint32_t file);
     // Where the folded token past 16 bytes is, or the empty entry where it goes.
     std::size_t LongSlot(const Key& key, std::string_view folded) const;
     std::string_view Text(const Entry& entry, char (&bytes)[kInline]) const;

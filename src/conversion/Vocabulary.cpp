@@ -14,6 +14,7 @@
 namespace {
 
 constexpr unsigned kMostThreads = 8;
+constexpr std::size_t kFormsKept = 4096;
 
 // A raw line (no LF) less its trailing blanks. A NUL, which ends a line for the line filter,
 // is only a byte that is no letter here: the counts are not worth a second look at every line.
@@ -103,9 +104,11 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
                 rightToken = token;
                 // The kept form "left-right", then the joined one "leftright".
                 form.assign(stem).append(1, '-').append(token);
-                tallies.forms.Add(form, chunk.file);
+                if (tallies.forms.Add(form, chunk.file) == 1)
+                    tallies.asked.push_back(form);
                 form.erase(stem.size(), 1);
-                tallies.forms.Add(form, chunk.file);
+                if (tallies.forms.Add(form, chunk.file) == 1)
+                    tallies.asked.push_back(form);
             }
         }
         const bool split = here.form == LineEndHyphen::Form::Hyphen;
@@ -186,16 +189,20 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
 
     // The file's counts of the forms that any thread found at its line-end hyphens.
     WordCounts& mine = files_[hostPath];
-    for (const Worker& asked : workers_) {
-        asked.tallies.forms.ForEachInFile(file, [&](std::string_view form, std::uint32_t) {
+    for (Worker& asking : workers_) {
+        for (const std::string& form : asking.tallies.asked) {
             if (mine.Count(form) != 0)
-                return;
+                continue;
             std::uint32_t n = 0;
             for (const Worker& counted : workers_)
                 n += counted.tallies.words.FileCount(form, file);
             if (n > 0)
                 mine.Add(form, n);
-        });
+        }
+        asking.tallies.asked.clear();
+        // The forms of earlier files only take room: past a few thousand, they go.
+        if (asking.tallies.forms.Size() > kFormsKept)
+            asking.tallies.forms = TokenTally();
     }
 }
 

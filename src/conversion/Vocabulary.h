@@ -39,10 +39,11 @@ public:
 private:
     struct Chunk;
     // What one thread counts: the words, and the two forms of each split word that ends a line
-    // (which the file's counts are then asked about).
+    // (which the file's counts are then asked about), each form listed once a file.
     struct Tallies {
         TokenTally words;
         TokenTally forms;
+        std::vector<std::string> asked;  // the forms of the file being read, folded
     };
     struct Worker;
     struct FileRead;

@@ -74,10 +74,25 @@ TEST(TokenTally, ReadsNoByteOfTheBufferPastTheToken) {
 
 TEST(TokenTally, KnowsTheCountsOfTheLastFile) {
     TokenTally tally;
-    for (const char* token : {"Alpha", "alpha", "beta", "a-very-long-compound-word"})
-        tally.Add(token, 1);
-    for (const char* token : {"alpha", "gamma", "A-Very-Long-Compound-Word"})
-        tally.Add(token, 2);
+    // Each count returned is the token's count in that file so far.
+    const struct {
+        const char* token;
+        std::uint32_t file;
+        std::uint32_t inFile;
+    } added[] = {
+        {"Alpha", 1, 1},
+        {"alpha", 1, 2},
+        {"beta", 1, 1},
+        {"a-very-long-compound-word", 1, 1},
+        {"alpha", 2, 1},
+        {"gamma", 2, 1},
+        {"A-Very-Long-Compound-Word", 2, 1},
+        {"a-very-long-compound-word", 2, 2},
+    };
+    for (const auto& a : added) {
+        SCOPED_TRACE(std::string(a.token) + " in file " + std::to_string(a.file));
+        EXPECT_EQ(tally.Add(a.token, a.file), a.inFile);
+    }
     const struct {
         const char* folded;
         std::uint32_t file;
@@ -88,7 +103,7 @@ TEST(TokenTally, KnowsTheCountsOfTheLastFile) {
         {"beta", 1, 1},
         {"beta", 2, 0},
         {"gamma", 2, 1},
-        {"a-very-long-compound-word", 2, 1},
+        {"a-very-long-compound-word", 2, 2},
         {"a-very-long-compound-wore", 2, 0},
         {"delta", 2, 0},
     };
@@ -96,11 +111,6 @@ TEST(TokenTally, KnowsTheCountsOfTheLastFile) {
         SCOPED_TRACE(std::string(c.folded) + " in file " + std::to_string(c.file));
         EXPECT_EQ(tally.FileCount(c.folded, c.file), c.count);
     }
-    std::map<std::string, std::uint32_t> second;
-    tally.ForEachInFile(
-        2, [&](std::string_view token, std::uint32_t count) { second.emplace(token, count); });
-    EXPECT_EQ(second, (std::map<std::string, std::uint32_t>{
-                          {"alpha", 1}, {"gamma", 1}, {"a-very-long-compound-word", 1}}));
 }
 
 TEST(TokenTally, TakesBackCountsOfTheLastFileOnly) {
@@ -114,7 +124,25 @@ TEST(TokenTally, TakesBackCountsOfTheLastFileOnly) {
     tally.Remove("missing", 2);  // never counted
     EXPECT_EQ(Counts(tally), (std::map<std::string, std::uint32_t>{{"kept", 1}}));
     EXPECT_EQ(tally.FileCount("split", 2), 0u);
-    tally.ForEachInFile(2, [](std::string_view token, std::uint32_t) { ADD_FAILURE() << token; });
+    EXPECT_EQ(tally.FileCount("a-fragment-longer-than-sixteen", 2), 0u);
+}
+
+// Fragments counted and taken back, each once, as the split words of a long text: their
+// entries make room for later tokens instead of growing the table.
+TEST(TokenTally, TokensTakenBackTakeNoRoom) {
+    TokenTally tally;
+    std::map<std::string, std::uint32_t> expected;
+    for (int i = 0; i < 50000; ++i) {
+        std::string fragment;
+        for (int n = i; n > 0; n /= 26)
+            fragment += static_cast<char>('a' + n % 26);
+        tally.Add(fragment + "-x", 1);
+        tally.Add("kept" + std::string(i % 20, 'q'), 1);
+        ++expected["kept" + std::string(i % 20, 'q')];
+        tally.Remove(fragment + "-x", 1);
+    }
+    EXPECT_EQ(Counts(tally), expected);
+    EXPECT_LE(tally.Size(), 4096u);
 }
 
 }  // namespace
