@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,16 @@ struct AcrossCase : NamedCase<AcrossCase> {
 };
 
 const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
+
+std::string Repeated(const std::string& part, std::size_t times) {
+    std::string bytes;
+    for (std::size_t i = 0; i < times; ++i)
+        bytes += part;
+    return bytes;
+}
+
+// Pages of more than one chunk of the conversion.
+const std::string kLongPage = Repeated("word line\r\n", 40000);
 
 // clang-format off
 const AcrossCase kAcrossCases[] = {
@@ -61,6 +72,26 @@ const AcrossCase kAcrossCases[] = {
     {"BlankPageAtTheEndOfTheRun", kAcross,
      {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\n"}},
      {{"P1.000", "a hy"}, {"P2.000", "\r\n"}}},
+    {"ChainWithinTheNextPage", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\nthree four\r\n"}},
+     {{"P1.000", "a onetwothree\r\n"}, {"P2.000", "four\r\n"}}},
+    {"BlanksOpeningAPageWithTextCloseTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "  \t\r\n \r\nphen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", "\r\n \r\nphen b\r\n"}}},
+    {"IndentedContinuationOnTheNextPage", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "  phen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", " phen b\r\n"}}},
+    {"PageWithoutALineEndInTheChain", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two"}, {"p3.txt", "three four\r\n"}},
+     {{"P1.000", "a onetwo\r\n"}, {"P2.000", ""}, {"P3.000", "three four\r\n"}}},
+    {"PageTakenWholeOverSeveralChunks", kAcross,
+     {{"p1.txt", "a x-\r\n"}, {"p2.txt", Repeated("ab-\r\n", 70000)}, {"p3.txt", "cd e\r\n"}},
+     {{"P1.000", "a x" + Repeated("ab", 70000) + "cd\r\n"}, {"P2.000", ""}, {"P3.000", "e\r\n"}}},
+    {"LongPageAfterTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n" + kLongPage + "c d-\r\n"},
+      {"p3.txt", "e f\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\n" + kLongPage + "c de\r\n"},
+      {"P3.000", "f\r\n"}}},
     {"ListedWordKeepsItsHyphenAcrossFiles", kAcross,
      {{"p1.txt", "a socio-\r\n"}, {"p2.txt", "economic study\r\n"}},
      {{"P1.000", "a socio-economic\r\n"}, {"P2.000", "study\r\n"}}},
@@ -88,6 +119,24 @@ TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Output(name), bytes);
     }
+}
+
+// A report with the mode off goes through the deciding conversion, which must give the same
+// bytes.
+TEST_P(BatchRunAcrossFiles, AReportChangesNoByte) {
+    const AcrossCase& c = GetParam();
+    Settings(c.settings + (c.settings.empty() ? "[Decide]\r\n" : "") +
+             "Report=" + (temp_ / "report.tsv") + "\r\n");
+    Words("socio-\r\n");
+    for (const auto& [name, bytes] : c.inputs)
+        Input(name, bytes);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
+    for (const auto& [name, bytes] : c.outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Output(name), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::exists(temp_ / "report.tsv"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases), CaseName());
