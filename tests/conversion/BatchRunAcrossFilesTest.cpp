@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,3 +238,33 @@ TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
 }
 
 }  // namespace
+
+// Pages of lines that open, carry on and close words in every way give the default run's bytes
+// when a report is written too.
+TEST_F(BatchRunAcrossFilesBreaks, AReportChangesNoByteOfMixedPages) {
+    const char* const kLines[] = {"a hy-\r\n",  "two-\r\n", "phen b\r\n", "  phen\r\n",
+                                  "\r\n",       " \t\r\n",  "x -\r\n",    "dash--\r\n",
+                                  "socio-\r\n", "word",     "-\r\n",      "one two three\r\n"};
+    Words("socio-\r\n");
+    host_.pattern = "*.txt";
+    std::mt19937 random(20261220);
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> pages(2 + random() % 4);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            for (std::size_t n = random() % 4; n > 0; --n)
+                pages[p] += kLines[random() % std::size(kLines)];
+            Input("p" + std::to_string(p) + ".txt", pages[p]);
+        }
+        Settings(kAcross);
+        Run();
+        Settings(kAcross + "Report=" + (temp_ / "report.tsv") + "\r\n");
+        Run();
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(testing::PrintToString(pages));
+            const std::string name = "P" + std::to_string(p);
+            EXPECT_EQ(Output(name + ".001"), Output(name + ".000")) << name;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Data("")))
+            std::filesystem::remove(entry.path());
+    }
+}
