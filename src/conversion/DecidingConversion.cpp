@@ -5,12 +5,10 @@
 #include <deque>
 #include <optional>
 
-#include "conversion/FileConversion.h"
+#include "conversion/ChunkPump.h"
 #include "conversion/HyphenLineConverter.h"
 #include "conversion/LineChunkReader.h"
-#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
-#include "conversion/LineWords.h"
 #include "conversion/PageChain.h"
 #include "conversion/WorkerPool.h"
 #include "platform/TextFile.h"
