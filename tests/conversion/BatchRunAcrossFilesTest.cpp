@@ -14,6 +14,7 @@
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
+#include "support/Repeated.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ struct AcrossCase : NamedCase<AcrossCase> {
 };
 
 const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
-
-std::string Repeated(const std::string& part, std::size_t times) {
-    std::string bytes;
-    for (std::size_t i = 0; i < times; ++i)
-        bytes += part;
-    return bytes;
-}
 
 // Pages of more than one chunk of the conversion.
 const std::string kLongPage = Repeated("word line\r\n", 40000);

@@ -13,6 +13,7 @@
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
+#include "support/Repeated.h"
 
 namespace {
 
@@ -159,13 +160,6 @@ TEST_P(DecideRunForms, WritesTheDecidedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
-
-std::string Repeated(std::string_view part, std::size_t times) {
-    std::string bytes;
-    for (std::size_t i = 0; i < times; ++i)
-        bytes += part;
-    return bytes;
-}
 
 // Joins across files in the vocabulary mode: the files of the run, by name, and the outputs.
 struct PagesCase {
