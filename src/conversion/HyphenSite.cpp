@@ -22,3 +22,13 @@ std::string HyphenSite::JoinedForm() const {
         return {};
     return WordCounts::Folded(std::string(end.stem) + std::string(rightToken));
 }
+
+std::string HyphenSite::SplitHereKey() const {
+    std::string kept = KeptForm();
+    return kept.empty() ? kept : "-" + kept;
+}
+
+std::string HyphenSite::SplitAnywhereKey() const {
+    std::string joined = JoinedForm();
+    return joined.empty() ? joined : "--" + joined;
+}
