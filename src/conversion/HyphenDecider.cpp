@@ -48,16 +48,66 @@ HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
 
-// The form found more often; nothing when neither is, or both as often. Sure when the other
-// form is rare beside it: a text that writes a word both ways leaves the choice open.
-bool ByCounts(std::uint32_t kept, std::uint32_t joined, HyphenDecision& decision,
-              std::string_view rule) {
+// The keys of one split word in the counts, made once for the file's and the folder's.
+struct SplitKeys {
+    explicit SplitKeys(const HyphenSite& site)
+        : kept(site.KeptForm()),
+          joined(site.JoinedForm()),
+          here(site.SplitHereKey()),
+          anywhere(site.SplitAnywhereKey()) {}
+    std::string kept, joined, here, anywhere;
+};
+
+// What a text's counts tell of one split word.
+struct Evidence {
+    Evidence(const WordCounts& counts, const SplitKeys& keys)
+        : kept(counts.Count(keys.kept)),
+          joined(counts.Count(keys.joined)),
+          here(counts.Count(keys.here)),
+          anywhere(counts.Count(keys.anywhere)) {}
+    std::uint32_t kept;      // "left-right" away from line ends
+    std::uint32_t joined;    // "leftright" away from line ends
+    std::uint32_t here;      // line ends that split the word where this one does
+    std::uint32_t anywhere;  // line ends that split the joined word, here or elsewhere
+};
+
+// The form more likely at this line end; nothing when neither is, or both as much. A word
+// written with its hyphen splits at a line end only at its hyphen, the joined word at any
+// syllable, and either form falls on a line end as often as the other. So the joined word's
+// splits elsewhere (y) tell how few of those here (x) are its own: the kept form's share of
+// them is kept (x + y) / (x (kept + joined)), its share of the counts when y is 0. Sure when
+// the other form is rare beside it: a text that writes a word both ways leaves the choice open.
+bool ByCounts(const Evidence& evidence, HyphenDecision& decision, std::string_view rule) {
+    // This line end is one of the splits here, whether the counts hold them or not.
+    const double here = std::max<std::uint32_t>(evidence.here, 1);
+    const double elsewhere = evidence.anywhere > here ? evidence.anywhere - here : 0;
+    const double kept = evidence.kept * (here + elsewhere);
+    const double joined = std::max(0.0, here * evidence.joined - elsewhere * evidence.kept);
     if (kept == joined)
         return false;
-    const std::uint32_t more = std::max(kept, joined);
-    const std::uint32_t less = std::min(kept, joined);
+    const double more = std::max(kept, joined);
+    const double less = std::min(kept, joined);
     decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less * kMajority <= more);
     return true;
+}
+
+// A split word keeps its letter case across the split; "NUL-terminated", "non-English",
+// "stream-LF" and "ECN-Capable" change it at the hyphen.
+bool ChangesCase(const HyphenSite& site) {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = site.rightToken;
+    if (IsUpper(left.back()) != IsUpper(right[0]))
+        return true;
+    const bool capitalsBefore =
+        left.size() >= 2 && IsUpper(left[left.size() - 2]) && IsUpper(left.back());
+    return capitalsBefore &&
+           std::any_of(right.begin(), right.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A word with a hyphen of its own is a compound, which is broken only at its hyphens.
+bool HasHyphenOfItsOwn(const HyphenSite& site) {
+    return site.end.stem.find('-') != std::string_view::npos ||
+           site.rightToken.find('-') != std::string_view::npos;
 }
 
 }  // namespace
@@ -85,18 +135,35 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
 
 HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
                                            const WordCounts& fileWords) const {
-    HyphenDecision decision;
-    if (!site.rightToken.empty()) {
-        const std::string kept = site.KeptForm();
-        const std::string joined = site.JoinedForm();
-        if (ByCounts(fileWords.Count(kept), fileWords.Count(joined), decision, "document") ||
-            ByCounts(folder_->Count(kept), folder_->Count(joined), decision, "folder"))
-            return decision;
-        if (dictionary_ != nullptr)
-            if (decision = ByDictionary(site); !decision.rule.empty())
-                return decision;
-    }
-    return ByRules(site);
+    if (site.rightToken.empty())
+        return ByRules(site);
+    HyphenDecision decision = ByEvidence(site, fileWords);
+    // The dictionary checks each part of a hyphenated word alone, which says nothing of the
+    // joined one.
+    if (decision.rule.empty() && dictionary_ != nullptr && !HasHyphenOfItsOwn(site))
+        decision = ByDictionary(site);
+    if (decision.rule.empty())
+        return ByRules(site);
+    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch".
+    if (decision.action == Action::Join && ChangesCase(site))
+        return Decided(Action::Keep, "capital", false);
+    return decision;
+}
+
+HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
+                                         const WordCounts& fileWords) const {
+    const SplitKeys keys(site);
+    const Evidence inFile(fileWords, keys);
+    HyphenDecision byFile;
+    const bool decided = ByCounts(inFile, byFile, "document");
+    // A file's single word gives way to a clear majority of the folder's the other way.
+    if (decided && std::max(inFile.kept, inFile.joined) > 1)
+        return byFile;
+    HyphenDecision byFolder;
+    if (ByCounts(Evidence(*folder_, keys), byFolder, "folder") &&
+        (!decided || (byFolder.sure && byFolder.action != byFile.action)))
+        return byFolder;
+    return decided ? byFile : HyphenDecision{};
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
@@ -118,15 +185,12 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
-    // A split word keeps its letter case across the split; "NUL-terminated", "non-English" and
-    // "stream-LF" change it at the hyphen.
-    if (IsUpper(site.end.stem.back()) != IsUpper(right[0]))
+    if (ChangesCase(site))
         return Decided(Action::Keep, "capital", false);
+    if (HasHyphenOfItsOwn(site))
+        return Decided(Action::Keep, "compound", false);
     const std::string left = WordCounts::Folded(site.end.stem);
     const std::string folded = WordCounts::Folded(right);
-    // A word with a hyphen of its own is a compound, which is broken only at its hyphens.
-    if (left.find('-') != std::string::npos || folded.find('-') != std::string::npos)
-        return Decided(Action::Keep, "compound", false);
     if (IsOneOf(folded, kConjunctions))
         return Decided(Action::Leave, "pair", false);
     if (IsOneOf(folded, kCompoundEnds))

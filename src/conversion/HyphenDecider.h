@@ -28,6 +28,8 @@ public:
 
 private:
     HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
+    // The file's and the folder's counts; no rule when neither decides.
+    HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
     HyphenDecision ByDictionary(const HyphenSite& site) const;
     static HyphenDecision ByRules(const HyphenSite& site);
 
