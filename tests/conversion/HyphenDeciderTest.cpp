@@ -25,10 +25,18 @@ private:
     std::set<std::string> words_;
 };
 
-WordCounts Counts(const std::vector<std::string>& tokens) {
+WordCounts Counts(const std::vector<std::string>& tokens,
+                  const std::vector<std::string>& splits = {}) {
     WordCounts counts;
     for (const std::string& token : tokens)
         counts.Add(token);
+    for (const std::string& split : splits) {
+        const std::string_view text = split;
+        const std::size_t bar = text.find('|');
+        const HyphenSite site = HyphenSite::Of(text.substr(0, bar), text.substr(bar + 1));
+        counts.Add(site.SplitHereKey());
+        counts.Add(site.SplitAnywhereKey());
+    }
     return counts;
 }
 
@@ -43,6 +51,9 @@ struct DecideCase {
     Action action;
     const char* rule;
     bool sure;
+    // Line ends that split a word, "left-|right", in the file and in the whole folder.
+    std::vector<std::string> fileSplits = {};
+    std::vector<std::string> folderSplits = {};
 };
 
 // clang-format off
@@ -66,6 +77,39 @@ const DecideCase kCases[] = {
      Action::Join, "document", true},
     {"DocumentTieFallsToFolder", "co-", "operate", {},
      {"co-operate", "cooperate"}, {"co-operate"}, {}, Action::Keep, "folder", true},
+    // A file's single word and a clear majority of the folder's.
+    {"SingleWordGivesWayToTheFolder", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive"}, {}, Action::Keep, "folder", true},
+    {"SingleWordStandsAgainstAnOpenFolder", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive"}, {},
+     Action::Join, "document", true},
+    {"SingleWordAgreeingWithTheFolderDecides", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive"},
+     {}, Action::Keep, "document", true},
+    {"TwoWordsStandAgainstTheFolder", "non-", "exclusive", {},
+     {"nonexclusive", "nonexclusive"}, {"nonexclusive", "nonexclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive"}, {}, Action::Join, "document", true},
+    // Line ends: the joined word's splits elsewhere leave those at the hyphen to the kept form.
+    {"SplitsElsewhereLeaveTheHyphenToTheKeptForm", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Keep, "folder", true, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement", "nonin-|fringement", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment"}},
+    {"SplitsOnlyAtTheHyphenWeighAsTheCounts", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Join, "folder", false, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement"}},
+    {"SplitsElsewhereBreakADocumentTie", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Keep, "document",
+     true, {"co-|operate", "coop-|erate"}, {"co-|operate", "coop-|erate"}},
+    {"SplitsOfAnotherWordDoNotCount", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Join, "default",
+     false, {"co-|operate", "coop-|erative"}, {"co-|operate", "co-|operative"}},
     {"FolderWinsOverDictionary", "e-", "mail", {},
      {}, {"e-mail"}, {"email"}, Action::Keep, "folder", true},
     {"DictionaryJoinedWordJoins", "cooper-", "ative way", {},
@@ -74,12 +118,29 @@ const DecideCase kCases[] = {
      {}, {}, {"self", "contained"}, Action::Keep, "dictionary", false},
     {"DictionaryKeepsTheCaseOfTheText", "Self-", "contained", {},
      {}, {}, {"Self", "contained"}, Action::Keep, "dictionary", false},
+    // A change of letter case at the hyphen, which folded counts and the dictionary miss.
+    {"CaseChangeOutweighsTheJoinedForm", "Multi-", "Arch", {},
+     {}, {"multiarch", "multiarch", "multiarch", "multiarch"}, {}, Action::Keep, "capital",
+     false},
+    {"CaseChangeOutweighsTheDictionary", "VM-", "Exit", {},
+     {}, {}, {"VMExit"}, Action::Keep, "capital", false},
+    {"EvidenceKeepingACaseChangeStaysSure", "Multi-", "Arch", {},
+     {}, {"multi-arch"}, {}, Action::Keep, "folder", true},
+    {"CapitalisedWordSplitJoins", "Infor-", "mation", {},
+     {}, {}, {"Information"}, Action::Join, "dictionary", true},
+    {"CapitalsSplitJoin", "INFOR-", "MATION", {},
+     {}, {"information"}, {}, Action::Join, "folder", true},
+    // The dictionary knows "peruser", and checks each part of a hyphenated word alone.
+    {"HyphenatedHalfOutweighsTheDictionary", "per-", "user-login-session", {},
+     {}, {}, {"peruser-login-session"}, Action::Keep, "compound", false},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", false},
     {"CaseChangeKeeps", "anti-", "American", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"CapitalsBeforeCapitalisedWordKeep", "ECN-", "Capable", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"AllCapitalsJoin", "INFOR-", "MATION", {},
      {}, {}, {}, Action::Join, "default", false},
@@ -114,12 +175,12 @@ TEST_P(HyphenDeciderCase, DecidesByTheFirstRuleThatKnows) {
     ExceptionWordSet list;
     for (const std::string& word : c.list)
         list.Add(word);
-    const WordCounts folder = Counts(c.folderWords);
+    const WordCounts folder = Counts(c.folderWords, c.folderSplits);
     const ListedWords dictionary(c.dictionary);
     const HyphenDecider decider(list, folder, &dictionary);
 
     const HyphenSite site = HyphenSite::Of(c.line, c.next);
-    const HyphenDecision decision = decider.Decide(site, Counts(c.fileWords));
+    const HyphenDecision decision = decider.Decide(site, Counts(c.fileWords, c.fileSplits));
     EXPECT_EQ(HyphenDecision::ActionName(decision.action), HyphenDecision::ActionName(c.action));
     EXPECT_EQ(decision.rule, c.rule);
     EXPECT_EQ(decision.sure, c.sure);
