@@ -8,6 +8,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenSite.h"
 #include "conversion/SpellDictionary.h"
+#include "conversion/SplitEvidence.h"
 #include "conversion/WordCounts.h"
 
 namespace {
@@ -48,47 +49,31 @@ HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
 
-// The keys of one split word in the counts, made once for the file's and the folder's.
-struct SplitKeys {
-    explicit SplitKeys(const HyphenSite& site)
-        : kept(site.KeptForm()),
-          joined(site.JoinedForm()),
-          here(site.SplitHereKey()),
-          anywhere(site.SplitAnywhereKey()) {}
-    std::string kept, joined, here, anywhere;
-};
-
-// What a text's counts tell of one split word.
-struct Evidence {
-    Evidence(const WordCounts& counts, const SplitKeys& keys)
-        : kept(counts.Count(keys.kept)),
-          joined(counts.Count(keys.joined)),
-          here(counts.Count(keys.here)),
-          anywhere(counts.Count(keys.anywhere)) {}
-    std::uint32_t kept;      // "left-right" away from line ends
-    std::uint32_t joined;    // "leftright" away from line ends
-    std::uint32_t here;      // line ends that split the word where this one does
-    std::uint32_t anywhere;  // line ends that split the joined word, here or elsewhere
-};
-
-// The form more likely at this line end; nothing when neither is, or both as much. A word
-// written with its hyphen splits at a line end only at its hyphen, the joined word at any
-// syllable, and either form falls on a line end as often as the other. So the joined word's
-// splits elsewhere (y) tell how few of those here (x) are its own: the kept form's share of
-// them is kept (x + y) / (x (kept + joined)), its share of the counts when y is 0. Sure when
-// the other form is rare beside it: a text that writes a word both ways leaves the choice open.
-bool ByCounts(const Evidence& evidence, HyphenDecision& decision, std::string_view rule) {
-    // This line end is one of the splits here, whether the counts hold them or not.
-    const double here = std::max<std::uint32_t>(evidence.here, 1);
-    const double elsewhere = evidence.anywhere > here ? evidence.anywhere - here : 0;
-    const double kept = evidence.kept * (here + elsewhere);
-    const double joined = std::max(0.0, here * evidence.joined - elsewhere * evidence.kept);
+// The form more likely at this line end, by the splits here of each (SplitEvidence); nothing
+// when neither is, or both as much. Sure when the other form is rare beside it: a text that
+// writes a word both ways leaves the choice open.
+bool ByCounts(const SplitEvidence& evidence, HyphenDecision& decision, std::string_view rule) {
+    const std::uint64_t kept = evidence.KeptHere();
+    const std::uint64_t joined = evidence.JoinedHere();
     if (kept == joined)
         return false;
-    const double more = std::max(kept, joined);
-    const double less = std::min(kept, joined);
-    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less * kMajority <= more);
+    const std::uint64_t more = std::max(kept, joined);
+    const std::uint64_t less = std::min(kept, joined);
+    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less <= more / kMajority);
     return true;
+}
+
+// Whether the file's splits here are too many for the joined word that it writes: at least
+// twice the share of its splits elsewhere that the folder's splits give the joined word here.
+bool SplitsHereBeyondTheJoined(const SplitEvidence& file, const SplitEvidence& folder) {
+    if (file.Elsewhere() == 0 || folder.Elsewhere() == 0)
+        return false;
+    // file.Here() / 2 > file.Elsewhere() * folder's joined here / folder.Elsewhere(), the
+    // folder's joined here being folder.JoinedHere() / (kept + joined).
+    const auto real = [](std::uint64_t n) { return static_cast<double>(n); };
+    const double scale = real(folder.Kept()) + real(folder.Joined());
+    return real(file.Here()) * real(folder.Elsewhere()) * scale >
+           2.0 * real(file.Elsewhere()) * real(folder.JoinedHere());
 }
 
 // A split word keeps its letter case across the split; "NUL-terminated", "non-English",
@@ -152,18 +137,29 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
 
 HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
                                          const WordCounts& fileWords) const {
-    const SplitKeys keys(site);
-    const Evidence inFile(fileWords, keys);
+    const SplitEvidence::Keys keys(site);
+    const SplitEvidence inFile(fileWords, keys);
     HyphenDecision byFile;
-    const bool decided = ByCounts(inFile, byFile, "document");
-    // A file's single word gives way to a clear majority of the folder's the other way.
-    if (decided && std::max(inFile.kept, inFile.joined) > 1)
+    const bool fileDecides = ByCounts(inFile, byFile, "document");
+    const bool thin = std::max(inFile.Kept(), inFile.Joined()) <= 1;
+    // The folder is asked only where it may change the file's answer.
+    if (fileDecides && !thin && (byFile.action == Action::Keep || inFile.Elsewhere() == 0))
         return byFile;
+    const SplitEvidence inFolder(*folder_, keys);
     HyphenDecision byFolder;
-    if (ByCounts(Evidence(*folder_, keys), byFolder, "folder") &&
-        (!decided || (byFolder.sure && byFolder.action != byFile.action)))
-        return byFolder;
-    return decided ? byFile : HyphenDecision{};
+    const bool folderDecides = ByCounts(inFolder, byFolder, "folder");
+    if (!fileDecides)
+        return folderDecides ? byFolder : HyphenDecision{};
+    if (!folderDecides || byFolder.action == byFile.action)
+        return byFile;
+    // The file writes the word joined away from line ends, and with its hyphen at them.
+    if (!thin)
+        return byFolder.action == Action::Keep && SplitsHereBeyondTheJoined(inFile, inFolder)
+                   ? Decided(Action::Keep, "document", false)
+                   : byFile;
+    // A file's single word gives way to a clear majority of the folder's. Else the word is
+    // written both ways, and the splits of a word written with its hyphen all fall here.
+    return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
