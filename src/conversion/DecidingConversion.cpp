@@ -11,6 +11,7 @@
 #include "conversion/LineFilter.h"
 #include "conversion/PageChain.h"
 #include "conversion/WorkerPool.h"
+#include "platform/SameFile.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -39,8 +40,7 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
       table_(table),
       // A chunk then holds at least two reads, which is all that the chunk before it looks into.
       chunkSize_(std::max(chunkSize, 4 * LineFilter::kReadSize)),
-      pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))),
-      line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {
+      pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
     for (unsigned i = 0; i <= pool_->Size(); ++i)
         converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_, forms));
 }
@@ -60,13 +60,6 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     return slot;
 }
 
-bool DecidingConversion::StartsWith(std::string_view bytes, const std::string& line) {
-    const char* at = bytes.data();
-    const std::size_t size =
-        TextReader::SplitRead(at, bytes.data() + bytes.size(), line_.get(), LineFilter::kReadSize);
-    return std::string_view(line_.get(), size) == line;
-}
-
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                                      const WordCounts& fileWords, ChunkPump& pump,
                                      PageChain* chain) {
@@ -78,8 +71,9 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         carry = std::move(carries_.front());
         carries_.pop_front();
     }
-    // A page without text is converted on its own and passes the join on to the page after it.
-    if (carry && carry->passedOver) {
+    // A page without text is converted on its own and passes the join on to the page after it;
+    // so is a page that changed after the page before read its start, which then loses nothing.
+    if (carry && (carry->passedOver || !SameFileState(input.Info(), carry->page))) {
         carry.reset();
         chain = nullptr;
     }
@@ -107,7 +101,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             write(slot.result.chainOutput.data(), slot.result.chainOutput.size());
             carries_.assign(chain->PassedOver(), Carry{{}, {}, {}, true});
             carries_.push_back(Carry{LineChunkReader::LastRead(slot.bytes.View()),
-                                     chain->FirstLine(), slot.result.lastDecision, false});
+                                     slot.result.lastDecision, chain->FirstPage(), false});
         }
         if (report) {
             for (DecisionTable::Row& row : slot.result.rows) {
@@ -134,13 +128,8 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
             Slot& slot = *slots.emplace_back(SpareSlot());
             more = reader.Next(slot.bytes);
             if (carry) {
-                // A page changed since the page before read it is converted whole.
-                if (StartsWith(slot.bytes.View(), carry->firstLine)) {
-                    slot.lead = std::move(carry->lead);
-                    slot.leadDecision = carry->decision;
-                } else {
-                    leaveOut = false;
-                }
+                slot.lead = std::move(carry->lead);
+                slot.leadDecision = carry->decision;
                 carry.reset();
             }
             if (slots.size() >= 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -56,8 +58,6 @@ private:
     struct Slot;
     // A slot of an earlier chunk, whose buffers are already there, or a new one.
     std::unique_ptr<Slot> SpareSlot();
-    // Whether the first read of `bytes` is `line` as TextReader::ReadLine gives it.
-    bool StartsWith(std::string_view bytes, const std::string& line);
 
     const ConversionOptions options_;
     const HyphenDecider& decider_;
@@ -68,14 +68,13 @@ private:
     std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
     std::vector<std::unique_ptr<Slot>> spare_;
     // For a following file whose start the last file's output took: the last read before it,
-    // the first line it had then, and the decision about that read; or a page without text that
-    // the join passed over.
+    // the decision about that read, and the file's state then; or a page without text that the
+    // join passed over.
     struct Carry {
         std::string lead;
-        std::string firstLine;
         HyphenDecision decision;
+        struct stat page {};
         bool passedOver = false;
     };
     std::deque<Carry> carries_;  // for the following files, the next first
-    std::unique_ptr<char[]> line_;
 };

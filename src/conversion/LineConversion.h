@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -60,6 +62,7 @@ private:
         bool passedOver = false;  // a page without text, converted on its own
         std::size_t reads = 0;    // reads that went into the earlier output
         std::string rest;         // what the last of them gave after the line end
+        struct stat page {};      // the file's state when they were read
     };
 
     // Reads on into the following files for the rest of the word that ends `output` open.

@@ -44,11 +44,11 @@ std::size_t PageChain::OpenPageWithText(char* buffer) {
         if (!following_.Open(nextPage_++, page_))
             return 0;
         words_ = &wordsOf_(hostPath);
+        if (!gave_)
+            firstPage_ = page_.Info();
         std::size_t blankLines = 0;
         char firstBlank = '\0';
         for (std::size_t size; (size = ReadPage(buffer)) != 0;) {
-            if (!gave_ && blankLines == 0)
-                firstLine_.assign(buffer, size);
             if (!IsBlankLine(buffer)) {
                 if (blankLines == 0)
                     return size;

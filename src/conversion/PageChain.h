@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,10 +28,10 @@ public:
     // words of its page.
     std::size_t Next(char* buffer, const WordCounts*& words);
 
-    // Once a read was given: the pages passed over before the page of the first one, and the
-    // first line of that page as it was read.
+    // Once a read was given: the pages passed over before the page of the first one, and that
+    // page's state when it was read.
     std::size_t PassedOver() const { return passedOver_; }
-    const std::string& FirstLine() const { return firstLine_; }
+    const struct stat& FirstPage() const { return firstPage_; }
 
 private:
     // Opens the following pages until one with text, and gives its first read.
@@ -43,7 +45,7 @@ private:
     TextReader page_;
     const WordCounts* words_ = nullptr;
     std::size_t passedOver_ = 0;
-    std::string firstLine_;
+    struct stat firstPage_ {};
     bool gave_ = false;
     bool ended_ = false;
 };

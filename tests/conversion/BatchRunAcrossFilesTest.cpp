@@ -262,3 +262,41 @@ TEST_F(BatchRunAcrossFilesBreaks, AReportChangesNoByteOfMixedPages) {
             std::filesystem::remove(entry.path());
     }
 }
+
+// A page that changed after the page before took its start is converted whole, with and without
+// a report: nothing of what it holds then is lost.
+TEST_F(BatchRunAcrossFilesBreaks, PageChangedAfterItsStartWasTakenIsConvertedWhole) {
+    struct Change {
+        Files before;
+        std::string page, now;  // p2.txt's bytes once p1.txt is converted
+        Files outputs;
+    };
+    const Change changes[] = {
+        {{{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n"}},
+         "p2.txt",
+         "other words\r\n",
+         {{"P1.000", "a hyphen\r\n"}, {"P2.000", "other words\r\n"}}},
+        {{{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\n"}, {"p3.txt", "three four\r\n"}},
+         "p2.txt",
+         "two-\r\nmore\r\n",
+         // p3.txt, unchanged, is converted whole or after what p1.txt's output took of it.
+         {{"P1.000", "a onetwothree\r\n"}, {"P2.000", "twomore\r\n"}}},
+    };
+    for (const std::string& report : {std::string(), "Report=" + (temp_ / "report.tsv") + "\r\n"}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(report + change.now);
+            Settings(kAcross + report);
+            for (const auto& [name, bytes] : change.before)
+                Input(name, bytes);
+            host_.onStatus = [&](const std::string& shown) {
+                if (shown.starts_with("[ P2.TXT ]"))
+                    Input(change.page, change.now);
+            };
+            Run();
+            for (const auto& [name, bytes] : change.outputs)
+                EXPECT_EQ(Output(name), bytes) << name;
+            for (const auto& entry : std::filesystem::directory_iterator(Data("")))
+                std::filesystem::remove(entry.path());
+        }
+    }
+}
