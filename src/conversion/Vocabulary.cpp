@@ -74,8 +74,14 @@ void Vocabulary::Count(Chunk& chunk, TokenTally& tally) const {
             site.rightToken = LineWords::LeadingToken(site.rightWord);
             if (!site.rightToken.empty()) {
                 right = site.rightToken.data();
+                std::string splitHere = site.SplitHereKey();
+                std::string anywhere = site.SplitAnywhereKey();
+                tally.Add(splitHere, chunk.file);
+                tally.Add(anywhere, chunk.file);
                 chunk.forms.push_back(site.KeptForm());
                 chunk.forms.push_back(site.JoinedForm());
+                chunk.forms.push_back(std::move(splitHere));
+                chunk.forms.push_back(std::move(anywhere));
             }
         }
         const char* left = here.form == LineEndHyphen::Form::Hyphen ? here.stem.data() : nullptr;

@@ -15,9 +15,10 @@ class WorkerPool;
 // The words of a run's files, read once before the first file is converted: the counts of the
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
 // (which is all its decisions ask of it). The two fragments around a line-end hyphen are left
-// out: they are what is being decided. Shift-JIS text contributes no word. A file is read in
-// chunks that end after a line end, counted on several cores; a line longer than a read of the
-// conversion counts as the one line it is.
+// out: they are what is being decided. Each such split is counted instead under the keys of
+// HyphenSite, in the folder and in its file. Shift-JIS text contributes no word. A file is read
+// in chunks that end after a line end, counted on several cores; a line longer than a read of
+// the conversion counts as the one line it is.
 class Vocabulary {
 public:
     static constexpr std::size_t kChunkSize = 1 << 20;

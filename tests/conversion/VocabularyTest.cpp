@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/HyphenSite.h"
 #include "conversion/LearnedWords.h"
 #include "conversion/SpellDictionary.h"
 #include "support/TempDir.h"
@@ -38,8 +39,42 @@ TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
     EXPECT_EQ(file.Count("email"), 2u);
     EXPECT_EQ(file.Count("e-mail"), 1u);
     EXPECT_EQ(file.Count("words"), 0u);
-    EXPECT_EQ(file.Size(), 2u);
+    const HyphenSite site = HyphenSite::Of("an e-", "mail");
+    EXPECT_EQ(file.Count(site.SplitHereKey()), 1u);
+    EXPECT_EQ(file.Count(site.SplitAnywhereKey()), 1u);
+    EXPECT_EQ(file.Size(), 4u);
     EXPECT_EQ(vocabulary.File(temp / "other.txt").Size(), 0u);
+}
+
+TEST(Vocabulary, CountsWhereLineEndsSplitEachWord) {
+    TempDir temp;
+    const std::string a = temp.Write("a.txt", "no non-\r\ninfringement, nonin-\r\nfringement\r\n");
+    const std::string b = temp.Write("b.txt", "NONINFRINGE-\r\nMENT; non-\r\ninfringement\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(a);
+    vocabulary.ReadFile(b);
+    vocabulary.Finish();
+    const HyphenSite atHyphen = HyphenSite::Of("no non-", "infringement");
+    const HyphenSite later = HyphenSite::Of("nonin-", "fringement");
+    const struct {
+        const char* name;
+        const WordCounts& counts;
+        std::uint32_t atHyphen;
+        std::uint32_t later;
+        std::uint32_t anywhere;
+    } cases[] = {
+        {"first file", vocabulary.File(a), 1, 1, 2},
+        {"second file", vocabulary.File(b), 1, 0, 2},
+        {"folder", vocabulary.Folder(), 2, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitHereKey()), c.atHyphen);
+        EXPECT_EQ(c.counts.Count(later.SplitHereKey()), c.later);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count(later.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count("noninfringement"), 0u);
+    }
 }
 
 // Several chunks, counted on several threads: every line ends in a split word that the next
