@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes a book-like corpus of page files, hyphenated at line ends, with its ground truth.
 
-Real prose that this project did not write (the licence texts of /usr/share/common-licenses,
-Debian copyright files, one man page in 40 of sections 1 and 8) is cut into paragraphs and read
-as one book. The book is wrapped to a width and hyphenated at line ends with the hyphen-en-us
+Real prose that this project did not write, the sources and paragraphs of hyphen_corpus.py
+(the licence texts of /usr/share/common-licenses, Debian copyright files, one man page in 8 of
+sections 1 and 8), is read as one book. The book is wrapped to a width and hyphenated at line ends with the hyphen-en-us
 patterns (pyphen, Debian's python3-pyphen): a word that holds a hyphen is broken only after
 one of its hyphens (a compound, whose hyphen must stay), any other word at a syllable (a split,
 whose hyphen must go). The lines are then cut into pages of 40 to 60 lines, one file a page,
@@ -26,88 +26,13 @@ same corpus.
 """
 
 import argparse
-import glob
 import os
-import re
-import subprocess
-import zlib
 
 import pyphen
 
-PATTERNS = "/usr/share/hyphen/hyph_en_US.dic"
-LETTERS = re.compile(r"^([^A-Za-z]*)([A-Za-z]+)([^A-Za-z]*)$")
-COMPOUND = re.compile(r"[A-Za-z]-(?=[A-Za-z])")
+from hyphen_corpus import PATTERNS, SOURCES, breaks, paragraphs
+
 MARKS = {"ascii": "-", "not": "\u00ac", "soft": "\u00ad"}
-
-
-def read_text(path):
-    with open(path, "rb") as f:
-        return f.read().decode("utf-8", "replace")
-
-
-def licence_texts():
-    seen = set()
-    for path in sorted(glob.glob("/usr/share/common-licenses/*")):
-        real = os.path.realpath(path)
-        if real not in seen and os.path.isfile(real):
-            seen.add(real)
-            yield read_text(real)
-
-
-def copyright_texts():
-    for path in sorted(glob.glob("/usr/share/doc/*/copyright")):
-        if os.path.isfile(path) and not os.path.islink(path):
-            yield read_text(path)
-
-
-def man_texts():
-    env = dict(os.environ, MANWIDTH="4000", LANG="C.UTF-8")
-    env.pop("MANPAGER", None)
-    for path in sorted(glob.glob("/usr/share/man/man[18]/*.gz")):
-        if zlib.crc32(("man page " + os.path.basename(path)).encode()) % 40 != 0:
-            continue
-        try:
-            text = subprocess.run(["man", "-E", "ascii", "-P", "cat", "-l", path], env=env,
-                                  capture_output=True, timeout=60).stdout
-            text = subprocess.run(["col", "-bx"], input=text, capture_output=True).stdout
-        except (OSError, subprocess.SubprocessError):
-            continue
-        yield text.decode("ascii", "replace")
-
-
-SOURCES = {"licenses": licence_texts, "copyright": copyright_texts, "man": man_texts}
-
-
-def paragraphs(text):
-    """Blank-line separated paragraphs of prose, as lists of words."""
-    for block in re.split(r"\n[ \t]*\n", text.replace("\r", "")):
-        words = " ".join(line.strip() for line in block.split("\n")).split()
-        if len(words) < 8:
-            continue
-        if any(w.endswith("-") for w in words):
-            continue  # hyphens of the source's own line ends: no truth for them
-        prose = sum(1 for w in words if LETTERS.match(w) or COMPOUND.search(w))
-        if prose >= 0.7 * len(words):
-            yield words
-
-
-def breaks(word, room, dic):
-    """(head with its "-", tail, kind) for the last break of `word` that fits `room`, or None."""
-    best = None
-    if COMPOUND.search(word):
-        for m in COMPOUND.finditer(word):
-            head = word[: m.start() + 2]
-            if len(head) <= room:
-                best = (head, word[m.start() + 2 :], "compound")
-        return best
-    m = LETTERS.match(word)
-    if not m:
-        return None
-    lead, core, trail = m.groups()
-    for p in dic.positions(core):
-        if len(lead) + p + 1 <= room:
-            best = (lead + core[:p] + "-", core[p:] + trail, "split")
-    return best
 
 
 def wrap(book, width, dic):
@@ -191,8 +116,8 @@ def main():
 
     book, seen = [], set()
     for source in args.sources.split(","):
-        for text in SOURCES[source]():
-            for words in paragraphs(text):
+        for _, read in SOURCES[source]():
+            for words in paragraphs(read()):
                 key = " ".join(words)
                 if key not in seen:  # licence texts repeat across copyright files
                     seen.add(key)

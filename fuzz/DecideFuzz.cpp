@@ -41,6 +41,7 @@ public:
 class NoFollowingInputs final : public FollowingInputs {
 public:
     bool Open(std::size_t, TextReader&) override { return false; }
+    std::string HostPath(std::size_t) const override { return {}; }
 };
 
 // Converts the scratch input into the scratch output and returns the output's bytes.

@@ -17,6 +17,9 @@ public:
     }
 
     std::string File(const char* name) const { return path_ + "/" + name; }
+    // Files of a run of pages, in their order.
+    static constexpr std::size_t kPages = 6;
+    std::string Page(std::size_t page) const { return path_ + "/page" + std::to_string(page); }
 
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -40,6 +43,8 @@ private:
         for (const char* name : {"input.txt", "output.txt", "settings.ini"}) {
             std::remove(File(name).c_str());
         }
+        for (std::size_t page = 0; page < kPages; ++page)
+            std::remove(Page(page).c_str());
         rmdir(path_.c_str());
     }
 

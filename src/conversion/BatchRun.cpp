@@ -70,11 +70,15 @@ public:
     RunFollowingInputs(const RunContext& run, std::size_t current) : run_(run), current_(current) {}
 
     bool Open(std::size_t index, TextReader& input) override {
+        const std::string hostPath = HostPath(index);
+        return !hostPath.empty() && input.Open(hostPath);
+    }
+
+    std::string HostPath(std::size_t index) const override {
         const std::size_t file = current_ + 1 + index;
         if (file >= run_.files.size())
-            return false;
-        const std::string hostPath = run_.dos.ToHost(run_.host.Folder() + run_.files[file]);
-        return !hostPath.empty() && input.Open(hostPath);
+            return {};
+        return run_.dos.ToHost(run_.host.Folder() + run_.files[file]);
     }
 
 private:

@@ -5,80 +5,19 @@
 #include <deque>
 #include <optional>
 
-#include "conversion/FileConversion.h"
+#include "conversion/ChunkPump.h"
 #include "conversion/HyphenLineConverter.h"
 #include "conversion/LineChunkReader.h"
-#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
-#include "conversion/LineWords.h"
+#include "conversion/PageChain.h"
 #include "conversion/WorkerPool.h"
+#include "platform/SameFile.h"
 #include "platform/TextFile.h"
 
 namespace {
 
 constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kConvertedHere = static_cast<std::size_t>(-1);
-
-bool AllBlank(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), LineWords::IsBlank);
-}
-
-// Reads `page` into `bytes` as far as it goes; the size read, or nothing on a read error, which
-// ends the stream: the page's own conversion meets it again and tells of it.
-std::optional<std::size_t> ReadStart(TextReader& page, std::string& bytes) {
-    std::size_t size = 0;
-    try {
-        while (size < bytes.size()) {
-            const std::size_t got = page.ReadBlock(bytes.data() + size, bytes.size() - size);
-            if (got == 0)
-                break;
-            size += got;
-        }
-    } catch (const std::system_error&) {
-        return std::nullopt;
-    }
-    return size;
-}
-
-// The raw first read of the first following file with text, when the word split at the end of
-// this one may take it: a whole line that ends in no hyphen of `forms`. Empty otherwise.
-// `passedOver` counts the pages before it without text (none, or blanks only), which pass the
-// join on.
-std::string JoinableFirstRead(FollowingInputs& following, const HyphenForms& forms,
-                              std::size_t& passedOver) {
-    std::string bytes(LineFilter::kReadSize, '\0');
-    std::string more(LineFilter::kReadSize, '\0');
-    std::size_t size = 0;
-    for (passedOver = 0;; ++passedOver) {
-        TextReader page;
-        if (!following.Open(passedOver, page))
-            return {};
-        const std::optional<std::size_t> got = ReadStart(page, bytes);
-        if (!got)
-            return {};
-        size = *got;
-        bool blankPage = AllBlank({bytes.data(), size});
-        for (std::size_t rest = size; blankPage && rest == bytes.size();) {
-            const std::optional<std::size_t> next = ReadStart(page, more);
-            if (!next)
-                return {};
-            rest = *next;
-            blankPage = AllBlank({more.data(), rest});
-        }
-        if (!blankPage)
-            break;
-    }
-    std::string read = LineChunkReader::FirstReads({bytes.data(), size}, 1);
-    if (read.empty() || read.back() != '\n')
-        return {};
-    std::string line(read);
-    std::size_t length = LineFilter::TrimTrailingBlanks(line.data(), line.size());
-    std::optional<HyphenForms::LineEnd> end;
-    length = forms.AsAsciiHyphen(line.data(), length, end);
-    if (end || (length > 0 && line[length - 1] == '-'))
-        return {};
-    return read;
-}
 
 }  // namespace
 
@@ -87,8 +26,8 @@ struct DecidingConversion::Slot {
     ChunkBytes bytes;
     std::string lead;
     std::string after;
-    bool joinsAfter = false;     // `after` is a following file's first read
-    std::size_t passedOver = 0;  // with joinsAfter: the pages without text before that file
+    std::optional<HyphenDecision> leadDecision;  // the lead is the last read of the file before
+    bool last = false;                           // the file's last chunk
     HyphenLineConverter::Result result;
     std::size_t ticket = kConvertedHere;
 };
@@ -101,7 +40,6 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
       table_(table),
       // A chunk then holds at least two reads, which is all that the chunk before it looks into.
       chunkSize_(std::max(chunkSize, 4 * LineFilter::kReadSize)),
-      forms_(forms),
       pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
     for (unsigned i = 0; i <= pool_->Size(); ++i)
         converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_, forms));
@@ -117,52 +55,53 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     slot->ticket = kConvertedHere;
     slot->lead.clear();
     slot->after.clear();
-    slot->joinsAfter = false;
-    slot->passedOver = 0;
+    slot->leadDecision.reset();
+    slot->last = false;
     return slot;
-}
-
-bool DecidingConversion::DropTakenRead(const Taken& taken, Slot& slot, TextWriter* output) {
-    const std::string_view bytes = slot.bytes.View();
-    if (!bytes.starts_with(taken.read))
-        return false;  // changed since: converted whole
-    std::memmove(slot.bytes.buffer.data(), bytes.data() + taken.read.size(),
-                 bytes.size() - taken.read.size());
-    slot.bytes.size -= taken.read.size();
-    slot.lead = taken.read;
-    if (output != nullptr) {
-        const auto disk = std::make_unique_for_overwrite<char[]>(2 * taken.rest.size() + 1);
-        output->WriteRaw(disk.get(), TextWriter::ToDiskLineEnds(taken.rest.data(),
-                                                                taken.rest.size(), disk.get()));
-    }
-    return true;
 }
 
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                                      const WordCounts& fileWords, ChunkPump& pump,
-                                     FollowingInputs* following) {
+                                     PageChain* chain) {
     const bool report = table_ != nullptr;
     std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
     std::uint64_t lineBase = 0;
-    std::optional<Taken> taken;
-    if (!taken_.empty()) {
-        taken = std::move(taken_.front());
-        taken_.pop_front();
+    std::optional<Carry> carry;
+    if (!carries_.empty()) {
+        carry = std::move(carries_.front());
+        carries_.pop_front();
     }
-    // A page without text is converted on its own and passes the join on to the page after it.
-    if (taken && taken->passedOver) {
-        taken.reset();
-        following = nullptr;
+    // A page without text is converted on its own and passes the join on to the page after it;
+    // so is a page that changed after the page before read its start, which then loses nothing.
+    if (carry && (carry->passedOver || !SameFileState(input.Info(), carry->page))) {
+        carry.reset();
+        chain = nullptr;
     }
+    // The output of a page that starts a word of the page before leaves out what that page's
+    // output took, up to the first line end.
+    bool leaveOut = carry.has_value();
+    const auto write = [&](const char* bytes, std::size_t size) {
+        if (leaveOut) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(bytes, '\n', size));
+            if (lineEnd == nullptr)
+                return;
+            leaveOut = false;
+            size -= static_cast<std::size_t>(lineEnd + 1 - bytes);
+            bytes = lineEnd + 1;
+        }
+        if (output != nullptr)
+            output->WriteRaw(bytes, size);
+    };
     const auto writeOldest = [&] {
         Slot& slot = *slots.front();
         if (slot.ticket != kConvertedHere)
             pool_->Wait(slot.ticket);
-        if (output != nullptr)
-            output->WriteRaw(slot.result.output.get(), slot.result.outputSize);
-        if (slot.result.tookAfter) {
-            taken_.assign(slot.passedOver, Taken{{}, {}, true});
-            taken_.push_back(Taken{slot.after, std::move(slot.result.afterRest), false});
+        write(slot.result.output.get(), slot.result.outputSize);
+        if (slot.result.tookChain) {
+            write(slot.result.chainOutput.data(), slot.result.chainOutput.size());
+            carries_.assign(chain->PassedOver(), Carry{{}, {}, {}, true});
+            carries_.push_back(Carry{LineChunkReader::LastRead(slot.bytes.View()),
+                                     slot.result.lastDecision, chain->FirstPage(), false});
         }
         if (report) {
             for (DecisionTable::Row& row : slot.result.rows) {
@@ -176,7 +115,8 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         pump.PumpOneMessage();
     };
     const auto convert = [&](Slot& slot, unsigned worker) {
-        converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after, slot.joinsAfter},
+        converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after, slot.leadDecision,
+                                      slot.last ? chain : nullptr},
                                      name, fileWords, report, slot.result);
     };
 
@@ -187,20 +127,18 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
         for (bool more = true; more;) {
             Slot& slot = *slots.emplace_back(SpareSlot());
             more = reader.Next(slot.bytes);
-            if (taken) {
-                if (DropTakenRead(*taken, slot, output))
-                    lineBase = 1;
-                taken.reset();
+            if (carry) {
+                slot.lead = std::move(carry->lead);
+                slot.leadDecision = carry->decision;
+                carry.reset();
             }
             if (slots.size() >= 2) {
                 Slot& ready = *slots[slots.size() - 2];
                 ready.after = LineChunkReader::FirstReads(slot.bytes.View(), 2);
-                if (!more && following != nullptr) {
-                    ready.after = JoinableFirstRead(*following, forms_, ready.passedOver);
-                    ready.joinsAfter = !ready.after.empty();
-                }
-                if (!more && handedOut == 0) {
-                    // A file of one chunk is converted here: handing it over costs more.
+                ready.last = !more;
+                // The last chunk reads on into the following files here, where files are
+                // opened; a file of one chunk is converted here too: handing it over costs more.
+                if (!more && (handedOut == 0 || chain != nullptr)) {
                     convert(ready, pool_->Size());
                 } else {
                     ready.ticket = pool_->Submit(

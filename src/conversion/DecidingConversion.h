@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -7,11 +9,12 @@
 
 #include "conversion/ConversionOptions.h"
 #include "conversion/DecisionTable.h"
+#include "conversion/HyphenDecision.h"
 #include "conversion/HyphenForms.h"
 
-class FollowingInputs;
 class HyphenDecider;
 class HyphenLineConverter;
+class PageChain;
 class ChunkPump;
 class TextReader;
 class TextWriter;
@@ -23,12 +26,12 @@ class WorkerPool;
 // the outputs and the report's rows are then taken in the order of the chunks. Made once per
 // run: the threads last as long as it does.
 //
-// Across files, a word split at a file's end is joined with the first word of the next file
-// with text when that file's first line is a whole line that ends in no hyphen: the earlier
-// output takes that line up to its line end, and that file's output starts with the rest of
-// it. Pages between without text (empty, or blanks only) are converted on their own and pass
-// the join on. Otherwise (that first line blank, too long or hyphenated itself, or no file
-// with text after) the hyphen is decided as at the end of a file.
+// Across files, the files form one stream, as for the line filter (LineConversion): a word left
+// open at a file's end reads on into the following files, each line decided with the words of
+// its own file, and the earlier output takes what they give up to the line end that closes the
+// word. The next file is then converted whole, starting from the decision about the last line
+// before it, and its output leaves out what the earlier one took; its rows are its own. Pages
+// without text (empty, or blanks only) are converted on their own and pass the join on.
 class DecidingConversion {
 public:
     static constexpr std::size_t kChunkSize = 256 * 1024;
@@ -43,40 +46,35 @@ public:
     // Converts one open input into `output`, or into nothing when `output` is null (a dry
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written.
+    // With `chain`, a word left open at the file's end reads on into the following files.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const WordCounts& fileWords, ChunkPump& pump,
-                     FollowingInputs* following = nullptr);
+                     const WordCounts& fileWords, ChunkPump& pump, PageChain* chain = nullptr);
 
     // The next file converted is not the one that follows the last: what was taken of it for
     // a word is forgotten.
-    void BreakStream() { taken_.clear(); }
+    void BreakStream() { carries_.clear(); }
 
 private:
     struct Slot;
     // A slot of an earlier chunk, whose buffers are already there, or a new one.
     std::unique_ptr<Slot> SpareSlot();
-    struct Taken;
-    // Takes what the last file's output took off the start of this file's first chunk, which
-    // then starts after it, and writes the rest of that read's bytes; false when the chunk does
-    // not start with it.
-    static bool DropTakenRead(const Taken& taken, Slot& slot, TextWriter* output);
 
     const ConversionOptions options_;
     const HyphenDecider& decider_;
     DecisionTable* table_;
     const std::size_t chunkSize_;
-    const HyphenForms forms_;
     std::unique_ptr<WorkerPool> pool_;
     // One a thread of the pool and one for the calling thread.
     std::vector<std::unique_ptr<HyphenLineConverter>> converters_;
     std::vector<std::unique_ptr<Slot>> spare_;
-    // What the last file's output took of a following file: its first read (raw) and the
-    // filtered bytes of that read after its line end; or nothing, for a page without text that
-    // the join passed over.
-    struct Taken {
-        std::string read;
-        std::string rest;
+    // For a following file whose start the last file's output took: the last read before it,
+    // the decision about that read, and the file's state then; or a page without text that the
+    // join passed over.
+    struct Carry {
+        std::string lead;
+        HyphenDecision decision;
+        struct stat page {};
         bool passedOver = false;
     };
-    std::deque<Taken> taken_;  // for the following files, the next first
+    std::deque<Carry> carries_;  // for the following files, the next first
 };

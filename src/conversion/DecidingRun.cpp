@@ -1,5 +1,6 @@
 #include "conversion/DecidingRun.h"
 
+#include "conversion/PageChain.h"
 #include "conversion/SpellDictionary.h"
 
 namespace {
@@ -41,6 +42,12 @@ DecidingRun::~DecidingRun() = default;
 void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                               const std::string& hostPath, ChunkPump& pump,
                               FollowingInputs& following) {
-    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump,
-                            acrossFiles_ ? &following : nullptr);
+    if (!acrossFiles_) {
+        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
+        return;
+    }
+    PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
+        return vocabulary_.File(path);
+    });
+    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain);
 }

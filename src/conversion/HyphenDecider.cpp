@@ -8,6 +8,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenSite.h"
 #include "conversion/SpellDictionary.h"
+#include "conversion/SplitEvidence.h"
 #include "conversion/WordCounts.h"
 
 namespace {
@@ -48,16 +49,50 @@ HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
 
-// The form found more often; nothing when neither is, or both as often. Sure when the other
-// form is rare beside it: a text that writes a word both ways leaves the choice open.
-bool ByCounts(std::uint32_t kept, std::uint32_t joined, HyphenDecision& decision,
-              std::string_view rule) {
+// The form more likely at this line end, by the splits here of each (SplitEvidence); nothing
+// when neither is, or both as much. Sure when the other form is rare beside it: a text that
+// writes a word both ways leaves the choice open.
+bool ByCounts(const SplitEvidence& evidence, HyphenDecision& decision, std::string_view rule) {
+    const std::uint64_t kept = evidence.KeptHere();
+    const std::uint64_t joined = evidence.JoinedHere();
     if (kept == joined)
         return false;
-    const std::uint32_t more = std::max(kept, joined);
-    const std::uint32_t less = std::min(kept, joined);
-    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less * kMajority <= more);
+    const std::uint64_t more = std::max(kept, joined);
+    const std::uint64_t less = std::min(kept, joined);
+    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less <= more / kMajority);
     return true;
+}
+
+// Whether the file's splits here are too many for the joined word that it writes: at least
+// twice the share of its splits elsewhere that the folder's splits give the joined word here.
+bool SplitsHereBeyondTheJoined(const SplitEvidence& file, const SplitEvidence& folder) {
+    if (file.Elsewhere() == 0 || folder.Elsewhere() == 0)
+        return false;
+    // file.Here() / 2 > file.Elsewhere() * folder's joined here / folder.Elsewhere(), the
+    // folder's joined here being folder.JoinedHere() / (kept + joined).
+    const auto real = [](std::uint64_t n) { return static_cast<double>(n); };
+    const double scale = real(folder.Kept()) + real(folder.Joined());
+    return real(file.Here()) * real(folder.Elsewhere()) * scale >
+           2.0 * real(file.Elsewhere()) * real(folder.JoinedHere());
+}
+
+// A split word keeps its letter case across the split; "NUL-terminated", "non-English",
+// "stream-LF" and "ECN-Capable" change it at the hyphen.
+bool ChangesCase(const HyphenSite& site) {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = site.rightToken;
+    if (IsUpper(left.back()) != IsUpper(right[0]))
+        return true;
+    const bool capitalsBefore =
+        left.size() >= 2 && IsUpper(left[left.size() - 2]) && IsUpper(left.back());
+    return capitalsBefore &&
+           std::any_of(right.begin(), right.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A word with a hyphen of its own is a compound, which is broken only at its hyphens.
+bool HasHyphenOfItsOwn(const HyphenSite& site) {
+    return site.end.stem.find('-') != std::string_view::npos ||
+           site.rightToken.find('-') != std::string_view::npos;
 }
 
 }  // namespace
@@ -85,18 +120,46 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
 
 HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
                                            const WordCounts& fileWords) const {
-    HyphenDecision decision;
-    if (!site.rightToken.empty()) {
-        const std::string kept = site.KeptForm();
-        const std::string joined = site.JoinedForm();
-        if (ByCounts(fileWords.Count(kept), fileWords.Count(joined), decision, "document") ||
-            ByCounts(folder_->Count(kept), folder_->Count(joined), decision, "folder"))
-            return decision;
-        if (dictionary_ != nullptr)
-            if (decision = ByDictionary(site); !decision.rule.empty())
-                return decision;
-    }
-    return ByRules(site);
+    if (site.rightToken.empty())
+        return ByRules(site);
+    HyphenDecision decision = ByEvidence(site, fileWords);
+    // The dictionary checks each part of a hyphenated word alone, which says nothing of the
+    // joined one.
+    if (decision.rule.empty() && dictionary_ != nullptr && !HasHyphenOfItsOwn(site))
+        decision = ByDictionary(site);
+    if (decision.rule.empty())
+        return ByRules(site);
+    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch".
+    if (decision.action == Action::Join && ChangesCase(site))
+        return Decided(Action::Keep, "capital", false);
+    return decision;
+}
+
+HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
+                                         const WordCounts& fileWords) const {
+    const SplitEvidence::Keys keys(site);
+    const SplitEvidence inFile(fileWords, keys);
+    HyphenDecision byFile;
+    const bool fileDecides = ByCounts(inFile, byFile, "document");
+    const bool thin = std::max(inFile.Kept(), inFile.Joined()) <= 1;
+    // The folder is asked only where it may change the file's answer.
+    if (fileDecides && !thin && (byFile.action == Action::Keep || inFile.Elsewhere() == 0))
+        return byFile;
+    const SplitEvidence inFolder(*folder_, keys);
+    HyphenDecision byFolder;
+    const bool folderDecides = ByCounts(inFolder, byFolder, "folder");
+    if (!fileDecides)
+        return folderDecides ? byFolder : HyphenDecision{};
+    if (!folderDecides || byFolder.action == byFile.action)
+        return byFile;
+    // The file writes the word joined away from line ends, and with its hyphen at them.
+    if (!thin)
+        return byFolder.action == Action::Keep && SplitsHereBeyondTheJoined(inFile, inFolder)
+                   ? Decided(Action::Keep, "document", false)
+                   : byFile;
+    // A file's single word gives way to a clear majority of the folder's. Else the word is
+    // written both ways, and the splits of a word written with its hyphen all fall here.
+    return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
@@ -118,15 +181,12 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
-    // A split word keeps its letter case across the split; "NUL-terminated", "non-English" and
-    // "stream-LF" change it at the hyphen.
-    if (IsUpper(site.end.stem.back()) != IsUpper(right[0]))
+    if (ChangesCase(site))
         return Decided(Action::Keep, "capital", false);
+    if (HasHyphenOfItsOwn(site))
+        return Decided(Action::Keep, "compound", false);
     const std::string left = WordCounts::Folded(site.end.stem);
     const std::string folded = WordCounts::Folded(right);
-    // A word with a hyphen of its own is a compound, which is broken only at its hyphens.
-    if (left.find('-') != std::string::npos || folded.find('-') != std::string::npos)
-        return Decided(Action::Keep, "compound", false);
     if (IsOneOf(folded, kConjunctions))
         return Decided(Action::Leave, "pair", false);
     if (IsOneOf(folded, kCompoundEnds))

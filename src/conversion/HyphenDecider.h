@@ -9,9 +9,10 @@ struct HyphenSite;
 
 // Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
 // other hyphen goes. By vocabulary, in this order: the word list; the file's own words (the
-// form "left-right" found elsewhere keeps, "leftright" joins, the more frequent wins); the
-// folder's words; the spelling dictionary; then rules of English spelling, which are the only
-// decisions not counted as sure.
+// form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
+// wins, see SplitEvidence); the folder's words; the spelling dictionary; then rules of English
+// spelling. Evidence that leaves the choice open and every rule are not counted as sure; a
+// change of letter case at the hyphen keeps it whatever the counts say.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.
@@ -28,6 +29,8 @@ public:
 
 private:
     HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
+    // The file's and the folder's counts; no rule when neither decides.
+    HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
     HyphenDecision ByDictionary(const HyphenSite& site) const;
     static HyphenDecision ByRules(const HyphenSite& site);
 

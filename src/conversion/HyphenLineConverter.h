@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "conversion/ConversionOptions.h"
 #include "conversion/DecisionTable.h"
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/HyphenDecision.h"
 #include "conversion/HyphenFormFilter.h"
 #include "conversion/LineFilter.h"
 
 class HyphenDecider;
+class PageChain;
 class WordCounts;
 
 // Converts lines, asking the decider about each line-end hyphen. The line filter still does
@@ -24,16 +27,18 @@ class WordCounts;
 //
 // It works on a piece of a file's raw bytes (whole lines, as on disk), given the read before
 // the piece and up to two reads after it, so that pieces can be converted apart and give
-// together what the whole file gives.
+// together what the whole file gives. Across files, the last piece of a file reads on into the
+// following files as the line filter reads on within a file.
 class HyphenLineConverter {
 public:
     struct Piece {
         std::string_view lead;   // raw bytes of the read before, empty at the start of a file
         std::string_view bytes;  // raw bytes of whole reads
         std::string_view after;  // raw bytes of up to two reads after, empty at the end
-        // The reads after are the next file's: a word joined at the piece's end takes the
-        // first of them up to its line end into this output.
-        bool joinsAfter = false;
+        // For a lead that is the last read of the file before: the decision made there.
+        std::optional<HyphenDecision> leadDecision;
+        // At a file's end: the following files, into which a word joined at the end reads on.
+        PageChain* chain = nullptr;
     };
     struct Result {
         // Disk line ends; a read of r raw bytes gives at most 4r, so the buffer grows to four
@@ -43,12 +48,13 @@ public:
         std::size_t capacity = 0;
         std::vector<DecisionTable::Row> rows;  // lines counted from 1 at the piece's start
         std::uint64_t lineEnds = 0;            // line ends in the piece
-        // With Piece::joinsAfter: whether the first read after went into the output, and what
-        // its filtered bytes hold after the line end (LF line ends), for the next file.
-        bool tookAfter = false;
-        std::string afterRest;
+        // With Piece::chain: whether the word joined at the end read on into the following
+        // files, what it took of them up to the line end that closes it (disk line ends), and
+        // the decision about the piece's last line, which the next file starts from.
+        bool tookChain = false;
+        std::string chainOutput;
+        HyphenDecision lastDecision;
     };
-
     HyphenLineConverter(const ConversionOptions& options, const HyphenDecider& decider,
                         const HyphenForms& forms = HyphenForms());
     HyphenLineConverter(const HyphenLineConverter&) = delete;

@@ -20,4 +20,10 @@ struct HyphenSite {
     // and "leftright". Empty when there is no word token on the right.
     std::string KeptForm() const;
     std::string JoinedForm() const;
+
+    // The keys under which WordCounts keeps the line ends that split this word: here, at this
+    // hyphen ("-" and the kept form), and anywhere ("--" and the joined form). No word token
+    // starts with a hyphen, so they never meet one. Empty as the forms are.
+    std::string SplitHereKey() const;
+    std::string SplitAnywhereKey() const;
 };

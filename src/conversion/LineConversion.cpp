@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "conversion/FileConversion.h"
+#include "platform/SameFile.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -47,7 +48,9 @@ void LineConversion::ConvertFile(TextReader& input, TextWriter& output, ChunkPum
     } else {
         const Taken taken = std::move(taken_.front());
         taken_.pop_front();
-        if (taken.passedOver) {
+        // A page that changed after the page before read its start is converted whole too, so
+        // that nothing of it is lost.
+        if (taken.passedOver || !SameFileState(input.Info(), taken.page)) {
             ConvertAlone(input, output, pump);
             return;
         }
@@ -73,6 +76,7 @@ void LineConversion::CompleteWord(TextWriter& output, ChunkPump& pump, Following
         if (!following.Open(index, page))
             return;
         Taken taken;
+        taken.page = page.Info();
         std::size_t blankLines = 0;
         char firstBlank = '\0';
         bool closed = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -19,6 +21,8 @@ public:
     // Opens the file `index` places after the current one (0: the next). False when there is
     // none or it cannot be opened: the stream for joining ends there.
     virtual bool Open(std::size_t index, TextReader& input) = 0;
+    // Its host path; empty when there is none.
+    virtual std::string HostPath(std::size_t index) const = 0;
 
 protected:
     ~FollowingInputs() = default;
@@ -58,6 +62,7 @@ private:
         bool passedOver = false;  // a page without text, converted on its own
         std::size_t reads = 0;    // reads that went into the earlier output
         std::string rest;         // what the last of them gave after the line end
+        struct stat page {};      // the file's state when they were read
     };
 
     // Reads on into the following files for the rest of the word that ends `output` open.

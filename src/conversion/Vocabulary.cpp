@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "conversion/BlockTokens.h"
+#include "conversion/HyphenSite.h"
 #include "conversion/LineChunkReader.h"
 #include "conversion/LineEndHyphen.h"
 #include "conversion/LineWords.h"
@@ -78,7 +79,6 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     LineEndHyphen before;
     asSeen(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()), before);
     std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
-    std::string form;
     const char* line = chunk.bytes.buffer.data();
     const char* const end = line + chunk.bytes.size;
     const char* const readable = chunk.bytes.buffer.data() + chunk.bytes.buffer.size();
@@ -98,17 +98,26 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         const char* right = nullptr;
         std::string_view rightToken;
         if (!stem.empty()) {
-            const std::string_view token = LineWords::LeadingToken(LineWords::FirstWord(content));
-            if (!token.empty()) {
-                right = token.data();
-                rightToken = token;
-                // The kept form "left-right", then the joined one "leftright".
-                form.assign(stem).append(1, '-').append(token);
-                if (tallies.forms.Add(form, chunk.file) == 1)
-                    tallies.asked.push_back(form);
-                form.erase(stem.size(), 1);
-                if (tallies.forms.Add(form, chunk.file) == 1)
-                    tallies.asked.push_back(form);
+            HyphenSite site;
+            site.end.stem = stem;
+            site.rightWord = LineWords::FirstWord(content);
+            site.rightToken = LineWords::LeadingToken(site.rightWord);
+            if (!site.rightToken.empty()) {
+                right = site.rightToken.data();
+                rightToken = site.rightToken;
+                std::string splitHere = site.SplitHereKey();
+                std::string anywhere = site.SplitAnywhereKey();
+                tallies.words.Add(splitHere, chunk.file);
+                tallies.words.Add(anywhere, chunk.file);
+                // The file's counts are asked about the four, each listed once a file.
+                const auto ask = [&](std::string form) {
+                    if (tallies.forms.Add(form, chunk.file) == 1)
+                        tallies.asked.push_back(std::move(form));
+                };
+                ask(site.KeptForm());
+                ask(site.JoinedForm());
+                ask(std::move(splitHere));
+                ask(std::move(anywhere));
             }
         }
         const bool split = here.form == LineEndHyphen::Form::Hyphen;

@@ -15,8 +15,9 @@ class WorkerPool;
 // The words of a run's files, read once before the first file is converted: the counts of the
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
 // (which is all its decisions ask of it). The two fragments around a line-end hyphen are left
-// out: they are what is being decided. Shift-JIS text contributes no word. A file is read in
-// chunks that end after a line end, which several threads take in turn and count; a line
+// out: they are what is being decided. Each such split is counted instead under the keys of
+// HyphenSite, in the folder and in its file. Shift-JIS text contributes no word. A file is read
+// in chunks that end after a line end, which several threads take in turn and count; a line
 // longer than a read of the conversion counts as the one line it is.
 class Vocabulary {
 public:
@@ -38,8 +39,8 @@ public:
 
 private:
     struct Chunk;
-    // What one thread counts: the words, and the two forms of each split word that ends a line
-    // (which the file's counts are then asked about), each form listed once a file.
+    // What one thread counts: the words, and the forms and keys of each split word that ends a
+    // line (which the file's counts are then asked about), each listed once a file.
     struct Tallies {
         TokenTally words;
         TokenTally forms;

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
+#include "support/Repeated.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ struct AcrossCase : NamedCase<AcrossCase> {
 };
 
 const std::string kAcross = "[Decide]\r\nAcrossFiles=1\r\n";
+
+// Pages of more than one chunk of the conversion.
+const std::string kLongPage = Repeated("word line\r\n", 40000);
 
 // clang-format off
 const AcrossCase kAcrossCases[] = {
@@ -61,6 +67,26 @@ const AcrossCase kAcrossCases[] = {
     {"BlankPageAtTheEndOfTheRun", kAcross,
      {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "\r\n"}},
      {{"P1.000", "a hy"}, {"P2.000", "\r\n"}}},
+    {"ChainWithinTheNextPage", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\nthree four\r\n"}},
+     {{"P1.000", "a onetwothree\r\n"}, {"P2.000", "four\r\n"}}},
+    {"BlanksOpeningAPageWithTextCloseTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "  \t\r\n \r\nphen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", "\r\n \r\nphen b\r\n"}}},
+    {"IndentedContinuationOnTheNextPage", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "  phen b\r\n"}},
+     {{"P1.000", "a hy\r\n"}, {"P2.000", " phen b\r\n"}}},
+    {"PageWithoutALineEndInTheChain", kAcross,
+     {{"p1.txt", "a one-\r\n"}, {"p2.txt", "two"}, {"p3.txt", "three four\r\n"}},
+     {{"P1.000", "a onetwo\r\n"}, {"P2.000", ""}, {"P3.000", "three four\r\n"}}},
+    {"PageTakenWholeOverSeveralChunks", kAcross,
+     {{"p1.txt", "a x-\r\n"}, {"p2.txt", Repeated("ab-\r\n", 70000)}, {"p3.txt", "cd e\r\n"}},
+     {{"P1.000", "a x" + Repeated("ab", 70000) + "cd\r\n"}, {"P2.000", ""}, {"P3.000", "e\r\n"}}},
+    {"LongPageAfterTheJoin", kAcross,
+     {{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n" + kLongPage + "c d-\r\n"},
+      {"p3.txt", "e f\r\n"}},
+     {{"P1.000", "a hyphen\r\n"}, {"P2.000", "b\r\n" + kLongPage + "c de\r\n"},
+      {"P3.000", "f\r\n"}}},
     {"ListedWordKeepsItsHyphenAcrossFiles", kAcross,
      {{"p1.txt", "a socio-\r\n"}, {"p2.txt", "economic study\r\n"}},
      {{"P1.000", "a socio-economic\r\n"}, {"P2.000", "study\r\n"}}},
@@ -88,6 +114,24 @@ TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Output(name), bytes);
     }
+}
+
+// A report with the mode off goes through the deciding conversion, which must give the same
+// bytes.
+TEST_P(BatchRunAcrossFiles, AReportChangesNoByte) {
+    const AcrossCase& c = GetParam();
+    Settings(c.settings + (c.settings.empty() ? "[Decide]\r\n" : "") +
+             "Report=" + (temp_ / "report.tsv") + "\r\n");
+    Words("socio-\r\n");
+    for (const auto& [name, bytes] : c.inputs)
+        Input(name, bytes);
+    const RunSummary summary = Run();
+    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
+    for (const auto& [name, bytes] : c.outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Output(name), bytes);
+    }
+    EXPECT_TRUE(std::filesystem::exists(temp_ / "report.tsv"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, BatchRunAcrossFiles, testing::ValuesIn(kAcrossCases), CaseName());
@@ -188,3 +232,71 @@ TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
 }
 
 }  // namespace
+
+// Pages of lines that open, carry on and close words in every way give the default run's bytes
+// when a report is written too.
+TEST_F(BatchRunAcrossFilesBreaks, AReportChangesNoByteOfMixedPages) {
+    const char* const kLines[] = {"a hy-\r\n",  "two-\r\n", "phen b\r\n", "  phen\r\n",
+                                  "\r\n",       " \t\r\n",  "x -\r\n",    "dash--\r\n",
+                                  "socio-\r\n", "word",     "-\r\n",      "one two three\r\n"};
+    Words("socio-\r\n");
+    host_.pattern = "*.txt";
+    std::mt19937 random(20261220);
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> pages(2 + random() % 4);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            for (std::size_t n = random() % 4; n > 0; --n)
+                pages[p] += kLines[random() % std::size(kLines)];
+            Input("p" + std::to_string(p) + ".txt", pages[p]);
+        }
+        Settings(kAcross);
+        Run();
+        Settings(kAcross + "Report=" + (temp_ / "report.tsv") + "\r\n");
+        Run();
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(testing::PrintToString(pages));
+            const std::string name = "P" + std::to_string(p);
+            EXPECT_EQ(Output(name + ".001"), Output(name + ".000")) << name;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Data("")))
+            std::filesystem::remove(entry.path());
+    }
+}
+
+// A page that changed after the page before took its start is converted whole, with and without
+// a report: nothing of what it holds then is lost.
+TEST_F(BatchRunAcrossFilesBreaks, PageChangedAfterItsStartWasTakenIsConvertedWhole) {
+    struct Change {
+        Files before;
+        std::string page, now;  // p2.txt's bytes once p1.txt is converted
+        Files outputs;
+    };
+    const Change changes[] = {
+        {{{"p1.txt", "a hy-\r\n"}, {"p2.txt", "phen b\r\n"}},
+         "p2.txt",
+         "other words\r\n",
+         {{"P1.000", "a hyphen\r\n"}, {"P2.000", "other words\r\n"}}},
+        {{{"p1.txt", "a one-\r\n"}, {"p2.txt", "two-\r\n"}, {"p3.txt", "three four\r\n"}},
+         "p2.txt",
+         "two-\r\nmore\r\n",
+         // p3.txt, unchanged, is converted whole or after what p1.txt's output took of it.
+         {{"P1.000", "a onetwothree\r\n"}, {"P2.000", "twomore\r\n"}}},
+    };
+    for (const std::string& report : {std::string(), "Report=" + (temp_ / "report.tsv") + "\r\n"}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(report + change.now);
+            Settings(kAcross + report);
+            for (const auto& [name, bytes] : change.before)
+                Input(name, bytes);
+            host_.onStatus = [&](const std::string& shown) {
+                if (shown.starts_with("[ P2.TXT ]"))
+                    Input(change.page, change.now);
+            };
+            Run();
+            for (const auto& [name, bytes] : change.outputs)
+                EXPECT_EQ(Output(name), bytes) << name;
+            for (const auto& entry : std::filesystem::directory_iterator(Data("")))
+                std::filesystem::remove(entry.path());
+        }
+    }
+}

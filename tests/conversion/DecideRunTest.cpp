@@ -13,6 +13,7 @@
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
+#include "support/Repeated.h"
 
 namespace {
 
@@ -160,13 +161,6 @@ TEST_P(DecideRunForms, WritesTheDecidedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunForms, testing::ValuesIn(kFormsCases), CaseName());
 
-std::string Repeated(std::string_view part, std::size_t times) {
-    std::string bytes;
-    for (std::size_t i = 0; i < times; ++i)
-        bytes += part;
-    return bytes;
-}
-
 // Joins across files in the vocabulary mode: the files of the run, by name, and the outputs.
 struct PagesCase {
     const char* name;
@@ -218,10 +212,18 @@ const PagesCase kPagesCases[] = {
     {"BlankPageAtTheEndOfTheRun", {"ascii"},
      {{"p1.txt", "the end-\r\n"}, {"p2.txt", "\r\n"}},
      {{"P1.000", "the end-\r\n"}, {"P2.000", "\r\n"}}},
-    // Nothing is lost where the join cannot be made: each hyphen is decided in its own file.
-    {"HyphenatedFirstLineIsNotTaken", {"ascii"},
-     {{"p1.txt", "one-\r\n"}, {"p2.txt", "two-\r\nthree\r\n"}},
-     {{"P1.000", "one-\r\n"}, {"P2.000", "twothree\r\n"}}},
+    // A hyphenated first line reads on, within its page and into the next.
+    {"HyphenatedFirstLineReadsOn", {"ascii"},
+     {{"p1.txt", "one-\r\n"}, {"p2.txt", "two-\r\nthree four\r\n"}},
+     {{"P1.000", "onetwothree\r\n"}, {"P2.000", "four\r\n"}}},
+    {"PageOfOneSplitWordPassesTheJoinOn", {"ascii"},
+     {{"p1.txt", "the hy-\r\n"}, {"p2.txt", "phen-\r\n"}, {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphenation\r\n"}, {"P2.000", ""}, {"P3.000", "goes\r\n"}}},
+    {"CompoundOnTheNextPagesLastLine", {"ascii"},
+     {{"p1.txt", "a well-known fact\r\nthe hy-\r\n"}, {"p2.txt", "phen and well-\r\n"},
+      {"p3.txt", "known one\r\n"}},
+     {{"P1.000", "a well-known fact\r\nthe hyphen\r\n"}, {"P2.000", "and well-known\r\n"},
+      {"P3.000", "one\r\n"}}},
     // The run's order ignores letter case: a.txt comes before B.txt.
     {"NamesSortedWithoutCase", {"ascii"},
      {{"B.txt", "ation goes on\r\n"}, {"a.txt", "the hyphen-\r\n"}},
@@ -266,6 +268,22 @@ TEST_F(DecideRun, PageAfterABlankPageThatCannotBeOpenedEndsTheJoin) {
     EXPECT_EQ(Output("P1.000"), "the hyphen-\r\n");
     EXPECT_EQ(Output("P2.000"), "\r\n");
     EXPECT_EQ(Output("P3.000"), "ation goes on\r\n");
+}
+
+// A page that changed after the page before took its start is converted whole: nothing of
+// it is left out.
+TEST_F(DecideRun, PageChangedAfterItsStartWasTakenIsConvertedWhole) {
+    Input("p1.txt", "the hyphen-\r\n");
+    Input("p2.txt", "ation goes on\r\n");
+    host_.onStatus = [&](const std::string& status) {
+        if (status.starts_with("[ P2.TXT ]"))
+            Input("p2.txt", "other words\r\n");
+    };
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    Run(decide);
+    EXPECT_EQ(Output("P1.000"), "the hyphenation\r\n");
+    EXPECT_EQ(Output("P2.000"), "other words\r\n");
 }
 
 // The report's rows when the first page's split word takes the start of a later one.

@@ -25,10 +25,18 @@ private:
     std::set<std::string> words_;
 };
 
-WordCounts Counts(const std::vector<std::string>& tokens) {
+WordCounts Counts(const std::vector<std::string>& tokens,
+                  const std::vector<std::string>& splits = {}) {
     WordCounts counts;
     for (const std::string& token : tokens)
         counts.Add(token);
+    for (const std::string& split : splits) {
+        const std::string_view text = split;
+        const std::size_t bar = text.find('|');
+        const HyphenSite site = HyphenSite::Of(text.substr(0, bar), text.substr(bar + 1));
+        counts.Add(site.SplitHereKey());
+        counts.Add(site.SplitAnywhereKey());
+    }
     return counts;
 }
 
@@ -43,6 +51,9 @@ struct DecideCase {
     Action action;
     const char* rule;
     bool sure;
+    // Line ends that split a word, "left-|right", in the file and in the whole folder.
+    std::vector<std::string> fileSplits = {};
+    std::vector<std::string> folderSplits = {};
 };
 
 // clang-format off
@@ -53,9 +64,10 @@ const DecideCase kCases[] = {
     {"ListIsCaseSensitive", "a Socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Join, "default", false},
     {"DocumentKeptFormKeeps", "a well-", "known fact", {},
-     {"well-known"}, {"wellknown", "wellknown"}, {"wellknown"}, Action::Keep, "document", true},
+     {"well-known", "well-known"}, {"wellknown", "wellknown"}, {"wellknown"}, Action::Keep,
+     "document", true},
     {"DocumentJoinedFormJoins", "hyphen-", "ated text", {},
-     {"hyphenated"}, {"hyphen-ated"}, {}, Action::Join, "document", true},
+     {"hyphenated", "hyphenated"}, {"hyphen-ated"}, {}, Action::Join, "document", true},
     {"DocumentCountsIgnoreCase", "The Well-", "known", {},
      {"WELL-KNOWN"}, {}, {}, Action::Keep, "document", true},
     {"DocumentMoreFrequentFormWins", "co-", "operate", {},
@@ -65,6 +77,62 @@ const DecideCase kCases[] = {
      Action::Join, "document", true},
     {"DocumentTieFallsToFolder", "co-", "operate", {},
      {"co-operate", "cooperate"}, {"co-operate"}, {}, Action::Keep, "folder", true},
+    // A file's single word and a clear majority of the folder's.
+    {"SingleWordGivesWayToTheFolder", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive"}, {}, Action::Keep, "folder", true},
+    {"SingleWordAgainstAnOpenFolderKeeps", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive"}, {},
+     Action::Keep, "both", false},
+    {"SingleWordKeepingAgainstAnOpenFolderKeeps", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "nonexclusive", "nonexclusive"}, {},
+     Action::Keep, "both", false},
+    {"SingleWordGivesWayToTheFolderJoining", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "nonexclusive", "nonexclusive", "nonexclusive",
+     "nonexclusive", "nonexclusive"}, {}, Action::Join, "folder", true},
+    {"SingleWordAgreeingWithTheFolderDecides", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive"},
+     {}, Action::Keep, "document", true},
+    {"TwoWordsStandAgainstTheFolder", "non-", "exclusive", {},
+     {"nonexclusive", "nonexclusive"}, {"nonexclusive", "nonexclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive"}, {}, Action::Join, "document", true},
+    // Line ends: the joined word's splits elsewhere leave those at the hyphen to the kept form.
+    {"SplitsElsewhereLeaveTheHyphenToTheKeptForm", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Keep, "folder", true, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement", "nonin-|fringement", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment"}},
+    // A file that writes the word joined away from line ends, and with its hyphen at them: the
+    // folder's splits tell how few of the file's splits at the hyphen the joined word makes.
+    {"FileSplitsAtTheHyphenBeyondTheJoinedKeep", "NON-", "INFRINGEMENT", {},
+     {"noninfringement", "noninfringement"}, {"non-infringement", "non-infringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement"}, {}, Action::Keep, "document", false,
+     {"non-|infringement", "non-|infringement", "nonin-|fringement", "nonin-|fringement"},
+     {"non-|infringement", "non-|infringement", "non-|infringement", "nonin-|fringement",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement", "noninfringe-|ment",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement", "noninfringe-|ment"}},
+    {"FileSplitsAtTheHyphenWithinTheJoinedsShareJoin", "NON-", "INFRINGEMENT", {},
+     {"noninfringement", "noninfringement"}, {"non-infringement", "non-infringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement"}, {}, Action::Join, "document", true,
+     {"non-|infringement", "nonin-|fringement", "nonin-|fringement", "nonin-|fringement"},
+     {"non-|infringement", "non-|infringement", "non-|infringement", "nonin-|fringement",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement"}},
+    {"SplitsOnlyAtTheHyphenWeighAsTheCounts", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Join, "folder", false, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement"}},
+    {"SplitsElsewhereBreakADocumentTie", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Keep, "document",
+     true, {"co-|operate", "coop-|erate"}, {"co-|operate", "coop-|erate"}},
+    {"SplitsOfAnotherWordDoNotCount", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Join, "default",
+     false, {"co-|operate", "coop-|erative"}, {"co-|operate", "co-|operative"}},
     {"FolderWinsOverDictionary", "e-", "mail", {},
      {}, {"e-mail"}, {"email"}, Action::Keep, "folder", true},
     {"DictionaryJoinedWordJoins", "cooper-", "ative way", {},
@@ -73,12 +141,29 @@ const DecideCase kCases[] = {
      {}, {}, {"self", "contained"}, Action::Keep, "dictionary", false},
     {"DictionaryKeepsTheCaseOfTheText", "Self-", "contained", {},
      {}, {}, {"Self", "contained"}, Action::Keep, "dictionary", false},
+    // A change of letter case at the hyphen, which folded counts and the dictionary miss.
+    {"CaseChangeOutweighsTheJoinedForm", "Multi-", "Arch", {},
+     {}, {"multiarch", "multiarch", "multiarch", "multiarch"}, {}, Action::Keep, "capital",
+     false},
+    {"CaseChangeOutweighsTheDictionary", "VM-", "Exit", {},
+     {}, {}, {"VMExit"}, Action::Keep, "capital", false},
+    {"EvidenceKeepingACaseChangeStaysSure", "Multi-", "Arch", {},
+     {}, {"multi-arch"}, {}, Action::Keep, "folder", true},
+    {"CapitalisedWordSplitJoins", "Infor-", "mation", {},
+     {}, {}, {"Information"}, Action::Join, "dictionary", true},
+    {"CapitalsSplitJoin", "INFOR-", "MATION", {},
+     {}, {"information"}, {}, Action::Join, "folder", true},
+    // The dictionary knows "peruser", and checks each part of a hyphenated word alone.
+    {"HyphenatedHalfOutweighsTheDictionary", "per-", "user-login-session", {},
+     {}, {}, {"peruser-login-session"}, Action::Keep, "compound", false},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", false},
     {"CaseChangeKeeps", "anti-", "American", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"CapitalsBeforeCapitalisedWordKeep", "ECN-", "Capable", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"AllCapitalsJoin", "INFOR-", "MATION", {},
      {}, {}, {}, Action::Join, "default", false},
@@ -113,12 +198,12 @@ TEST_P(HyphenDeciderCase, DecidesByTheFirstRuleThatKnows) {
     ExceptionWordSet list;
     for (const std::string& word : c.list)
         list.Add(word);
-    const WordCounts folder = Counts(c.folderWords);
+    const WordCounts folder = Counts(c.folderWords, c.folderSplits);
     const ListedWords dictionary(c.dictionary);
     const HyphenDecider decider(list, folder, &dictionary);
 
     const HyphenSite site = HyphenSite::Of(c.line, c.next);
-    const HyphenDecision decision = decider.Decide(site, Counts(c.fileWords));
+    const HyphenDecision decision = decider.Decide(site, Counts(c.fileWords, c.fileSplits));
     EXPECT_EQ(HyphenDecision::ActionName(decision.action), HyphenDecision::ActionName(c.action));
     EXPECT_EQ(decision.rule, c.rule);
     EXPECT_EQ(decision.sure, c.sure);

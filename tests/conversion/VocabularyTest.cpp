@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "conversion/HyphenSite.h"
 #include "conversion/LearnedWords.h"
 #include "conversion/LineEndHyphen.h"
 #include "conversion/LineWords.h"
@@ -46,8 +47,42 @@ TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
     EXPECT_EQ(file.Count("email"), 2u);
     EXPECT_EQ(file.Count("e-mail"), 1u);
     EXPECT_EQ(file.Count("words"), 0u);
-    EXPECT_EQ(file.Size(), 2u);
+    const HyphenSite site = HyphenSite::Of("an e-", "mail");
+    EXPECT_EQ(file.Count(site.SplitHereKey()), 1u);
+    EXPECT_EQ(file.Count(site.SplitAnywhereKey()), 1u);
+    EXPECT_EQ(file.Size(), 4u);
     EXPECT_EQ(vocabulary.File(temp / "other.txt").Size(), 0u);
+}
+
+TEST(Vocabulary, CountsWhereLineEndsSplitEachWord) {
+    TempDir temp;
+    const std::string a = temp.Write("a.txt", "no non-\r\ninfringement, nonin-\r\nfringement\r\n");
+    const std::string b = temp.Write("b.txt", "NONINFRINGE-\r\nMENT; non-\r\ninfringement\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(a);
+    vocabulary.ReadFile(b);
+    vocabulary.Finish();
+    const HyphenSite atHyphen = HyphenSite::Of("no non-", "infringement");
+    const HyphenSite later = HyphenSite::Of("nonin-", "fringement");
+    const struct {
+        const char* name;
+        const WordCounts& counts;
+        std::uint32_t atHyphen;
+        std::uint32_t later;
+        std::uint32_t anywhere;
+    } cases[] = {
+        {"first file", vocabulary.File(a), 1, 1, 2},
+        {"second file", vocabulary.File(b), 1, 0, 2},
+        {"folder", vocabulary.Folder(), 2, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitHereKey()), c.atHyphen);
+        EXPECT_EQ(c.counts.Count(later.SplitHereKey()), c.later);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count(later.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count("noninfringement"), 0u);
+    }
 }
 
 // Several chunks, counted on several threads: every line ends in a split word that the next
@@ -90,8 +125,13 @@ struct PlainCounts {
                     stem.empty() ? std::string_view()
                                  : LineWords::LeadingToken(LineWords::FirstWord(content));
                 if (!right.empty()) {
-                    forms.push_back(WordCounts::Folded(stem + "-" + std::string(right)));
-                    forms.push_back(WordCounts::Folded(stem + std::string(right)));
+                    HyphenSite site;
+                    site.end.stem = stem;
+                    site.rightToken = right;
+                    forms.insert(forms.end(), {site.KeptForm(), site.JoinedForm(),
+                                               site.SplitHereKey(), site.SplitAnywhereKey()});
+                    ++words[site.SplitHereKey()];
+                    ++words[site.SplitAnywhereKey()];
                 }
                 const bool split = end.form == LineEndHyphen::Form::Hyphen;
                 LineWords::ForEachToken(content, [&](std::string_view token) {
@@ -164,7 +204,9 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
          {"Well-known WELL-KNOWN well-\nknown wellknown Well-\nKnown.\n", "well-\nknown\n"}},
         {"split words in a chain", {"hy-\nphen-\nated word, hyphenated\n"}},
         {"indented continuation", {"co-\n   operation and co-operation\r\n"}},
-        {"long tokens", {"a-very-long-compound-word-indeed and-\nanother-very-long-compound\n"}},
+        {"long tokens",
+         {"a-very-long-compound-word-indeed and-\nanother-very-long-compound\n",
+          "INTERNATIONALLY-\nRECOGNISED standards, internationally-recognised\n"}},
         {"no line end at the end", {"last-\nword"}},
         {"dash, lone hyphen and blank line", {"x -- y --\nz - \nw 3-\nfour end-\n\nstart\n"}},
         {"Shift-JIS", {"\x83\x41\x83\x43 abc\r\n\x82\x60-\r\nnext \x83-\nAword\r\n"}},

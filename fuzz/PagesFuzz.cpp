@@ -1,0 +1,155 @@
+// Joins across files on fuzzed pages. The first bytes choose the options, the hyphen forms, an
+// exception word and a few words of the folder; the rest, cut at each 0x01 byte, gives the
+// pages. With the line filter's own decisions the deciding conversion must give the
+// line-by-line conversion's bytes for every page, in chunks of every size; with the folder's
+// words, small chunks must give the bytes and the report rows of one chunk.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FuzzChoices.h"
+#include "FuzzInput.h"
+#include "ScratchFolder.h"
+#include "conversion/ChunkPump.h"
+#include "conversion/DecidingConversion.h"
+#include "conversion/DecisionTable.h"
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/HyphenDecider.h"
+#include "conversion/LineConversion.h"
+#include "conversion/LineFilter.h"
+#include "conversion/PageChain.h"
+#include "conversion/WordCounts.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+class NoPump final : public ChunkPump {
+public:
+    void PumpOneMessage() override {}
+};
+
+// The scratch pages after `current`.
+class ScratchPages final : public FollowingInputs {
+public:
+    ScratchPages(std::size_t current, std::size_t pages) : current_(current), pages_(pages) {}
+
+    bool Open(std::size_t index, TextReader& input) override {
+        const std::string path = HostPath(index);
+        return !path.empty() && input.Open(path);
+    }
+    std::string HostPath(std::size_t index) const override {
+        const std::size_t page = current_ + 1 + index;
+        return page < pages_ ? ScratchFolder::Get().Page(page) : std::string();
+    }
+
+private:
+    const std::size_t current_;
+    const std::size_t pages_;
+};
+
+// Converts every page in turn with `convert(input, output, following)` and returns the outputs.
+template <typename Convert>
+std::vector<std::string> Converted(std::size_t pages, Convert&& convert) {
+    const ScratchFolder& scratch = ScratchFolder::Get();
+    std::vector<std::string> outputs;
+    for (std::size_t page = 0; page < pages; ++page) {
+        TextReader input;
+        TextWriter output;
+        Check(input.Open(scratch.Page(page)), "the page opens");
+        Check(output.Open(scratch.File("output.txt")), "the output opens");
+        ScratchPages following(page, pages);
+        convert(input, output, following);
+        output.Close();
+        outputs.push_back(ScratchFolder::Read(scratch.File("output.txt")));
+    }
+    return outputs;
+}
+
+bool SameRows(const DecisionTable& a, const DecisionTable& b) {
+    if (a.Rows().size() != b.Rows().size())
+        return false;
+    for (std::size_t i = 0; i < a.Rows().size(); ++i) {
+        const DecisionTable::Row& x = a.Rows()[i];
+        const DecisionTable::Row& y = b.Rows()[i];
+        if (x.file != y.file || x.line != y.line || x.decision.action != y.decision.action ||
+            x.decision.rule != y.decision.rule || x.left != y.left || x.right != y.right ||
+            x.result != y.result)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput in(data, size);
+    const ConversionOptions options = FuzzedOptions(in);
+    const HyphenForms forms = FuzzedForms(in);
+    ExceptionWordSet words;
+    words.Add(in.Text(8));
+    WordCounts folder;
+    for (int i = 0; i < 3; ++i) {
+        const std::string word = in.Text(12);
+        folder.Add(word, in.Byte() % 4 + 1);
+    }
+    const std::string rest = in.Rest();
+    const ScratchFolder& scratch = ScratchFolder::Get();
+    std::size_t pages = 0;
+    for (std::size_t start = 0; pages < ScratchFolder::kPages; ++pages) {
+        const std::size_t end = std::min(rest.find('\x01', start), rest.size());
+        ScratchFolder::Write(scratch.Page(pages), rest.substr(start, end - start));
+        if (end == rest.size()) {
+            ++pages;
+            break;
+        }
+        start = end + 1;
+    }
+    NoPump pump;
+    const WordCounts noWords;
+    const auto wordsOf = [&](const std::string&) -> const WordCounts& { return noWords; };
+
+    const LineFilter filter(options, words);
+    LineConversion lines(filter, forms, LineConversion::Join::AcrossFiles);
+    const std::vector<std::string> expected =
+        Converted(pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
+            lines.ConvertFile(input, output, pump, following);
+        });
+    const HyphenDecider byFilter(words);
+    for (const std::size_t chunkSize : {std::size_t{1}, DecidingConversion::kChunkSize}) {
+        DecidingConversion deciding(options, byFilter, nullptr, chunkSize, forms);
+        const std::vector<std::string> got = Converted(
+            pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
+                PageChain chain(following, wordsOf);
+                deciding.ConvertFile(input, &output, "page", noWords, pump, &chain);
+            });
+        Check(got == expected, "the filter's decisions give the line conversion's pages");
+    }
+
+    const HyphenDecider byWords(words, folder, nullptr);
+    const auto folderOf = [&](const std::string&) -> const WordCounts& { return folder; };
+    const auto byFolder = [&](std::size_t chunkSize, DecisionTable& table) {
+        DecidingConversion deciding(options, byWords, &table, chunkSize, forms);
+        return Converted(pages,
+                         [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
+                             // Every page's words, as its own conversion has them.
+                             PageChain chain(following, folderOf);
+                             deciding.ConvertFile(input, &output, "page", folder, pump, &chain);
+                         });
+    };
+    DecisionTable wholeTable;
+    DecisionTable chunkedTable;
+    Check(byFolder(rest.size() + 1, wholeTable) == byFolder(1, chunkedTable),
+          "chunks give the pages of whole files");
+    Check(SameRows(wholeTable, chunkedTable), "chunks give the rows of whole files");
+    return 0;
+}
