@@ -10,27 +10,33 @@ std::string WordCounts::Folded(std::string_view token) {
     return folded;
 }
 
-void WordCounts::Add(std::string_view token, std::uint32_t times) {
-    // Most tokens are short: fold them on the stack and look them up without a new string.
+// Most tokens are short: they are folded on the stack and looked up without a new string.
+template <typename F>
+auto WordCounts::WithFolded(std::string_view token, F&& f) {
     std::array<char, 64> folded{};
-    if (token.size() > folded.size()) {
-        counts_[Folded(token)] += times;
-        return;
-    }
+    if (token.size() > folded.size())
+        return f(std::string_view(Folded(token)));
     for (std::size_t i = 0; i < token.size(); ++i) {
         const char c = token[i];
         folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
     }
-    const std::string_view key(folded.data(), token.size());
-    if (auto found = counts_.find(key); found != counts_.end())
-        found->second += times;
-    else
-        counts_.emplace(std::string(key), times);
+    return f(std::string_view(folded.data(), token.size()));
+}
+
+void WordCounts::Add(std::string_view token, std::uint32_t times) {
+    WithFolded(token, [&](std::string_view key) {
+        if (auto found = counts_.find(key); found != counts_.end())
+            found->second += times;
+        else
+            counts_.emplace(std::string(key), times);
+    });
 }
 
 std::uint32_t WordCounts::Count(std::string_view token) const {
-    const auto found = counts_.find(Folded(token));
-    return found == counts_.end() ? 0 : found->second;
+    return WithFolded(token, [&](std::string_view key) {
+        const auto found = counts_.find(key);
+        return found == counts_.end() ? 0 : found->second;
+    });
 }
 
 void WordCounts::AddAll(const WordCounts& other) {

@@ -19,6 +19,10 @@ public:
     static std::string Folded(std::string_view token);
 
 private:
+    // Calls `f` with the folded token and returns what it returns.
+    template <typename F>
+    static auto WithFolded(std::string_view token, F&& f);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
