@@ -8,7 +8,7 @@
 
 // The word tokens of a text as LineWords::ForEachToken finds them, found 64 bytes at a time:
 // a bit a byte for the bytes of tokens, whose runs are the tokens. A scan byte by byte pays a
-// mispredicted branch at the end of nearly every word; this pays about one a token less.
+// mispredicted branch at the end of nearly every word; this pays far fewer.
 // A text with a byte of 0x80 or above, which may be a double-byte character, is walked by
 // characters as ForEachToken walks it.
 class BlockTokens {

@@ -1,6 +1,5 @@
 #include "conversion/Vocabulary.h"
 
-#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -95,16 +94,14 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         const char* lineEnd = lf != nullptr ? lf : end;
         LineEndHyphen here;
         const std::string_view content = asSeen(Content(line, lineEnd), here);
-        const char* right = nullptr;
-        std::string_view rightToken;
+        std::string_view right;  // the token after a split word
         if (!stem.empty()) {
             HyphenSite site;
             site.end.stem = stem;
             site.rightWord = LineWords::FirstWord(content);
             site.rightToken = LineWords::LeadingToken(site.rightWord);
             if (!site.rightToken.empty()) {
-                right = site.rightToken.data();
-                rightToken = site.rightToken;
+                right = site.rightToken;
                 std::string splitHere = site.SplitHereKey();
                 std::string anywhere = site.SplitAnywhereKey();
                 tallies.words.Add(splitHere, chunk.file);
@@ -123,14 +120,14 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         const bool split = here.form == LineEndHyphen::Form::Hyphen;
         const char* const left = split ? here.stem.data() : nullptr;
         if (whole) {
-            if (right != nullptr)
-                tallies.words.Remove(rightToken, chunk.file);
+            if (!right.empty())
+                tallies.words.Remove(right, chunk.file);
             if (split)
                 tallies.words.Remove(here.stem, chunk.file);
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),
                                  [&](const char* token, std::size_t length) {
-                                     if (token != right && token != left)
+                                     if (token != right.data() && token != left)
                                          tallies.words.Add({token, length}, chunk.file);
                                  });
         }
