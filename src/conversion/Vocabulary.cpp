@@ -120,9 +120,10 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         const bool split = here.form == LineEndHyphen::Form::Hyphen;
         const char* const left = split ? here.stem.data() : nullptr;
         if (whole) {
+            // A line of one split word ("hy-", "phen-", "ated") holds one fragment, not two.
             if (!right.empty())
                 tallies.words.Remove(right, chunk.file);
-            if (split)
+            if (split && left != right.data())
                 tallies.words.Remove(here.stem, chunk.file);
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),

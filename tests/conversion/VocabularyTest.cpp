@@ -203,6 +203,7 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
         {"letter case and both forms",
          {"Well-known WELL-KNOWN well-\nknown wellknown Well-\nKnown.\n", "well-\nknown\n"}},
         {"split words in a chain", {"hy-\nphen-\nated word, hyphenated\n"}},
+        {"a line of one split word", {"hy hy e-\nhy-\nphen\n"}},
         {"indented continuation", {"co-\n   operation and co-operation\r\n"}},
         {"long tokens",
          {"a-very-long-compound-word-indeed and-\nanother-very-long-compound\n",
