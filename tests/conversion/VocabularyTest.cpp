@@ -158,9 +158,12 @@ void ExpectSameCounts(const WordCounts& counts, const std::map<std::string, std:
         EXPECT_EQ(counts.Count(word), count) << word;
 }
 
+enum class Script { Ascii, WithShiftJis };
+
 // Many lines of split words, compounds and words of every case, in lines that end in LF or
-// CR LF and in files that chunks of 64 bytes cut everywhere.
-std::string DrawnText(unsigned seed) {
+// CR LF and in files that chunks of 64 bytes cut everywhere. A chunk of ASCII alone is counted
+// whole, others line by line.
+std::string DrawnText(unsigned seed, Script script) {
     const char* const words[] = {"the",
                                  "Well-known",
                                  "well",
@@ -177,19 +180,20 @@ std::string DrawnText(unsigned seed) {
                                  "--",
                                  "-",
                                  "3-",
-                                 "\x83\x41\x83\x43",
-                                 "\x82\x60-",
                                  "e-",
                                  "mail",
-                                 "email"};
+                                 "email",
+                                 "\x83\x41\x83\x43",
+                                 "\x82\x60-"};
+    const std::size_t drawn = std::size(words) - (script == Script::Ascii ? 2 : 0);
     std::mt19937 random(seed);
     std::string text;
     for (int line = 0; line < 400; ++line) {
         if (random() % 4 == 0)
             text += "   ";
         for (auto n = random() % 6; n > 0; --n)
-            text += std::string(words[random() % std::size(words)]) + " ";
-        text += words[random() % std::size(words)];
+            text += std::string(words[random() % drawn]) + " ";
+        text += words[random() % drawn];
         text += random() % 3 == 0 ? "\r\n" : "\n";
     }
     return text;
@@ -211,7 +215,9 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
         {"no line end at the end", {"last-\nword"}},
         {"dash, lone hyphen and blank line", {"x -- y --\nz - \nw 3-\nfour end-\n\nstart\n"}},
         {"Shift-JIS", {"\x83\x41\x83\x43 abc\r\n\x82\x60-\r\nnext \x83-\nAword\r\n"}},
-        {"drawn texts", {DrawnText(1), DrawnText(2), DrawnText(3)}},
+        {"drawn texts",
+         {DrawnText(1, Script::WithShiftJis), DrawnText(2, Script::WithShiftJis),
+          DrawnText(3, Script::Ascii), DrawnText(4, Script::Ascii)}},
     };
     for (const auto& c : cases) {
         for (const std::size_t chunkSize : {std::size_t{64}, Vocabulary::kChunkSize}) {
