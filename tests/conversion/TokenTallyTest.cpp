@@ -36,7 +36,7 @@ TEST(TokenTally, CountsAsAPlainMapDoes) {
                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ-ABC",
                                        "well-known",
                                        "Well-Known"};
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 1; i <= 20000; ++i) {
         std::string token;
         for (int n = i; n > 0; n /= 26)
             token += static_cast<char>((i % 3 == 0 ? 'A' : 'a') + n % 26);
@@ -53,7 +53,7 @@ TEST(TokenTally, CountsAsAPlainMapDoes) {
     EXPECT_EQ(Counts(tally), expected);
 }
 
-TEST(TokenTally, ReadsNoByteOfTheBufferPastTheToken) {
+TEST(TokenTally, BytesReadPastTheTokenCountForNothing) {
     const std::string buffer = "wordWORDsomethingfollowing-it and-more-letters";
     const char* const readable = buffer.data() + buffer.size();
     TokenTally tally;
