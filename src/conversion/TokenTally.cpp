@@ -73,33 +73,18 @@ std::uint32_t TokenTally::AddLong(std::string_view token, std::uint32_t file) {
     return 1;
 }
 
-void TokenTally::Remove(std::string_view token, std::uint32_t file) {
-    Entry& entry = entries_[Slot(Folded(token))];
-    if (entry.file == file && entry.fileCount != 0) {
-        --entry.count;
-        --entry.fileCount;
-    }
-}
-
 std::uint32_t TokenTally::FileCount(std::string_view folded, std::uint32_t file) const {
     const Entry& entry = entries_[Slot(folded)];
     return entry.key.low != 0 && entry.file == file ? entry.fileCount : 0;
 }
 
 void TokenTally::Grow() {
-    // Tokens taken back to no count need no entry: when they leave room enough, the table keeps
-    // its size.
-    const auto live = static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.count != 0; }));
-    const bool twice = live * 4 > entries_.size();
-    std::vector<Entry> old(twice ? entries_.size() * 2 : entries_.size());
+    std::vector<Entry> old(entries_.size() * 2);
     old.swap(entries_);
-    if (twice)
-        --shift_;
-    used_ = live;
+    --shift_;
     const std::size_t mask = entries_.size() - 1;
     for (const Entry& entry : old) {
-        if (entry.count == 0)
+        if (entry.key.low == 0)
             continue;
         char bytes[kInline];
         std::size_t i =

@@ -36,10 +36,7 @@ public:
             Grow();
         return 1;
     }
-    // Takes back one count of a token that was counted in file number `file`, the last file
-    // counted.
-    void Remove(std::string_view token, std::uint32_t file);
-    // How many entries its tokens take, counted or taken back to no count.
+    // How many tokens it holds.
     std::size_t Size() const { return used_; }
     // The count of a folded token in file number `file`: 0 unless that file was the last that
     // counted it.

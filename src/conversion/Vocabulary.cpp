@@ -82,13 +82,11 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     const char* const end = line + chunk.bytes.size;
     const char* const readable = chunk.bytes.buffer.data() + chunk.bytes.buffer.size();
     // A chunk of ASCII seen as it is has the tokens of its lines, as no token holds a line
-    // end: they are counted all at once, and the fragments of split words taken back.
+    // end: they are counted all at once after the lines, save the fragments of split words
+    // that the lines find, in the order of the text.
     const bool whole = forms_.OnlyAscii() && BlockTokens::IsAscii(chunk.bytes.View());
-    if (whole)
-        BlockTokens::ForEachAscii(chunk.bytes.View(), readable,
-                                  [&](const char* token, std::size_t length) {
-                                      tallies.words.Add({token, length}, chunk.file, readable);
-                                  });
+    std::vector<const char*>& fragments = tallies.fragments;
+    fragments.clear();
     while (line < end) {
         const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
         const char* lineEnd = lf != nullptr ? lf : end;
@@ -120,11 +118,10 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         const bool split = here.form == LineEndHyphen::Form::Hyphen;
         const char* const left = split ? here.stem.data() : nullptr;
         if (whole) {
-            // A line of one split word ("hy-", "phen-", "ated") holds one fragment, not two.
             if (!right.empty())
-                tallies.words.Remove(right, chunk.file);
-            if (split && left != right.data())
-                tallies.words.Remove(here.stem, chunk.file);
+                fragments.push_back(right.data());
+            if (split)
+                fragments.push_back(left);
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),
                                  [&](const char* token, std::size_t length) {
@@ -134,6 +131,17 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         }
         stem.assign(split ? here.stem : std::string_view());
         line = lineEnd + 1;
+    }
+    if (whole) {
+        auto next = fragments.begin();
+        BlockTokens::ForEachAscii(chunk.bytes.View(), readable,
+                                  [&](const char* token, std::size_t length) {
+                                      while (next != fragments.end() && *next < token)
+                                          ++next;
+                                      if (next != fragments.end() && *next == token)
+                                          return;
+                                      tallies.words.Add({token, length}, chunk.file, readable);
+                                  });
     }
 }
 

@@ -44,7 +44,8 @@ private:
     struct Tallies {
         TokenTally words;
         TokenTally forms;
-        std::vector<std::string> asked;  // the forms of the file being read, folded
+        std::vector<std::string> asked;      // the forms of the file being read, folded
+        std::vector<const char*> fragments;  // where the split words of a chunk start and end
     };
     struct Worker;
     struct FileRead;

@@ -113,36 +113,4 @@ TEST(TokenTally, KnowsTheCountsOfTheLastFile) {
     }
 }
 
-TEST(TokenTally, TakesBackCountsOfTheLastFileOnly) {
-    TokenTally tally;
-    tally.Add("kept", 1);
-    tally.Add("Split", 2);
-    tally.Add("a-fragment-longer-than-sixteen", 2);
-    tally.Remove("split", 2);
-    tally.Remove("A-Fragment-Longer-Than-Sixteen", 2);
-    tally.Remove("kept", 2);     // counted in an earlier file
-    tally.Remove("missing", 2);  // never counted
-    EXPECT_EQ(Counts(tally), (std::map<std::string, std::uint32_t>{{"kept", 1}}));
-    EXPECT_EQ(tally.FileCount("split", 2), 0u);
-    EXPECT_EQ(tally.FileCount("a-fragment-longer-than-sixteen", 2), 0u);
-}
-
-// Fragments counted and taken back, each once, as the split words of a long text: their
-// entries make room for later tokens instead of growing the table.
-TEST(TokenTally, TokensTakenBackTakeNoRoom) {
-    TokenTally tally;
-    std::map<std::string, std::uint32_t> expected;
-    for (int i = 0; i < 50000; ++i) {
-        std::string fragment;
-        for (int n = i; n > 0; n /= 26)
-            fragment += static_cast<char>('a' + n % 26);
-        tally.Add(fragment + "-x", 1);
-        tally.Add("kept" + std::string(i % 20, 'q'), 1);
-        ++expected["kept" + std::string(i % 20, 'q')];
-        tally.Remove(fragment + "-x", 1);
-    }
-    EXPECT_EQ(Counts(tally), expected);
-    EXPECT_LE(tally.Size(), 4096u);
-}
-
 }  // namespace
