@@ -45,7 +45,7 @@ private:
         TokenTally words;
         TokenTally forms;
         std::vector<std::string> asked;      // the forms of the file being read, folded
-        std::vector<const char*> fragments;  // where the split words of a chunk start and end
+        std::vector<const char*> fragments;  // where an ASCII chunk's split-word fragments start
     };
     struct Worker;
     struct FileRead;
