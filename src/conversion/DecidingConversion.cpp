@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "conversion/ChunkPump.h"
 #include "conversion/HyphenLineConverter.h"
@@ -43,15 +45,22 @@ DecidingConversion::DecidingConversion(const ConversionOptions& options,
       pool_(std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads))) {
     for (unsigned i = 0; i <= pool_->Size(); ++i)
         converters_.push_back(std::make_unique<HyphenLineConverter>(options_, decider_, forms));
+    writer_ = std::jthread([this](std::stop_token stop) { WriteAll(stop); });
 }
 
 DecidingConversion::~DecidingConversion() = default;
 
 std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
-    if (spare_.empty())
+    std::unique_ptr<Slot> slot;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!spare_.empty()) {
+            slot = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    if (!slot)
         return std::make_unique<Slot>();
-    std::unique_ptr<Slot> slot = std::move(spare_.back());
-    spare_.pop_back();
     slot->ticket = kConvertedHere;
     slot->lead.clear();
     slot->after.clear();
@@ -60,12 +69,73 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     return slot;
 }
 
+void DecidingConversion::Enqueue(std::unique_ptr<Slot> slot) {
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(slot));
+    }
+    queued_.notify_one();
+}
+
+void DecidingConversion::AwaitQueue(std::size_t most) {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [&] { return queue_.size() <= most; });
+}
+
+void DecidingConversion::WriteAll(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (queued_.wait(lock, stop, [&] { return !queue_.empty(); })) {
+        Slot& slot = *queue_.front();
+        lock.unlock();
+        try {
+            if (slot.ticket != kConvertedHere)
+                pool_->Wait(slot.ticket);
+            if (!file_.error)
+                WriteSlot(slot);
+        } catch (...) {
+            file_.error = std::current_exception();
+        }
+        lock.lock();
+        spare_.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+        written_.notify_all();
+    }
+}
+
+void DecidingConversion::WriteSlot(Slot& slot) {
+    Write(slot.result.output.get(), slot.result.outputSize);
+    if (slot.result.tookChain) {
+        Write(slot.result.chainOutput.data(), slot.result.chainOutput.size());
+        carries_.assign(file_.chain->PassedOver(), Carry{{}, {}, {}, true});
+        carries_.push_back(Carry{LineChunkReader::LastRead(slot.bytes.View()),
+                                 slot.result.lastDecision, file_.chain->FirstPage(), false});
+    }
+    if (table_ != nullptr) {
+        for (DecisionTable::Row& row : slot.result.rows) {
+            row.line += file_.lineBase;
+            table_->Add(std::move(row));
+        }
+    }
+    file_.lineBase += slot.result.lineEnds;
+}
+
+void DecidingConversion::Write(const char* bytes, std::size_t size) {
+    if (file_.leaveOut) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(bytes, '\n', size));
+        if (lineEnd == nullptr)
+            return;
+        file_.leaveOut = false;
+        size -= static_cast<std::size_t>(lineEnd + 1 - bytes);
+        bytes = lineEnd + 1;
+    }
+    if (file_.output != nullptr)
+        file_.output->WriteRaw(bytes, size);
+}
+
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                                      const WordCounts& fileWords, ChunkPump& pump,
                                      PageChain* chain) {
     const bool report = table_ != nullptr;
-    std::deque<std::unique_ptr<Slot>> slots;  // read, then handed out, then written, in order
-    std::uint64_t lineBase = 0;
     std::optional<Carry> carry;
     if (!carries_.empty()) {
         carry = std::move(carries_.front());
@@ -79,41 +149,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
     }
     // The output of a page that starts a word of the page before leaves out what that page's
     // output took, up to the first line end.
-    bool leaveOut = carry.has_value();
-    const auto write = [&](const char* bytes, std::size_t size) {
-        if (leaveOut) {
-            const char* lineEnd = static_cast<const char*>(std::memchr(bytes, '\n', size));
-            if (lineEnd == nullptr)
-                return;
-            leaveOut = false;
-            size -= static_cast<std::size_t>(lineEnd + 1 - bytes);
-            bytes = lineEnd + 1;
-        }
-        if (output != nullptr)
-            output->WriteRaw(bytes, size);
-    };
-    const auto writeOldest = [&] {
-        Slot& slot = *slots.front();
-        if (slot.ticket != kConvertedHere)
-            pool_->Wait(slot.ticket);
-        write(slot.result.output.get(), slot.result.outputSize);
-        if (slot.result.tookChain) {
-            write(slot.result.chainOutput.data(), slot.result.chainOutput.size());
-            carries_.assign(chain->PassedOver(), Carry{{}, {}, {}, true});
-            carries_.push_back(Carry{LineChunkReader::LastRead(slot.bytes.View()),
-                                     slot.result.lastDecision, chain->FirstPage(), false});
-        }
-        if (report) {
-            for (DecisionTable::Row& row : slot.result.rows) {
-                row.line += lineBase;
-                table_->Add(std::move(row));
-            }
-        }
-        lineBase += slot.result.lineEnds;
-        spare_.push_back(std::move(slots.front()));
-        slots.pop_front();
-        pump.PumpOneMessage();
-    };
+    file_ = FileState{output, chain, carry.has_value(), 0, nullptr};
     const auto convert = [&](Slot& slot, unsigned worker) {
         converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after, slot.leadDecision,
                                       slot.last ? chain : nullptr},
@@ -121,52 +157,62 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
     };
 
     LineChunkReader reader(input, chunkSize_);
+    // The chunk read last, handed out once the next one is read, which its last lines look into.
+    std::unique_ptr<Slot> ready;
     try {
-        // A chunk is handed out once the next one is read, which its last lines look into.
         std::size_t handedOut = 0;
         for (bool more = true; more;) {
-            Slot& slot = *slots.emplace_back(SpareSlot());
-            more = reader.Next(slot.bytes);
+            std::unique_ptr<Slot> slot = SpareSlot();
+            more = reader.Next(slot->bytes);
             if (carry) {
-                slot.lead = std::move(carry->lead);
-                slot.leadDecision = carry->decision;
+                slot->lead = std::move(carry->lead);
+                slot->leadDecision = carry->decision;
                 carry.reset();
             }
-            if (slots.size() >= 2) {
-                Slot& ready = *slots[slots.size() - 2];
-                ready.after = LineChunkReader::FirstReads(slot.bytes.View(), 2);
-                ready.last = !more;
+            if (ready) {
+                ready->after = LineChunkReader::FirstReads(slot->bytes.View(), 2);
+                ready->last = !more;
+                if (more)
+                    slot->lead = LineChunkReader::LastRead(ready->bytes.View());
                 // The last chunk reads on into the following files here, where files are
-                // opened; a file of one chunk is converted here too: handing it over costs more.
+                // opened. A file of one chunk is converted and written here: handing it over
+                // costs more.
                 if (!more && (handedOut == 0 || chain != nullptr)) {
-                    convert(ready, pool_->Size());
+                    convert(*ready, pool_->Size());
                 } else {
-                    ready.ticket = pool_->Submit(
-                        [&, slotPtr = &ready](unsigned worker) { convert(*slotPtr, worker); });
+                    ready->ticket = pool_->Submit(
+                        [&, slotPtr = ready.get()](unsigned worker) { convert(*slotPtr, worker); });
+                }
+                if (!more && handedOut == 0) {
+                    WriteSlot(*ready);
+                    const std::lock_guard lock(mutex_);
+                    spare_.push_back(std::move(ready));
+                } else {
+                    Enqueue(std::move(ready));
                 }
                 ++handedOut;
             }
             if (more) {
-                if (slots.size() >= 2)
-                    slot.lead = LineChunkReader::LastRead(slots[slots.size() - 2]->bytes.View());
+                ready = std::move(slot);
             } else {
-                spare_.push_back(std::move(slots.back()));
-                slots.pop_back();
+                const std::lock_guard lock(mutex_);
+                spare_.push_back(std::move(slot));
             }
-            while (slots.size() > pool_->Size() + 2)
-                writeOldest();
+            pump.PumpOneMessage();
+            AwaitQueue(pool_->Size() + 1);
         }
-        while (!slots.empty())
-            writeOldest();
     } catch (...) {
         // The threads must be done with the chunks before they go.
-        for (const std::unique_ptr<Slot>& slot : slots) {
+        AwaitQueue(0);
+        if (ready && ready->ticket != kConvertedHere) {
             try {
-                if (slot->ticket != kConvertedHere)
-                    pool_->Wait(slot->ticket);
+                pool_->Wait(ready->ticket);
             } catch (...) {
             }
         }
         throw;
     }
+    AwaitQueue(0);
+    if (file_.error)
+        std::rethrow_exception(std::exchange(file_.error, nullptr));
 }
