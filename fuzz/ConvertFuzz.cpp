@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ConversionReference.h"
+#include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
@@ -26,13 +27,6 @@
 #include "platform/TextFile.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // Short reads as well as the run's, so that lines split often.
 std::size_t ReadSize(std::uint8_t choice) {

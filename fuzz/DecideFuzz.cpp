@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "FuzzChoices.h"
+#include "FuzzDecisions.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/DecidingConversion.h"
@@ -25,18 +27,6 @@
 #include "platform/TextFile.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-class NoPump final : public ChunkPump {
-public:
-    void PumpOneMessage() override {}
-};
 
 class NoFollowingInputs final : public FollowingInputs {
 public:
@@ -54,20 +44,6 @@ std::string Converted(const ScratchFolder& scratch, Convert&& convert) {
     convert(input, output);
     output.Close();
     return ScratchFolder::Read(scratch.File("output.txt"));
-}
-
-bool SameRows(const DecisionTable& a, const DecisionTable& b) {
-    if (a.Rows().size() != b.Rows().size())
-        return false;
-    for (std::size_t i = 0; i < a.Rows().size(); ++i) {
-        const DecisionTable::Row& x = a.Rows()[i];
-        const DecisionTable::Row& y = b.Rows()[i];
-        if (x.line != y.line || x.decision.action != y.decision.action ||
-            x.decision.rule != y.decision.rule || x.decision.sure != y.decision.sure ||
-            x.left != y.left || x.right != y.right || x.result != y.result)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

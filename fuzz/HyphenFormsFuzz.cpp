@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "FuzzChoices.h"
 #include "FuzzInput.h"
 #include "conversion/ExceptionWordSet.h"
@@ -18,13 +19,6 @@
 #include "conversion/LineFilter.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The reads of the text: up to and including each LF, at most 5119 bytes.
 std::vector<std::string> Reads(const std::string& text) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "FuzzChoices.h"
+#include "FuzzDecisions.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/ChunkPump.h"
@@ -25,18 +27,6 @@
 #include "platform/TextFile.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-class NoPump final : public ChunkPump {
-public:
-    void PumpOneMessage() override {}
-};
 
 // The scratch pages after `current`.
 class ScratchPages final : public FollowingInputs {
@@ -73,20 +63,6 @@ std::vector<std::string> Converted(std::size_t pages, Convert&& convert) {
         outputs.push_back(ScratchFolder::Read(scratch.File("output.txt")));
     }
     return outputs;
-}
-
-bool SameRows(const DecisionTable& a, const DecisionTable& b) {
-    if (a.Rows().size() != b.Rows().size())
-        return false;
-    for (std::size_t i = 0; i < a.Rows().size(); ++i) {
-        const DecisionTable::Row& x = a.Rows()[i];
-        const DecisionTable::Row& y = b.Rows()[i];
-        if (x.file != y.file || x.line != y.line || x.decision.action != y.decision.action ||
-            x.decision.rule != y.decision.rule || x.left != y.left || x.right != y.right ||
-            x.result != y.result)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -6,18 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "platform/ProfileFile.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The value as a Windows 3.1 integer: optional "-", decimal digits, low 16 bits kept.
 std::int16_t AsInt(const std::string& value) {

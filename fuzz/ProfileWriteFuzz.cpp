@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "platform/ProfileFile.h"
@@ -17,13 +18,6 @@
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\v\f\x1A";
