@@ -10,6 +10,7 @@
 # FILES (16), REPEAT (3; the best time of each counts), TMPDIR (where the folder is made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/folder_timing.sh
 # The real program when the bench build has it, else the same command line without the window.
 morvane=${MORVANE:-build/bench/src/morvane}
 [ -x "$morvane" ] || morvane=build/bench/bench/morvane_convert
@@ -23,16 +24,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-throughput-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scans" "$work/cat" "$work/win"
 
-per_file=$((total_mib * 1024 * 1024 / files))
-"$make_ocr" "$per_file" "$work/scans/part00.txt"
-for i in $(seq 1 $((files - 1))); do
-    cp "$work/scans/part00.txt" "$(printf '%s/scans/part%02d.txt' "$work" "$i")"
-done
+ocr_folder "$make_ocr" "$work/scans" "$total_mib" "$files"
 bytes=$(cat "$work"/scans/*.txt | wc -c)
-cat "$work"/scans/*.txt >/dev/null  # both runs start from a warm page cache
-
-now() { date +%s.%N; }
-best() { printf '%s\n' "$@" | sort -g | head -n 1; }
 
 cat_times=()
 dd_times=()

@@ -11,6 +11,7 @@
 # each are printed), TMPDIR (where the folder is made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/folder_timing.sh
 morvane=$(realpath "${MORVANE:-build/bench/src/morvane}")
 make_ocr=$(realpath "${MAKE_OCR_TEXT:-build/bench/bench/make_ocr_text}")
 total_mib=${TOTAL_MIB:-1024}
@@ -22,17 +23,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scans" "$work/cat" "$work/win"
 : >"$work/none.lst"
 
-per_file=$((total_mib * 1024 * 1024 / files))
-"$make_ocr" "$per_file" "$work/scans/part00.txt"
-for i in $(seq 1 $((files - 1))); do
-    cp "$work/scans/part00.txt" "$(printf '%s/scans/part%02d.txt' "$work" "$i")"
-done
+ocr_folder "$make_ocr" "$work/scans" "$total_mib" "$files"
 bytes=$(cat "$work"/scans/*.txt | wc -c)
-cat "$work"/scans/*.txt >/dev/null  # every run starts from a warm page cache
-
-now() { date +%s.%N; }
-best() { printf '%s\n' "$@" | sort -g | head -n 1; }
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2}'; }
 run_morvane() {
     MORVANE_WINDIR="$work/win" "$morvane" --convert --words "$work/none.lst" "$@" "$work/scans" \
         '*.txt' >/dev/null

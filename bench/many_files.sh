@@ -12,6 +12,7 @@
 # times are short; the best time counts), TMPDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/folder_timing.sh
 # The real program when the bench build has it, else the same command line without the window.
 morvane=${MORVANE:-build/bench/src/morvane}
 [ -x "$morvane" ] || morvane=build/bench/bench/morvane_convert
@@ -28,7 +29,6 @@ mkdir -p "$work/win"
 # Enough text for the large folder, cut into files of LINES lines each.
 "$make_ocr" $((large * lines * 70)) "$work/all.txt"
 
-now() { date +%s.%N; }
 
 # Converts folder $1, $2 times; prints "best_seconds peak_kib".
 run_best() {

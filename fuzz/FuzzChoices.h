@@ -7,6 +7,7 @@
 #include "FuzzInput.h"
 #include "conversion/ConversionOptions.h"
 #include "conversion/HyphenForms.h"
+#include "conversion/WordCounts.h"
 
 // The conversion's options from one byte of the fuzzer's input.
 inline ConversionOptions FuzzedOptions(FuzzInput& in) {
@@ -26,4 +27,14 @@ inline HyphenForms FuzzedForms(FuzzInput& in) {
             names.push_back(kNames[i]);
     }
     return HyphenForms::FromNames(names);
+}
+
+// Three words of a folder, each seen one to four times.
+inline WordCounts FuzzedFolder(FuzzInput& in) {
+    WordCounts folder;
+    for (int i = 0; i < 3; ++i) {
+        const std::string word = in.Text(12);
+        folder.Add(word, in.Byte() % 4 + 1);
+    }
+    return folder;
 }

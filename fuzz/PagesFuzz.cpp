@@ -73,11 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HyphenForms forms = FuzzedForms(in);
     ExceptionWordSet words;
     words.Add(in.Text(8));
-    WordCounts folder;
-    for (int i = 0; i < 3; ++i) {
-        const std::string word = in.Text(12);
-        folder.Add(word, in.Byte() % 4 + 1);
-    }
+    const WordCounts folder = FuzzedFolder(in);
     const std::string rest = in.Rest();
     const ScratchFolder& scratch = ScratchFolder::Get();
     std::size_t pages = 0;

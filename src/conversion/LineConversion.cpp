@@ -1,31 +1,11 @@
 #include "conversion/LineConversion.h"
 
-#include <system_error>
-
 #include "conversion/FileConversion.h"
+#include "conversion/PageChain.h"
 #include "platform/SameFile.h"
 #include "platform/TextFile.h"
 
 namespace {
-
-bool IsBlankLine(const char* line) {
-    for (; *line != '\0'; ++line) {
-        if (*line != ' ' && static_cast<unsigned char>(*line - '\t') > '\r' - '\t')
-            return false;
-    }
-    return true;
-}
-
-// A line of a following file. One that cannot be read ends the stream, closed, and is left to
-// its own conversion to meet the error again and report it.
-bool ReadFollowing(TextReader& page, char* line) {
-    try {
-        return page.ReadLine(line, LineFilter::kReadSize) != 0;
-    } catch (const std::system_error&) {
-        page.Close();
-        return false;
-    }
-}
 
 void Write(TextWriter& output, std::string_view bytes) {
     output.Write(bytes.data(), bytes.size());
@@ -70,36 +50,25 @@ void LineConversion::ConvertFile(TextReader& input, TextWriter& output, ChunkPum
 }
 
 void LineConversion::CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following) {
+    PageChain chain(following);
     char* const line = line_.get();
-    for (std::size_t index = 0;; ++index) {
-        TextReader page;
-        if (!following.Open(index, page))
-            return;
-        Taken taken;
-        taken.page = page.Info();
-        std::size_t blankLines = 0;
-        char firstBlank = '\0';
-        bool closed = false;
-        while (!closed && ReadFollowing(page, line)) {
-            pump.PumpOneMessage();
-            if (taken.reads == 0 && IsBlankLine(line)) {
-                if (blankLines++ == 0)
-                    firstBlank = line[0];
-            } else if (blankLines > 0) {
-                taken.reads = 1;
-                closed = TakeUpToLineEnd(FilterBlankLine(filter_, firstBlank), output, taken);
-            } else {
-                ++taken.reads;
-                closed = TakeUpToLineEnd(filter_.FilterLine(line), output, taken);
-            }
-        }
-        if (!page.IsOpen())
-            return;
-        taken.passedOver = taken.reads == 0;
-        taken_.push_back(std::move(taken));
-        if (closed)
+    const WordCounts* noWords = nullptr;
+    // taken_ holds nothing yet: each following file takes its entry when its conversion starts.
+    while (chain.Next(line, noWords) != 0) {
+        pump.PumpOneMessage();
+        // The pages that gave no read were passed over.
+        while (taken_.size() < chain.Page())
+            taken_.push_back(Taken{true, 0, {}, {}});
+        if (taken_.size() == chain.Page())
+            taken_.push_back(Taken{false, 0, {}, chain.PageInfo()});
+        Taken& taken = taken_.back();
+        ++taken.reads;
+        if (TakeUpToLineEnd(filter_.FilterLine(line), output, taken))
             return;
     }
+    // A page that cannot be read is left to its own conversion, whole.
+    if (chain.ReadFailed() && taken_.size() == chain.Page() + 1)
+        taken_.pop_back();
 }
 
 bool LineConversion::TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken) {
@@ -121,10 +90,4 @@ void LineConversion::ConvertAlone(TextReader& input, TextWriter& output, ChunkPu
         pump.PumpOneMessage();
         Write(output, page.FilterLine(line));
     }
-}
-
-std::string_view LineConversion::FilterBlankLine(HyphenFormFilter& filter, char first) {
-    blankLine_[0] = first;
-    blankLine_[1] = '\0';
-    return filter.FilterLine(blankLine_);
 }

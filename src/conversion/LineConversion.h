@@ -71,12 +71,9 @@ private:
     // closes the word; true once it has.
     static bool TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken);
     void ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump);
-    // A blank line comes out of the filter as its first byte alone would: the rest is trimmed.
-    std::string_view FilterBlankLine(HyphenFormFilter& filter, char first);
 
     HyphenFormFilter filter_;
     const Join join_;
     std::deque<Taken> taken_;  // for the following files, the next first
     std::unique_ptr<char[]> line_;
-    char blankLine_[3] = {};  // room for the line end the filter adds
 };

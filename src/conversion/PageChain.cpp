@@ -43,7 +43,7 @@ std::size_t PageChain::OpenPageWithText(char* buffer) {
         const std::string hostPath = following_.HostPath(nextPage_);
         if (!following_.Open(nextPage_++, page_))
             return 0;
-        words_ = &wordsOf_(hostPath);
+        words_ = wordsOf_ ? &wordsOf_(hostPath) : nullptr;
         if (!gave_)
             firstPage_ = page_.Info();
         std::size_t blankLines = 0;
@@ -78,6 +78,7 @@ std::size_t PageChain::ReadPage(char* buffer) {
         // The page's own conversion meets the error again and tells of it.
         page_.Close();
         ended_ = true;
+        readFailed_ = true;
         return 0;
     }
 }

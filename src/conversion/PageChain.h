@@ -19,7 +19,8 @@ class PageChain {
 public:
     using WordsOf = std::function<const WordCounts&(const std::string& hostPath)>;
 
-    PageChain(FollowingInputs& following, WordsOf wordsOf);
+    // Without `wordsOf`, the reads come with no words.
+    explicit PageChain(FollowingInputs& following, WordsOf wordsOf = {});
     PageChain(const PageChain&) = delete;
     PageChain& operator=(const PageChain&) = delete;
 
@@ -32,6 +33,11 @@ public:
     // page's state when it was read.
     std::size_t PassedOver() const { return passedOver_; }
     const struct stat& FirstPage() const { return firstPage_; }
+    // The page of the last read given (0: the file after the one converted) and its state.
+    std::size_t Page() const { return nextPage_ - 1; }
+    const struct stat& PageInfo() const { return page_.Info(); }
+    // Whether the stream ended at a page that could not be read (that page is Page()).
+    bool ReadFailed() const { return readFailed_; }
 
 private:
     // Opens the following pages until one with text, and gives its first read.
@@ -48,4 +54,5 @@ private:
     struct stat firstPage_ {};
     bool gave_ = false;
     bool ended_ = false;
+    bool readFailed_ = false;
 };

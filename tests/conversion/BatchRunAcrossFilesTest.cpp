@@ -100,37 +100,34 @@ const AcrossCase kAcrossCases[] = {
 };
 // clang-format on
 
-class BatchRunAcrossFiles : public DosWorld<testing::TestWithParam<AcrossCase>> {};
+class BatchRunAcrossFiles : public DosWorld<testing::TestWithParam<AcrossCase>> {
+protected:
+    // Runs the case's inputs with `settings` and checks every output.
+    void ExpectOutputs(const std::string& settings) {
+        const AcrossCase& c = GetParam();
+        Settings(settings);
+        Words("socio-\r\n");
+        for (const auto& [name, bytes] : c.inputs)
+            Input(name, bytes);
+        const RunSummary summary = Run();
+        EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
+        for (const auto& [name, bytes] : c.outputs) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Output(name), bytes);
+        }
+    }
+};
 
 TEST_P(BatchRunAcrossFiles, EveryFileGetsItsOwnOutput) {
-    const AcrossCase& c = GetParam();
-    Settings(c.settings);
-    Words("socio-\r\n");
-    for (const auto& [name, bytes] : c.inputs)
-        Input(name, bytes);
-    const RunSummary summary = Run();
-    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
-    for (const auto& [name, bytes] : c.outputs) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Output(name), bytes);
-    }
+    ExpectOutputs(GetParam().settings);
 }
 
 // A report with the mode off goes through the deciding conversion, which must give the same
 // bytes.
 TEST_P(BatchRunAcrossFiles, AReportChangesNoByte) {
-    const AcrossCase& c = GetParam();
-    Settings(c.settings + (c.settings.empty() ? "[Decide]\r\n" : "") +
-             "Report=" + (temp_ / "report.tsv") + "\r\n");
-    Words("socio-\r\n");
-    for (const auto& [name, bytes] : c.inputs)
-        Input(name, bytes);
-    const RunSummary summary = Run();
-    EXPECT_EQ(summary.converted, static_cast<int>(c.inputs.size()));
-    for (const auto& [name, bytes] : c.outputs) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Output(name), bytes);
-    }
+    const std::string& settings = GetParam().settings;
+    ExpectOutputs(settings + (settings.empty() ? "[Decide]\r\n" : "") +
+                  "Report=" + (temp_ / "report.tsv") + "\r\n");
     EXPECT_TRUE(std::filesystem::exists(temp_ / "report.tsv"));
 }
 
