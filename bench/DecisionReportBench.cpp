@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/DecisionReport.h"
+#include "decide/DecisionReport.h"
 
 namespace {
 

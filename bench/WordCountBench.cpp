@@ -6,8 +6,8 @@
 
 #include "OcrTextGenerator.h"
 #include "conversion/BlockTokens.h"
-#include "conversion/TokenTally.h"
-#include "conversion/Vocabulary.h"
+#include "decide/TokenTally.h"
+#include "decide/Vocabulary.h"
 
 namespace {
 

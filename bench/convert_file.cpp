@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
+#include "pipeline/FileConversion.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "FuzzInput.h"
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/FileConversion.h"
 #include "conversion/LineFilter.h"
+#include "pipeline/FileConversion.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "FuzzInput.h"
 #include "conversion/ConversionOptions.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/WordCounts.h"
+#include "decide/WordCounts.h"
 
 // The conversion's options from one byte of the fuzzer's input.
 inline ConversionOptions FuzzedOptions(FuzzInput& in) {

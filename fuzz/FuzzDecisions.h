@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "conversion/ChunkPump.h"
-#include "conversion/DecisionTable.h"
+#include "decide/DecisionTable.h"
+#include "pipeline/ChunkPump.h"
 
 class NoPump final : public ChunkPump {
 public:

@@ -17,10 +17,9 @@
 #include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
-#include "conversion/BatchRun.h"
-#include "conversion/DecideSettings.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/LearnedWords.h"
+#include "decide/DecideSettings.h"
+#include "decide/LearnedWords.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -28,6 +27,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
+#include "run/BatchRun.h"
 #include "settings/SettingsStore.h"
 
 namespace fs = std::filesystem;

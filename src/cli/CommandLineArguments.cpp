@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "conversion/DecideSettings.h"
 #include "conversion/HyphenForms.h"
+#include "decide/DecideSettings.h"
 
 namespace {
 

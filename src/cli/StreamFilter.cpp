@@ -2,10 +2,10 @@
 
 #include "conversion/ConversionOptions.h"
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/FileConversion.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/LineConversion.h"
 #include "conversion/LineFilter.h"
+#include "pipeline/FileConversion.h"
+#include "pipeline/LineConversion.h"
 #include "platform/TextFile.h"
 
 namespace {

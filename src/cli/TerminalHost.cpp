@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/TerminalQuestion.h"
-#include "conversion/BatchRun.h"
 #include "platform/DosNamespace.h"
+#include "run/BatchRun.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/RunHost.h"
+#include "run/RunHost.h"
 
 class DosNamespace;
 class TerminalQuestion;

@@ -39,6 +39,21 @@ inline constexpr int kChangeExt = 129;
 inline constexpr int kDontAsk = 130;
 }  // namespace existing_output
 
+namespace decide {
+inline constexpr int kRule = 141;
+inline constexpr int kVocabulary = 142;
+inline constexpr int kDictionary = 143;
+inline constexpr int kNoDictionary = 144;
+inline constexpr int kReport = 145;
+inline constexpr int kDictionaryLabel = 146;
+}  // namespace decide
+
+namespace decision_report {
+inline constexpr int kPath = 151;
+inline constexpr int kSummary = 152;
+inline constexpr int kTable = 153;
+}  // namespace decision_report
+
 namespace about {
 inline constexpr int kVersion = 132;
 }  // namespace about

@@ -1,3 +1,4 @@
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 
 namespace res {
@@ -18,16 +19,17 @@ const DialogTemplate& DecideTemplate() {
             {1, ControlKind::DefPushButton, kTabStop, 200, 5, 39, 14, "OK"},
             {2, ControlKind::PushButton, kTabStop, 200, 20, 39, 14, "ｷｬﾝｾﾙ"},
             {kNoId, ControlKind::GroupBox, kNone, 5, 5, 190, 42, "ﾊｲﾌﾝを消すか残すかの決め方"},
-            {141, ControlKind::AutoRadioButton, kTabStop, 10, 19, 180, 10,
+            {decide::kRule, ControlKind::AutoRadioButton, kTabStop, 10, 19, 180, 10,
              "いつものﾙｰﾙで (単語ﾘｽﾄのものだけ残す)"},
-            {142, ControlKind::AutoRadioButton, kTabStop, 10, 31, 180, 10,
+            {decide::kVocabulary, ControlKind::AutoRadioButton, kTabStop, 10, 31, 180, 10,
              "ﾌｫﾙﾀﾞの中の単語を調べて決める"},
-            {146, ControlKind::Static, kNone, 5, 57, 55, 8, "ｽﾍﾟﾙ辞書"},
-            {143, ControlKind::Edit, kEditBox, 60, 55, 110, 13, ""},
+            {decide::kDictionaryLabel, ControlKind::Static, kNone, 5, 57, 55, 8, "ｽﾍﾟﾙ辞書"},
+            {decide::kDictionary, ControlKind::Edit, kEditBox, 60, 55, 110, 13, ""},
             {kNoId, ControlKind::Static, kNone, 175, 57, 65, 8, "(e.g.: en_US)"},
-            {144, ControlKind::AutoCheckBox, kTabStop, 60, 70, 130, 10, "辞書は使わない"},
+            {decide::kNoDictionary, ControlKind::AutoCheckBox, kTabStop, 60, 70, 130, 10,
+             "辞書は使わない"},
             {kNoId, ControlKind::Static, kNone, 5, 87, 55, 8, "ﾚﾎﾟｰﾄの保存先"},
-            {145, ControlKind::Edit, kEditBox, 60, 85, 180, 13, ""},
+            {decide::kReport, ControlKind::Edit, kEditBox, 60, 85, 180, 13, ""},
             {kNoId, ControlKind::Static, kWrap, 60, 101, 180, 18,
              "空欄なら、ﾌｫﾙﾀﾞの単語で決めるときだけ\n設定ﾌｧｲﾙと同じﾌｫﾙﾀﾞに作ります"},
         }};

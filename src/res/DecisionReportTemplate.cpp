@@ -1,3 +1,4 @@
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 
 namespace res {
@@ -15,9 +16,10 @@ const DialogTemplate& DecisionReportTemplate() {
         10,
         {
             {1, ControlKind::DefPushButton, kTabStop, 355, 5, 39, 14, "OK"},
-            {151, ControlKind::Static, kNone, 5, 5, 345, 8, ""},
-            {152, ControlKind::Static, kNone, 5, 16, 345, 8, ""},
-            {153, ControlKind::Table, kBorder | kVScroll | kTabStop, 5, 28, 390, 207, ""},
+            {decision_report::kPath, ControlKind::Static, kNone, 5, 5, 345, 8, ""},
+            {decision_report::kSummary, ControlKind::Static, kNone, 5, 16, 345, 8, ""},
+            {decision_report::kTable, ControlKind::Table, kBorder | kVScroll | kTabStop, 5, 28, 390,
+             207, ""},
         }};
     return layout;
 }

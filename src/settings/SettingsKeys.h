@@ -30,6 +30,8 @@ inline constexpr const char* kRecentFiles = "Recent File List";
 inline constexpr const char* kRecentFileKeyPrefix = "File";
 // One key per drive letter, each naming a host folder: D=/media/usb.
 inline constexpr const char* kDrives = "Drives";
+// The opt-in ways of deciding line-end hyphens; without this section a run is the filter alone.
+inline constexpr const char* kDecide = "Decide";
 
 // The clean-up switches of a run: only 1 turns DelAll and DelColumn on, anything but 0 DelSpac3.
 inline constexpr Number kDelAll{kDefault, "DelAll", 0};
@@ -53,5 +55,18 @@ inline constexpr Number kNamingModeAsQuestionReadsIt{kNamingAsQuestionReadsIt, "
 
 // Read at start-up and written back at exit when not 0; nothing else uses it.
 inline constexpr Number kPreviewPages{kSettings, "PreviewPages", 0};
+
+// How Start decides each line-end hyphen: kDecideByVocabulary (any letter case), else the rule.
+inline constexpr Text kDecideMode{kDecide, "Mode", ""};
+inline constexpr const char* kDecideByVocabulary = "vocabulary";
+inline constexpr const char* kDecideByRule = "rule";
+// A hunspell dictionary name, a .dic path, or "none"; empty: en_US where installed.
+inline constexpr Text kDecideDictionary{kDecide, "Dictionary", ""};
+// Host path of the decision report; empty: none.
+inline constexpr Text kDecideReport{kDecide, "Report", ""};
+// The forms that end a line as a hyphen, as a list: ascii,soft,not; empty: ascii.
+inline constexpr Text kDecideHyphens{kDecide, "Hyphens", ""};
+// Only 1 joins a hyphen at a file's end with the next file.
+inline constexpr Number kDecideAcrossFiles{kDecide, "AcrossFiles", 0};
 
 }  // namespace keys

@@ -1,19 +1,15 @@
 #include "ui/CDecideDlg.h"
 
-#include "conversion/DecideSettings.h"
+#include "decide/DecideSettings.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 
 namespace {
 
-constexpr int kIdRule = 141;
-constexpr int kIdVocabulary = 142;
-constexpr int kIdDictionary = 143;
-constexpr int kIdNoDictionary = 144;
-constexpr int kIdReport = 145;
-constexpr int kIdDictionaryLabel = 146;
+namespace ids = res::decide;
 
 SettingsStore& Settings() {
     return fw::Application::Instance()->Settings();
@@ -26,23 +22,23 @@ fw::Enable EnableIf(bool condition) {
 }  // namespace
 
 const fw::NotifyMap<CDecideDlg> CDecideDlg::kNotifications = {
-    {kIdRule, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
-    {kIdVocabulary, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
-    {kIdNoDictionary, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
+    {ids::kRule, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
+    {ids::kVocabulary, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
+    {ids::kNoDictionary, fw::Notify::Clicked, &CDecideDlg::EnableDictionary},
 };
 
 CDecideDlg::CDecideDlg() : Mapped(res::DecideTemplate()) {}
 
 void CDecideDlg::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(kIdDictionaryLabel, m_pDictionaryLabel);
-    dx.Control(kIdDictionary, m_pDictionary);
-    dx.Control(kIdNoDictionary, m_pNoDictionary);
-    dx.Control(kIdReport, m_pReport);
-    dx.Check(kIdRule, m_bRule);
-    dx.Check(kIdVocabulary, m_bVocabulary);
-    dx.Text(kIdDictionary, m_strDictionary);
-    dx.Check(kIdNoDictionary, m_bNoDictionary);
-    dx.Text(kIdReport, m_strReport);
+    dx.Control(ids::kDictionaryLabel, m_pDictionaryLabel);
+    dx.Control(ids::kDictionary, m_pDictionary);
+    dx.Control(ids::kNoDictionary, m_pNoDictionary);
+    dx.Control(ids::kReport, m_pReport);
+    dx.Check(ids::kRule, m_bRule);
+    dx.Check(ids::kVocabulary, m_bVocabulary);
+    dx.Text(ids::kDictionary, m_strDictionary);
+    dx.Check(ids::kNoDictionary, m_bNoDictionary);
+    dx.Text(ids::kReport, m_strReport);
 }
 
 bool CDecideDlg::OnInitDialog() {

@@ -5,17 +5,20 @@
 #include <optional>
 #include <system_error>
 
-#include "conversion/DecideSettings.h"
-#include "conversion/DecisionReportPath.h"
+#include "decide/DecideSettings.h"
+#include "decide/DecisionReportPath.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "fw/MessageBox.h"
 #include "fw/PathText.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
+
+namespace ids = res::decision_report;
 
 // kReportSummary with the number of rows for %1 and of unsure ones for %2.
 std::string SummaryText(const DecisionReport& report) {
@@ -56,9 +59,9 @@ void CDecisionReportDlg::ShowLast() {
 }
 
 void CDecisionReportDlg::DoDataExchange(fw::DataExchange& dx) {
-    dx.Control(151, m_pPath);
-    dx.Control(152, m_pSummary);
-    dx.Control(153, m_pTable);
+    dx.Control(ids::kPath, m_pPath);
+    dx.Control(ids::kSummary, m_pSummary);
+    dx.Control(ids::kTable, m_pTable);
 }
 
 bool CDecisionReportDlg::OnInitDialog() {

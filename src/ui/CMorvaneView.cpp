@@ -1,6 +1,5 @@
 #include "ui/CMorvaneView.h"
 
-#include "conversion/BatchRun.h"
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
@@ -11,6 +10,7 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "run/BatchRun.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/COptionsDlg.h"
 #include "ui/RunProblemsText.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/RunHost.h"
 #include "fw/CommandTarget.h"
 #include "fw/FormView.h"
 #include "fw/ListBox.h"
+#include "run/RunHost.h"
 
 class DosNamespace;
 class SettingsStore;

@@ -1,7 +1,7 @@
 #include "ui/RunProblemsText.h"
 
-#include "conversion/BatchRun.h"
 #include "res/Strings.h"
+#include "run/BatchRun.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "conversion/BatchRun.h"
 #include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
+#include "run/BatchRun.h"
 #include "settings/SettingsStore.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
-#include "conversion/RunHost.h"
+#include "run/RunHost.h"
 
 // A run and naming host for tests: records what a user would have seen, in order, and answers
 // the existing-output question from a script.

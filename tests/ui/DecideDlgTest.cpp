@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/DecideSettings.h"
+#include "decide/DecideSettings.h"
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/NamedCase.h"
 #include "support/qt/UserInput.h"
@@ -21,14 +23,9 @@
 
 namespace {
 
-constexpr int kRule = 141;
-constexpr int kVocabulary = 142;
-constexpr int kDictionary = 143;
-constexpr int kNoDictionary = 144;
-constexpr int kReport = 145;
-constexpr int kDictionaryLabel = 146;
+namespace ids = res::decide;
 
-using Stored = std::vector<std::pair<std::string, std::string>>;  // keys of [Decide]
+using Stored = std::vector<std::pair<keys::Text, std::string>>;
 
 // The hyphen decision dialog as the user reaches it, from its menu item.
 class DecideDlgTest : public WindowTest {
@@ -49,7 +46,7 @@ protected:
     SettingsStore& Settings() { return App().Settings(); }
     void Store(const Stored& keys) {
         for (const auto& [key, value] : keys)
-            Settings().WriteString("Decide", key, value);
+            Settings().Write(key, value);
     }
     std::string SettingsBytes() const { return ReadBytes(Paths().SettingsFile()); }
 
@@ -61,21 +58,21 @@ protected:
     }
     // Whether the dictionary box can be typed into; its label always goes with it.
     static bool DictionaryEnabled(fw::Dialog& dialog) {
-        const bool box = dialog.Item<fw::Edit>(kDictionary).IsEnabled();
-        EXPECT_EQ(dialog.Item<fw::Static>(kDictionaryLabel).IsEnabled(), box);
+        const bool box = dialog.Item<fw::Edit>(ids::kDictionary).IsEnabled();
+        EXPECT_EQ(dialog.Item<fw::Static>(ids::kDictionaryLabel).IsEnabled(), box);
         return box;
     }
 };
 
 TEST_F(DecideDlgTest, WithoutTheSectionTheRuleIsChosenAndNothingElse) {
     WithDecide([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, kRule), 1);
-        EXPECT_EQ(CheckOf(dialog, kVocabulary), 0);
-        EXPECT_EQ(TextOf(dialog, kDictionary), "");
-        EXPECT_EQ(CheckOf(dialog, kNoDictionary), 0);
-        EXPECT_EQ(TextOf(dialog, kReport), "");
+        EXPECT_EQ(CheckOf(dialog, ids::kRule), 1);
+        EXPECT_EQ(CheckOf(dialog, ids::kVocabulary), 0);
+        EXPECT_EQ(TextOf(dialog, ids::kDictionary), "");
+        EXPECT_EQ(CheckOf(dialog, ids::kNoDictionary), 0);
+        EXPECT_EQ(TextOf(dialog, ids::kReport), "");
         EXPECT_FALSE(DictionaryEnabled(dialog));
-        EXPECT_FALSE(dialog.Item<fw::CheckBox>(kNoDictionary).IsEnabled());
+        EXPECT_FALSE(dialog.Item<fw::CheckBox>(ids::kNoDictionary).IsEnabled());
         EXPECT_TRUE(dialog.Item<fw::Button>(fw::kIdOk).HasFocus());
         EXPECT_EQ(dialog.Widget()->palette().color(QPalette::Window), QColor(192, 192, 192));
         Screenshot("DecideDlg");
@@ -99,11 +96,11 @@ TEST_P(DecideDlgOpenTest, ShowsTheStoredChoices) {
     const OpenCase& c = GetParam();
     Store(c.stored);
     WithDecide([&](fw::Dialog& dialog) {
-        EXPECT_EQ(CheckOf(dialog, kVocabulary), c.vocabulary);
-        EXPECT_EQ(CheckOf(dialog, kRule), 1 - c.vocabulary);
-        EXPECT_EQ(TextOf(dialog, kDictionary), c.dictionary);
-        EXPECT_EQ(CheckOf(dialog, kNoDictionary), c.noDictionary);
-        EXPECT_EQ(TextOf(dialog, kReport), c.report);
+        EXPECT_EQ(CheckOf(dialog, ids::kVocabulary), c.vocabulary);
+        EXPECT_EQ(CheckOf(dialog, ids::kRule), 1 - c.vocabulary);
+        EXPECT_EQ(TextOf(dialog, ids::kDictionary), c.dictionary);
+        EXPECT_EQ(CheckOf(dialog, ids::kNoDictionary), c.noDictionary);
+        EXPECT_EQ(TextOf(dialog, ids::kReport), c.report);
         EXPECT_EQ(DictionaryEnabled(dialog), c.dictionaryEnabled);
         if (std::string(c.name) == "EverythingSet")
             Screenshot("DecideDlgEverythingSet");
@@ -114,29 +111,39 @@ TEST_P(DecideDlgOpenTest, ShowsTheStoredChoices) {
 INSTANTIATE_TEST_SUITE_P(
     Stored, DecideDlgOpenTest,
     testing::Values(
-        OpenCase{"Vocabulary", {{"Mode", "vocabulary"}}, 1, "", 0, "", true},
-        OpenCase{"VocabularyInCapitals", {{"Mode", "VOCABULARY"}}, 1, "", 0, "", true},
-        OpenCase{"UnknownModeIsTheRule", {{"Mode", "words"}}, 0, "", 0, "", false},
-        OpenCase{
-            "NoDictionary", {{"Mode", "vocabulary"}, {"Dictionary", "none"}}, 1, "", 1, "", false},
+        OpenCase{"Vocabulary", {{keys::kDecideMode, "vocabulary"}}, 1, "", 0, "", true},
+        OpenCase{"VocabularyInCapitals", {{keys::kDecideMode, "VOCABULARY"}}, 1, "", 0, "", true},
+        OpenCase{"UnknownModeIsTheRule", {{keys::kDecideMode, "words"}}, 0, "", 0, "", false},
+        OpenCase{"NoDictionary",
+                 {{keys::kDecideMode, "vocabulary"}, {keys::kDecideDictionary, "none"}},
+                 1,
+                 "",
+                 1,
+                 "",
+                 false},
         OpenCase{"NoDictionaryInCapitals",
-                 {{"Mode", "vocabulary"}, {"Dictionary", "NONE"}},
+                 {{keys::kDecideMode, "vocabulary"}, {keys::kDecideDictionary, "NONE"}},
                  1,
                  "",
                  1,
                  "",
                  false},
         OpenCase{"EverythingSet",
-                 {{"Mode", "vocabulary"},
-                  {"Dictionary", "/usr/share/hunspell/en_GB.dic"},
-                  {"Report", "/home/alice/scans/report.tsv"}},
+                 {{keys::kDecideMode, "vocabulary"},
+                  {keys::kDecideDictionary, "/usr/share/hunspell/en_GB.dic"},
+                  {keys::kDecideReport, "/home/alice/scans/report.tsv"}},
                  1,
                  "/usr/share/hunspell/en_GB.dic",
                  0,
                  "/home/alice/scans/report.tsv",
                  true},
-        OpenCase{
-            "DictionaryKeptUnderTheRule", {{"Dictionary", "de_DE"}}, 0, "de_DE", 0, "", false}),
+        OpenCase{"DictionaryKeptUnderTheRule",
+                 {{keys::kDecideDictionary, "de_DE"}},
+                 0,
+                 "de_DE",
+                 0,
+                 "",
+                 false}),
     CaseName());
 
 struct OkCase : NamedCase<OkCase> {
@@ -174,58 +181,67 @@ using Mode = DecideSettings::Mode;
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, DecideDlgOkTest,
-    testing::Values(
-        OkCase{"Vocabulary", {}, {kVocabulary}, {}, Mode::Vocabulary, "", ""},
-        OkCase{"VocabularyWithADictionary",
-               {},
-               {kVocabulary},
-               {{kDictionary, "en_GB"}},
-               Mode::Vocabulary,
-               "en_GB",
-               ""},
-        OkCase{"DictionaryPath",
-               {},
-               {kVocabulary},
-               {{kDictionary, "/opt/dict/fr.dic"}},
-               Mode::Vocabulary,
-               "/opt/dict/fr.dic",
-               ""},
-        OkCase{"NoDictionary", {}, {kVocabulary, kNoDictionary}, {}, Mode::Vocabulary, "none", ""},
-        OkCase{"NoDictionaryTakenBack",
-               {{"Mode", "vocabulary"}, {"Dictionary", "none"}},
-               {kNoDictionary},
-               {},
-               Mode::Vocabulary,
-               "",
-               ""},
-        OkCase{"ReportUnderTheRule",
-               {},
-               {},
-               {{kReport, "/tmp/what-a-default-run-does.tsv"}},
-               Mode::Rule,
-               "",
-               "/tmp/what-a-default-run-does.tsv"},
-        OkCase{"BackToTheRuleKeepsTheDictionary",
-               {{"Mode", "vocabulary"}, {"Dictionary", "en_GB"}, {"Report", "/tmp/r.tsv"}},
-               {kRule},
-               {{kReport, ""}},
-               Mode::Rule,
-               "en_GB",
-               ""},
-        OkCase{"ClickingTheChosenModeKeepsIt",
-               {},
-               {kVocabulary, kVocabulary},
-               {},
-               Mode::Vocabulary,
-               "",
-               ""}),
+    testing::Values(OkCase{"Vocabulary", {}, {ids::kVocabulary}, {}, Mode::Vocabulary, "", ""},
+                    OkCase{"VocabularyWithADictionary",
+                           {},
+                           {ids::kVocabulary},
+                           {{ids::kDictionary, "en_GB"}},
+                           Mode::Vocabulary,
+                           "en_GB",
+                           ""},
+                    OkCase{"DictionaryPath",
+                           {},
+                           {ids::kVocabulary},
+                           {{ids::kDictionary, "/opt/dict/fr.dic"}},
+                           Mode::Vocabulary,
+                           "/opt/dict/fr.dic",
+                           ""},
+                    OkCase{"NoDictionary",
+                           {},
+                           {ids::kVocabulary, ids::kNoDictionary},
+                           {},
+                           Mode::Vocabulary,
+                           "none",
+                           ""},
+                    OkCase{"NoDictionaryTakenBack",
+                           {{keys::kDecideMode, "vocabulary"}, {keys::kDecideDictionary, "none"}},
+                           {ids::kNoDictionary},
+                           {},
+                           Mode::Vocabulary,
+                           "",
+                           ""},
+                    OkCase{"ReportUnderTheRule",
+                           {},
+                           {},
+                           {{ids::kReport, "/tmp/what-a-default-run-does.tsv"}},
+                           Mode::Rule,
+                           "",
+                           "/tmp/what-a-default-run-does.tsv"},
+                    OkCase{"BackToTheRuleKeepsTheDictionary",
+                           {{keys::kDecideMode, "vocabulary"},
+                            {keys::kDecideDictionary, "en_GB"},
+                            {keys::kDecideReport, "/tmp/r.tsv"}},
+                           {ids::kRule},
+                           {{ids::kReport, ""}},
+                           Mode::Rule,
+                           "en_GB",
+                           ""},
+                    OkCase{"ClickingTheChosenModeKeepsIt",
+                           {},
+                           {ids::kVocabulary, ids::kVocabulary},
+                           {},
+                           Mode::Vocabulary,
+                           "",
+                           ""}),
     CaseName());
 
 TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
     const Stored cases[] = {
         {},
-        {{"Dictionary", "de_DE"}},
-        {{"Mode", "Vocabulary"}, {"Dictionary", "NONE"}, {"Report", "/tmp/r.tsv"}},
+        {{keys::kDecideDictionary, "de_DE"}},
+        {{keys::kDecideMode, "Vocabulary"},
+         {keys::kDecideDictionary, "NONE"},
+         {keys::kDecideReport, "/tmp/r.tsv"}},
     };
     for (const Stored& stored : cases) {
         SCOPED_TRACE(stored.empty() ? "NoSection" : stored.front().second);
@@ -239,18 +255,18 @@ TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
 TEST_F(DecideDlgTest, ARelativeReportPathIsRefusedAndTheDialogStaysOpen) {
     const std::string before = SettingsBytes();
     WithDecide([&](fw::Dialog& dialog) {
-        Click(kVocabulary);
-        Type(kReport, "reports/last.tsv");
+        Click(ids::kVocabulary);
+        Type(ids::kReport, "reports/last.tsv");
         Click(fw::kIdOk);
         EXPECT_TRUE(dialog.IsOpen());
         ASSERT_EQ(Hooks().messages.size(), 1u);
         EXPECT_EQ(Hooks().messages[0].text, strings::kReportNotAbsolute);
         EXPECT_EQ(Hooks().messages[0].ownerTemplate, res::kIdDecide);
-        EXPECT_TRUE(dialog.Item<fw::Edit>(kReport).HasFocus());
+        EXPECT_TRUE(dialog.Item<fw::Edit>(ids::kReport).HasFocus());
         EXPECT_EQ(SettingsBytes(), before);
 
-        dialog.Item<fw::Edit>(kReport).SetText("");
-        Type(kReport, "/tmp/last.tsv");
+        dialog.Item<fw::Edit>(ids::kReport).SetText("");
+        Type(ids::kReport, "/tmp/last.tsv");
         Click(fw::kIdOk);
         EXPECT_FALSE(dialog.IsOpen());
     });
@@ -264,7 +280,7 @@ struct Closing {
 };
 
 TEST_F(DecideDlgTest, CancelEscAndTheCloseBoxWriteNothing) {
-    Store({{"Mode", "vocabulary"}, {"Dictionary", "en_US"}});
+    Store({{keys::kDecideMode, "vocabulary"}, {keys::kDecideDictionary, "en_US"}});
     const std::string before = SettingsBytes();
     const Closing closings[] = {
         {"CancelButton", [this](fw::Dialog&) { Click(fw::kIdCancel); }},
@@ -274,9 +290,9 @@ TEST_F(DecideDlgTest, CancelEscAndTheCloseBoxWriteNothing) {
     for (const Closing& c : closings) {
         SCOPED_TRACE(c.name);
         WithDecide([&](fw::Dialog& dialog) {
-            Click(kNoDictionary);
-            Type(kReport, "/tmp/report.tsv");
-            Click(kRule);
+            Click(ids::kNoDictionary);
+            Type(ids::kReport, "/tmp/report.tsv");
+            Click(ids::kRule);
             c.close(dialog);
             EXPECT_FALSE(dialog.IsOpen());
         });
@@ -286,21 +302,21 @@ TEST_F(DecideDlgTest, CancelEscAndTheCloseBoxWriteNothing) {
 
 TEST_F(DecideDlgTest, TheDictionaryIsTypedOnlyWhenTheWordsDecideWithOne) {
     WithDecide([&](fw::Dialog& dialog) {
-        fw::CheckBox& none = dialog.Item<fw::CheckBox>(kNoDictionary);
-        Click(kVocabulary);
+        fw::CheckBox& none = dialog.Item<fw::CheckBox>(ids::kNoDictionary);
+        Click(ids::kVocabulary);
         EXPECT_TRUE(DictionaryEnabled(dialog));
         EXPECT_TRUE(none.IsEnabled());
-        Type(kDictionary, "en_GB");
-        Click(kNoDictionary);
+        Type(ids::kDictionary, "en_GB");
+        Click(ids::kNoDictionary);
         EXPECT_FALSE(DictionaryEnabled(dialog));
         EXPECT_TRUE(none.IsEnabled());
-        Click(kNoDictionary);
+        Click(ids::kNoDictionary);
         EXPECT_TRUE(DictionaryEnabled(dialog));
-        EXPECT_EQ(TextOf(dialog, kDictionary), "en_GB");
-        Click(kRule);
+        EXPECT_EQ(TextOf(dialog, ids::kDictionary), "en_GB");
+        Click(ids::kRule);
         EXPECT_FALSE(DictionaryEnabled(dialog));
         EXPECT_FALSE(none.IsEnabled());
-        EXPECT_EQ(CheckOf(dialog, kVocabulary), 0);
+        EXPECT_EQ(CheckOf(dialog, ids::kVocabulary), 0);
         dialog.PressCancel();
     });
 }

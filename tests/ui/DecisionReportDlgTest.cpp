@@ -11,8 +11,10 @@
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/Table.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/qt/UserInput.h"
 #include "support/qt/WindowTest.h"
@@ -20,8 +22,7 @@
 
 namespace {
 
-constexpr int kSummary = 152;
-constexpr int kTable = 153;
+namespace ids = res::decision_report;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -67,10 +68,10 @@ protected:
 };
 
 TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
-    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
-        fw::Table& table = dialog.Item<fw::Table>(kTable);
+        fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
@@ -85,7 +86,7 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
                 {"C:\\SCANS\\B.TXT", "1", "join", "folder", "yes", "con", "verted", "converted"},
                 {"C:\\SCANS\\B.TXT", "6", "dash", "dash", "yes", "word", "", "word--"},
             }));
-        EXPECT_EQ(dialog.Item<fw::Static>(kSummary).GetText(),
+        EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
                   "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました");
         // What the user sees is what the table holds.
         auto* view = qobject_cast<QTableView*>(table.Widget());
@@ -101,11 +102,11 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
 }
 
 TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
-    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const std::string before = ReadBytes(DefaultReportPath());
     OpenReport([&](fw::Dialog& dialog) {
-        fw::Table& table = dialog.Item<fw::Table>(kTable);
+        fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         auto* view = static_cast<QTableView*>(table.Widget());
         const QModelIndex cell = view->model()->index(0, 2);
         EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
@@ -124,10 +125,10 @@ TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
 TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     const std::string path = Temp().Write(
         "d/reports/default-run.tsv", kHeader + "C:\\A.TXT\t2\tjoin\tfilter\tyes\tab\tc\tabc\n");
-    Settings().WriteString("Decide", "Report", path);
+    Settings().Write(keys::kDecideReport, path);
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
-        EXPECT_EQ(TableRows(dialog.Item<fw::Table>(kTable)),
+        EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
                   (Rows{{"C:\\A.TXT", "2", "join", "filter", "yes", "ab", "c", "abc"}}));
         dialog.PressCancel();
     });
@@ -135,7 +136,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
 }
 
 TEST_F(DecisionReportDlgTest, EscAndTheCloseBoxCloseIt) {
-    Settings().WriteString("Decide", "Mode", "vocabulary");
+    Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", kHeader);
     const struct {
         const char* name;
@@ -148,7 +149,7 @@ TEST_F(DecisionReportDlgTest, EscAndTheCloseBoxCloseIt) {
     for (const auto& c : closings) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(OpenReport([&](fw::Dialog& dialog) {
-            EXPECT_EQ(dialog.Item<fw::Table>(kTable).GetRowCount(), 0);
+            EXPECT_EQ(dialog.Item<fw::Table>(ids::kTable).GetRowCount(), 0);
             c.close(dialog);
             EXPECT_FALSE(dialog.IsOpen());
         }));
@@ -188,8 +189,8 @@ TEST_F(DecisionReportDlgTest, WithoutAReportAMessageSaysWhyAndNothingOpens) {
         SCOPED_TRACE(c.name);
         Hooks().messages.clear();
         const std::string report = c.setUp(Temp());
-        Settings().WriteString("Decide", "Report", report);
-        Settings().WriteString("Decide", "Mode", c.vocabulary ? "vocabulary" : "");
+        Settings().Write(keys::kDecideReport, report);
+        Settings().Write(keys::kDecideMode, c.vocabulary ? "vocabulary" : "");
         const std::string path = report.empty() ? DefaultReportPath() : report;
 
         EXPECT_FALSE(OpenReport([](fw::Dialog& dialog) { dialog.PressOk(); }));

@@ -12,6 +12,7 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
@@ -53,9 +54,11 @@ protected:
 
     void StoreMode(int mode) {
         if (mode != kNoMode)
-            App().Settings().WriteInt("Filename", "Mode", mode);
+            App().Settings().Write(keys::kNamingMode, mode);
     }
-    int StoredMode() { return App().Settings().ReadInt("Filename", "Mode", kNoMode); }
+    int StoredMode() {
+        return App().Settings().ReadInt(keys::kNaming, keys::kNamingMode.key, kNoMode);
+    }
 
     // The check boxes that are checked now, in the order 111, 112, 129, 130.
     Ids Checked() {

@@ -62,7 +62,7 @@ protected:
 // the run keeps the words and clean-up options it read at its Start, the next Start uses the
 // new ones.
 TEST_F(OptionsDlgAndStart, ChangesDuringARunReachTheNextStartOnly) {
-    Settings().WriteInt("Filename", "Mode", 1);
+    Settings().Write(keys::kNamingMode, 1);
     const int questions = StartRun([&](fw::Dialog& options) {
         Type(ids::kWord, "socio-");
         Click(ids::kAdd);

@@ -77,7 +77,7 @@ TEST_F(OptionsDlgTest, CancelAfterAddingAndDeletingWritesNothing) {
                              "\x1a"
                              "tail";
     WriteList(list);
-    Settings().WriteInt("Filename", "Mode", 2);
+    Settings().Write(keys::kNamingMode, 2);
     const std::string settings = ReadBytes(Paths().SettingsFile());
     WithOptions([&](fw::Dialog& dialog) {
         Type(ids::kWord, "new-");

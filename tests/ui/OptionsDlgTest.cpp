@@ -56,7 +56,7 @@ struct ModeCase : NamedCase<ModeCase> {
 class OptionsDlgModeTest : public OptionsDlgTest, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(OptionsDlgModeTest, StoredModeChecksOneBox) {
-    Settings().WriteInt("Filename", "Mode", GetParam().stored);
+    Settings().Write(keys::kNamingMode, GetParam().stored);
     WithOptions([&](fw::Dialog& dialog) {
         for (const int box : {ids::kFindFreeNumber, ids::kOverwrite, ids::kAsk})
             EXPECT_EQ(CheckOf(dialog, box), box == GetParam().checkedBox ? 1 : 0) << "box " << box;
@@ -175,7 +175,7 @@ class OptionsDlgNamingTest : public OptionsDlgTest,
                              public testing::WithParamInterface<NamingCase> {};
 
 TEST_P(OptionsDlgNamingTest, NamingBoxesAreOneChoiceThatCannotBeEmptied) {
-    Settings().WriteInt("Filename", "Mode", GetParam().storedMode);
+    Settings().Write(keys::kNamingMode, GetParam().storedMode);
     WithOptions([&](fw::Dialog& dialog) {
         for (const auto& [clicked, checked] : GetParam().clicks) {
             SCOPED_TRACE("click on " + std::to_string(clicked));

@@ -21,6 +21,7 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
@@ -156,8 +157,8 @@ protected:
         Temp().Write("c/jobs/p1.txt", "a hy\xC2\xAC\r\n");
         Temp().Write("c/jobs/p2.txt", "phen b\r\n");
         SettingsStore settings = Settings();
-        settings.WriteString("Decide", "Hyphens", "ascii,not");
-        settings.WriteInt("Decide", "AcrossFiles", 1);
+        settings.Write(keys::kDecideHyphens, "ascii,not");
+        settings.Write(keys::kDecideAcrossFiles, 1);
     }
 };
 
@@ -223,7 +224,7 @@ TEST_F(WindowRunLikeTheCommandLine, GivesTheSameBytes) {
 class WindowRunAsking : public WindowRun {
 protected:
     void Prepare() override {
-        Settings().WriteInt("Filename", "Mode", 1);
+        Settings().Write(keys::kNamingMode, 1);
         Temp().Write("c/jobs/a.ocr", kPage);
         Temp().Write("c/jobs/b.ocr", kOtherPage);
         Temp().Write("c/jobs/A.TXT", kOld);
@@ -249,7 +250,7 @@ protected:
             Click(kOk);
         };
     }
-    int StoredMode() { return Settings().ReadInt("Filename", "Mode", -1); }
+    int StoredMode() { return Settings().ReadInt(keys::kNaming, keys::kNamingMode.key, -1); }
 
     int questions_ = 0;
     std::vector<std::string> asked_;
@@ -366,7 +367,7 @@ class WindowRunChangingFolder : public WindowRun {
 protected:
     void Prepare() override {
         SettingsStore settings = Settings();
-        settings.WriteInt("Filename", "Mode", 1);
+        settings.Write(keys::kNamingMode, 1);
         settings.WriteString("Default", "Ext", ".OUT");
         Temp().Write("c/jobs/a.txt", "top a\r\n");
         Temp().Write("c/jobs/b.txt", "top b\r\n");

@@ -1,0 +1,53 @@
+#include "decide/DecidingRun.h"
+
+#include "decide/SpellDictionary.h"
+#include "pipeline/PageChain.h"
+
+namespace {
+
+HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet& words,
+                          const Vocabulary& vocabulary, const SpellDictionary* dictionary) {
+    if (settings.mode == DecideSettings::Mode::Vocabulary)
+        return HyphenDecider(words, vocabulary.Folder(), dictionary);
+    return HyphenDecider(words);
+}
+
+}  // namespace
+
+bool DecidingRun::Wanted(const DecideSettings& settings) {
+    return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
+           settings.dryRun;
+}
+
+DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
+                         const ExceptionWordSet& words, const std::vector<std::string>& inputs,
+                         const HyphenForms& forms)
+    : vocabulary_(Vocabulary::kChunkSize, forms),
+      dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
+                      ? SpellDictionary::Open(settings.dictionary)
+                      : nullptr),
+      decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
+      // Rows are made only for a report that is to be written.
+      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
+                  DecidingConversion::kChunkSize, forms),
+      acrossFiles_(settings.acrossFiles) {
+    if (settings.mode == DecideSettings::Mode::Vocabulary)
+        for (const std::string& input : inputs)
+            vocabulary_.ReadFile(input);
+    vocabulary_.Finish();
+}
+
+DecidingRun::~DecidingRun() = default;
+
+void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
+                              const std::string& hostPath, ChunkPump& pump,
+                              FollowingInputs& following) {
+    if (!acrossFiles_) {
+        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
+        return;
+    }
+    PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
+        return vocabulary_.File(path);
+    });
+    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decide/DecideSettings.h"
+#include "decide/DecidingConversion.h"
+#include "decide/DecisionTable.h"
+#include "decide/HyphenDecider.h"
+#include "decide/Vocabulary.h"
+
+class ChunkPump;
+class FollowingInputs;
+class SpellDictionary;
+class TextReader;
+class TextWriter;
+
+// The part of a run that decides line-end hyphens: the words of the listed files, counted
+// before the first file, the dictionary, the decisions and their report.
+class DecidingRun {
+public:
+    // Whether a run with these settings converts through here rather than through the line
+    // filter alone.
+    static bool Wanted(const DecideSettings& settings);
+
+    // Reads the words of `inputs` (host paths) when the vocabulary mode is on, and opens the
+    // dictionary; lines that end in one of `forms` are hyphenated. Throws std::runtime_error
+    // when a named dictionary cannot be had and std::system_error on a read error.
+    DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
+                const ExceptionWordSet& words, const std::vector<std::string>& inputs,
+                const HyphenForms& forms = HyphenForms());
+    ~DecidingRun();
+
+    // Converts one open input; `output` null for a dry run. With joins across files, a word
+    // split at its end may take the start of the `following` file.
+    void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
+                     const std::string& hostPath, ChunkPump& pump, FollowingInputs& following);
+    // The next file converted is not the one after the last.
+    void BreakStream() { conversion_.BreakStream(); }
+
+    const DecisionTable& Table() const { return table_; }
+
+private:
+    Vocabulary vocabulary_;
+    std::unique_ptr<SpellDictionary> dictionary_;
+    HyphenDecider decider_;
+    DecisionTable table_;
+    DecidingConversion conversion_;
+    const bool acrossFiles_;
+};

@@ -1,0 +1,199 @@
+#include "decide/HyphenDecider.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "conversion/ExceptionWordSet.h"
+#include "decide/HyphenSite.h"
+#include "decide/SpellDictionary.h"
+#include "decide/SplitEvidence.h"
+#include "decide/WordCounts.h"
+
+namespace {
+
+using Action = HyphenDecision::Action;
+
+// How many times more often one form must be found than the other for a sure decision.
+constexpr std::uint32_t kMajority = 4;
+
+// First halves that English writes with a hyphen before a whole word.
+constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
+                                                       "half", "quasi", "pseudo", "well"};
+// Second halves that stand only at the end of a longer word.
+constexpr std::array<std::string_view, 30> kSuffixes = {
+    "tion", "tions", "sion", "sions", "ment", "ments", "ness", "ing", "ings", "ly",
+    "ity",  "ities", "able", "ible",  "ous",  "ive",   "ed",   "er",  "ers",  "est",
+    "al",   "ism",   "ist",  "ists",  "ance", "ence",  "ant",  "ent", "ize",  "ture"};
+// Second halves that English joins with a hyphen to words of every kind: "debhelper-like".
+constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "specific", "related",
+                                                           "wide", "free",  "aware",    "friendly"};
+// Words after which a hyphen at the line end is the first half of a pair: "pre- and post-".
+constexpr std::array<std::string_view, 3> kConjunctions = {"and", "or", "nor"};
+
+bool HasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), folded) != words.end();
+}
+
+HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
+    return {action, rule, sure};
+}
+
+// The form more likely at this line end, by the splits here of each (SplitEvidence); nothing
+// when neither is, or both as much. Sure when the other form is rare beside it: a text that
+// writes a word both ways leaves the choice open.
+bool ByCounts(const SplitEvidence& evidence, HyphenDecision& decision, std::string_view rule) {
+    const std::uint64_t kept = evidence.KeptHere();
+    const std::uint64_t joined = evidence.JoinedHere();
+    if (kept == joined)
+        return false;
+    const std::uint64_t more = std::max(kept, joined);
+    const std::uint64_t less = std::min(kept, joined);
+    decision = Decided(kept > joined ? Action::Keep : Action::Join, rule, less <= more / kMajority);
+    return true;
+}
+
+// Whether the file's splits here are too many for the joined word that it writes: at least
+// twice the share of its splits elsewhere that the folder's splits give the joined word here.
+bool SplitsHereBeyondTheJoined(const SplitEvidence& file, const SplitEvidence& folder) {
+    if (file.Elsewhere() == 0 || folder.Elsewhere() == 0)
+        return false;
+    // file.Here() / 2 > file.Elsewhere() * folder's joined here / folder.Elsewhere(), the
+    // folder's joined here being folder.JoinedHere() / (kept + joined).
+    const auto real = [](std::uint64_t n) { return static_cast<double>(n); };
+    const double scale = real(folder.Kept()) + real(folder.Joined());
+    return real(file.Here()) * real(folder.Elsewhere()) * scale >
+           2.0 * real(file.Elsewhere()) * real(folder.JoinedHere());
+}
+
+// A split word keeps its letter case across the split; "NUL-terminated", "non-English",
+// "stream-LF" and "ECN-Capable" change it at the hyphen.
+bool ChangesCase(const HyphenSite& site) {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = site.rightToken;
+    if (IsUpper(left.back()) != IsUpper(right[0]))
+        return true;
+    const bool capitalsBefore =
+        left.size() >= 2 && IsUpper(left[left.size() - 2]) && IsUpper(left.back());
+    return capitalsBefore &&
+           std::any_of(right.begin(), right.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A word with a hyphen of its own is a compound, which is broken only at its hyphens.
+bool HasHyphenOfItsOwn(const HyphenSite& site) {
+    return site.end.stem.find('-') != std::string_view::npos ||
+           site.rightToken.find('-') != std::string_view::npos;
+}
+
+}  // namespace
+
+HyphenDecider::HyphenDecider(const ExceptionWordSet& list) : list_(list) {}
+
+HyphenDecider::HyphenDecider(const ExceptionWordSet& list, const WordCounts& folder,
+                             const SpellDictionary* dictionary)
+    : list_(list), folder_(&folder), dictionary_(dictionary) {}
+
+HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& fileWords) const {
+    using Form = LineEndHyphen::Form;
+    if (site.end.form == Form::Dash)
+        return Decided(Action::Dash, "dash", true);
+    if (!list_.IsEmpty() && list_.Contains(site.end.word))
+        return Decided(Action::Keep, "list", true);
+    if (folder_ == nullptr)
+        return Decided(Action::Join, "filter", false);
+    if (site.end.form == Form::Lone)
+        return Decided(Action::Leave, "lone", true);
+    if (site.rightWord.empty())
+        return Decided(Action::Leave, "end", true);
+    return ByVocabulary(site, fileWords);
+}
+
+HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
+                                           const WordCounts& fileWords) const {
+    if (site.rightToken.empty())
+        return ByRules(site);
+    HyphenDecision decision = ByEvidence(site, fileWords);
+    // The dictionary checks each part of a hyphenated word alone, which says nothing of the
+    // joined one.
+    if (decision.rule.empty() && dictionary_ != nullptr && !HasHyphenOfItsOwn(site))
+        decision = ByDictionary(site);
+    if (decision.rule.empty())
+        return ByRules(site);
+    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch".
+    if (decision.action == Action::Join && ChangesCase(site))
+        return Decided(Action::Keep, "capital", false);
+    return decision;
+}
+
+HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
+                                         const WordCounts& fileWords) const {
+    const SplitEvidence::Keys keys(site);
+    const SplitEvidence inFile(fileWords, keys);
+    HyphenDecision byFile;
+    const bool fileDecides = ByCounts(inFile, byFile, "document");
+    const bool thin = std::max(inFile.Kept(), inFile.Joined()) <= 1;
+    // The folder is asked only where it may change the file's answer.
+    if (fileDecides && !thin && (byFile.action == Action::Keep || inFile.Elsewhere() == 0))
+        return byFile;
+    const SplitEvidence inFolder(*folder_, keys);
+    HyphenDecision byFolder;
+    const bool folderDecides = ByCounts(inFolder, byFolder, "folder");
+    if (!fileDecides)
+        return folderDecides ? byFolder : HyphenDecision{};
+    if (!folderDecides || byFolder.action == byFile.action)
+        return byFile;
+    // The file writes the word joined away from line ends, and with its hyphen at them.
+    if (!thin)
+        return byFolder.action == Action::Keep && SplitsHereBeyondTheJoined(inFile, inFolder)
+                   ? Decided(Action::Keep, "document", false)
+                   : byFile;
+    // A file's single word gives way to a clear majority of the folder's. Else the word is
+    // written both ways, and the splits of a word written with its hyphen all fall here.
+    return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
+}
+
+HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
+    const std::string left(site.end.stem);
+    const std::string right(site.rightToken);
+    // A joined word the dictionary knows is evidence; two known halves are not, as closed
+    // compounds ("stacktrace") are missing from it.
+    const bool joined = dictionary_->Knows(left + right);
+    const bool halves = dictionary_->Knows(left) && dictionary_->Knows(right);
+    if (joined)
+        return Decided(Action::Join, "dictionary", true);
+    if (halves)
+        return Decided(Action::Keep, "dictionary", false);
+    return {};
+}
+
+HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
+    const std::string_view right = site.rightToken;
+    if (right.empty())
+        return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
+                                                     : Decided(Action::Join, "default", false);
+    if (ChangesCase(site))
+        return Decided(Action::Keep, "capital", false);
+    if (HasHyphenOfItsOwn(site))
+        return Decided(Action::Keep, "compound", false);
+    const std::string left = WordCounts::Folded(site.end.stem);
+    const std::string folded = WordCounts::Folded(right);
+    if (IsOneOf(folded, kConjunctions))
+        return Decided(Action::Leave, "pair", false);
+    if (IsOneOf(folded, kCompoundEnds))
+        return Decided(Action::Keep, "compound", false);
+    if (IsOneOf(left, kPrefixes))
+        return Decided(Action::Keep, "prefix", false);
+    if (IsOneOf(folded, kSuffixes))
+        return Decided(Action::Join, "suffix", false);
+    return Decided(Action::Join, "default", false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "decide/HyphenDecision.h"
+
+class ExceptionWordSet;
+class SpellDictionary;
+class WordCounts;
+struct HyphenSite;
+
+// Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
+// other hyphen goes. By vocabulary, in this order: the word list; the file's own words (the
+// form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
+// wins, see SplitEvidence); the folder's words; the spelling dictionary; then rules of English
+// spelling. Evidence that leaves the choice open and every rule are not counted as sure; a
+// change of letter case at the hyphen keeps it whatever the counts say.
+class HyphenDecider {
+public:
+    // The line filter's own decisions, for a report of what a default run does.
+    explicit HyphenDecider(const ExceptionWordSet& list);
+    // Decisions by vocabulary; `dictionary` may be null.
+    HyphenDecider(const ExceptionWordSet& list, const WordCounts& folder,
+                  const SpellDictionary* dictionary);
+
+    HyphenDecision Decide(const HyphenSite& site, const WordCounts& fileWords) const;
+
+    // Whether a joined word takes the continuation's first word across its leading blanks,
+    // where the line filter would close the line at the first blank.
+    bool MovesIndentedWords() const { return folder_ != nullptr; }
+
+private:
+    HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
+    // The file's and the folder's counts; no rule when neither decides.
+    HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
+    HyphenDecision ByDictionary(const HyphenSite& site) const;
+    static HyphenDecision ByRules(const HyphenSite& site);
+
+    const ExceptionWordSet& list_;
+    const WordCounts* folder_ = nullptr;
+    const SpellDictionary* dictionary_ = nullptr;
+};

@@ -1,0 +1,213 @@
+#include "decide/HyphenLineConverter.h"
+
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "conversion/LineWords.h"
+#include "decide/HyphenDecider.h"
+#include "decide/HyphenSite.h"
+#include "pipeline/PageChain.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+using Action = HyphenDecision::Action;
+using Mark = HyphenFormFilter::Mark;
+constexpr std::size_t kReadSize = LineFilter::kReadSize;
+
+// Drops the leading blanks of a NUL-terminated line of `size` bytes, in place; returns the
+// new size.
+std::size_t DropLeadingBlanks(char* line, std::size_t size) {
+    std::size_t blanks = 0;
+    while (LineWords::IsBlank(line[blanks]) && line[blanks] != '\n')
+        ++blanks;
+    if (blanks > 0)
+        std::memmove(line, line + blanks, size - blanks + 1);
+    return size - blanks;
+}
+
+// The reads of the lead, the piece, what follows it and the following files, in turn, each told
+// by its part and with the words of its file.
+class Reads {
+public:
+    enum class Part { Lead, Piece, After, None };
+
+    Reads(const HyphenLineConverter::Piece& piece, const WordCounts& fileWords)
+        : ranges_{piece.lead, piece.bytes, piece.after}, chain_(piece.chain), words_(&fileWords) {}
+
+    // The next read into `buffer` and its length; Part::None when there is none. The following
+    // files are read only when `intoChain`.
+    Part Next(char* buffer, std::size_t& size, const WordCounts*& words, bool intoChain) {
+        words = words_;
+        for (; index_ < 3; ++index_, at_ = nullptr) {
+            const std::string_view range = ranges_[index_];
+            if (at_ == nullptr)
+                at_ = range.data();
+            if (at_ != range.data() + range.size()) {
+                size = TextReader::SplitRead(at_, range.data() + range.size(), buffer, kReadSize);
+                return static_cast<Part>(index_);
+            }
+        }
+        size = chain_ != nullptr && intoChain ? chain_->Next(buffer, words) : 0;
+        if (size > 0)
+            return Part::After;
+        buffer[0] = '\0';
+        return Part::None;
+    }
+
+private:
+    std::string_view ranges_[3];
+    PageChain* chain_;
+    const WordCounts* words_;
+    std::size_t index_ = 0;
+    const char* at_ = nullptr;
+};
+
+}  // namespace
+
+HyphenLineConverter::HyphenLineConverter(const ConversionOptions& options,
+                                         const HyphenDecider& decider, const HyphenForms& forms)
+    : filter_(LineFilter(options, kept_), forms),
+      decider_(decider),
+      line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
+      next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
+
+void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
+                                  const WordCounts& fileWords, bool report, Result& result) {
+    using Part = Reads::Part;
+    filter_.StartFile();
+    const std::size_t raw = piece.bytes.size();
+    if (result.capacity < 4 * raw) {
+        // Rounded up, so that pieces a few bytes longer than the last do not each take a new
+        // buffer, whose pages the kernel would then have to clear again.
+        result.capacity = std::bit_ceil(4 * raw);
+        result.output = std::make_unique_for_overwrite<char[]>(result.capacity);
+    }
+    result.outputSize = 0;
+    result.rows.clear();
+    result.tookChain = false;
+    result.chainOutput.clear();
+    result.lastDecision = {};
+    char* output = result.output.get();
+    Reads reads(piece, fileWords);
+    // A read as the filter is to see it; its line end is that of the raw read.
+    const auto next = [&](char* buffer, std::size_t& size, bool& endsLine, Mark& mark,
+                          const WordCounts*& words, bool intoChain) {
+        const Part part = reads.Next(buffer, size, words, intoChain);
+        endsLine = size > 0 && buffer[size - 1] == '\n';
+        mark = filter_.Prepare(buffer);
+        if (!filter_.OnlyAscii())
+            size = std::strlen(buffer);
+        return part;
+    };
+    // Filtered bytes of the following files go into this output up to the line end that
+    // closes the joined word.
+    bool taking = false;
+    const auto take = [&](std::string_view bytes) {
+        const std::size_t lineEnd = bytes.find('\n');
+        taking = lineEnd == bytes.npos;
+        bytes = bytes.substr(0, taking ? bytes.size() : lineEnd + 1);
+        const std::size_t at = result.chainOutput.size();
+        result.chainOutput.resize(at + 2 * bytes.size());
+        result.chainOutput.resize(
+            at + TextWriter::ToDiskLineEnds(bytes.data(), bytes.size(), &result.chainOutput[at]));
+    };
+    std::size_t size = 0;
+    bool endsLine = false;
+    Mark mark = Mark::None;
+    const WordCounts* words = nullptr;
+    Part part = next(line_.get(), size, endsLine, mark, words, false);
+    std::uint64_t lineNumber = 1;
+    // The row whose result waits for the next line's output, where the joined word ends.
+    std::optional<DecisionTable::Row> open;
+    while (part != Part::None && (part != Part::After || open || taking)) {
+        const std::string_view content = LineWords::Content(line_.get());
+        const bool hyphenated = mark != Mark::Ordinary && !content.empty() && content.back() == '-';
+        std::size_t nextSize = 0;
+        bool nextEndsLine = false;
+        Mark nextMark = Mark::None;
+        const WordCounts* nextWords = nullptr;
+        const Part nextPart =
+            next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords, hyphenated || taking);
+
+        std::optional<HyphenDecision> decision;
+        HyphenSite site;
+        if (hyphenated) {
+            site =
+                HyphenSite::Of(content, nextPart == Part::None ? std::string_view()
+                                                               : LineWords::Content(next_.get()));
+            if (part == Part::Lead && piece.leadDecision)
+                decision = piece.leadDecision;
+            else
+                decision = decider_.Decide(site, *words);
+            if (mark == Mark::Soft && decision->action == Action::Keep)
+                decision = HyphenDecision{Action::Join, "soft", true};
+        }
+        if (!kept_.IsEmpty())
+            kept_.Clear();
+        if (decision && (decision->action == Action::Keep || decision->action == Action::Leave))
+            kept_.Add(site.end.word);
+        const bool reported = report && decision && part == Part::Piece;
+        DecisionTable::Row row;
+        if (reported)
+            row = {name,
+                   lineNumber,
+                   *decision,
+                   std::string(site.end.word),
+                   std::string(site.rightWord),
+                   {}};
+
+        const std::string_view out = filter_.Filter(line_.get(), mark);
+        const bool leaves = decision && decision->action == Action::Leave;
+        if (leaves)
+            filter_.StartFile();
+        if (part == Part::Piece) {
+            output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
+            if (leaves)
+                output += TextWriter::ToDiskLineEnds("\n", 1, output);
+        } else if (taking) {
+            take(out);
+            if (taking && leaves)
+                take("\n");
+        }
+        if (open) {
+            open->result += out.substr(0, out.find('\n'));
+            result.rows.push_back(std::move(*open));
+            open.reset();
+        }
+        if (part == Part::Piece && nextPart != Part::Piece) {
+            result.lastDecision = decision.value_or(HyphenDecision{});
+            // The last line of the file: a word left open reads on into the following files.
+            taking = nextPart == Part::After && piece.chain != nullptr && filter_.JoinPending();
+            result.tookChain = taking;
+        }
+        if (decision) {
+            const Action action = decision->action;
+            const bool joins = action == Action::Join || action == Action::Keep;
+            if (joins && nextPart != Part::None && decider_.MovesIndentedWords())
+                nextSize = DropLeadingBlanks(next_.get(), nextSize);
+            if (reported && joins) {
+                row.result = std::string(LineWords::LastWord(out));
+                open = std::move(row);
+            } else if (reported) {
+                row.result = row.left;
+                result.rows.push_back(std::move(row));
+            }
+        }
+
+        if (endsLine && part == Part::Piece)
+            ++lineNumber;
+        std::swap(line_, next_);
+        part = nextPart;
+        size = nextSize;
+        endsLine = nextEndsLine;
+        mark = nextMark;
+        words = nextWords;
+    }
+    if (open)
+        result.rows.push_back(std::move(*open));
+    result.outputSize = static_cast<std::size_t>(output - result.output.get());
+    result.lineEnds = lineNumber - 1;
+}

@@ -1,0 +1,375 @@
+#include "run/BatchRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/HyphenForms.h"
+#include "conversion/LineFilter.h"
+#include "decide/DecideSettings.h"
+#include "decide/DecidingRun.h"
+#include "decide/DecisionReportPath.h"
+#include "naming/ListedInputs.h"
+#include "naming/OutputNameResolver.h"
+#include "pipeline/FileConversion.h"
+#include "pipeline/LineConversion.h"
+#include "platform/AnsiText.h"
+#include "platform/DosNamespace.h"
+#include "platform/StagedFile.h"
+#include "platform/TextFile.h"
+#include "res/Strings.h"
+#include "run/RunHost.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+// A name taken between its resolution and the rename is resolved again, a few times at most.
+constexpr int kPlaceAttempts = 10;
+
+// The system's words for an error met while opening an input or making an output. Opening
+// refuses anything but a regular file with EINVAL.
+std::string Reason(int error) {
+    if (error == EINVAL)
+        return "not a regular file";
+    return std::strerror(error);
+}
+
+std::string FolderOf(const std::string& hostPath) {
+    const std::size_t slash = hostPath.rfind('/');
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+std::string NameOf(const std::string& hostPath) {
+    return hostPath.substr(hostPath.rfind('/') + 1);
+}
+
+// What one run needs for each of its files.
+struct RunContext {
+    RunHost& host;
+    const SettingsStore& store;
+    const DosNamespace& dos;
+    const ListedInputs& inputs;
+    const LineFilter& filter;
+    FileConversion& conversion;
+    LineConversion* lines;  // the line-by-line way of the opt-in features, when on
+    const std::vector<std::string>& files;
+    // Set when the settings decide hyphens or want a report; a dry run has it too.
+    DecidingRun* deciding;
+    bool dryRun;
+};
+
+// The run's files after the one converted, opened as the run opens its inputs.
+class RunFollowingInputs final : public FollowingInputs {
+public:
+    RunFollowingInputs(const RunContext& run, std::size_t current) : run_(run), current_(current) {}
+
+    bool Open(std::size_t index, TextReader& input) override {
+        const std::string hostPath = HostPath(index);
+        return !hostPath.empty() && input.Open(hostPath);
+    }
+
+    std::string HostPath(std::size_t index) const override {
+        const std::size_t file = current_ + 1 + index;
+        if (file >= run_.files.size())
+            return {};
+        return run_.dos.ToHost(run_.host.Folder() + run_.files[file]);
+    }
+
+private:
+    const RunContext& run_;
+    const std::size_t current_;
+};
+
+class FileRun {
+public:
+    FileRun(const RunContext& run, std::size_t index)
+        : run_(run), index_(index), entry_(run.files[index]) {
+        report_.name = AnsiUpper(entry_);
+    }
+
+    // Name, status, then the conversion. A read or write error ends as Failed, with the
+    // temporary output removed.
+    FileReport Convert() {
+        if (run_.dryRun)
+            return DryRun();
+        Resolve();
+        TextReader input;
+        if (!OpenInput(input))
+            return report_;
+        if (report_.outputPath.empty())
+            return Problem(FileOutcome::Stopped, report_.name, "no free output name");
+        if (report_.outputHostPath.empty())
+            return Problem(FileOutcome::Stopped, report_.outputPath,
+                           "no drive holds this output path, or it names no file");
+
+        StagedFile output;
+        const std::string folder = FolderOf(report_.outputHostPath);
+        if (!output.Create(folder, NameOf(report_.outputHostPath), input.Info().st_mode & 0777,
+                           report_.outputHostPath))
+            return Problem(FileOutcome::Stopped, folder, Reason(errno));
+        try {
+            RunFollowingInputs following(run_, index_);
+            if (run_.deciding) {
+                run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
+                                           run_.host, following);
+            } else if (run_.lines) {
+                run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
+            } else {
+                run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
+            }
+            input.Close();
+            output.Finish();
+        } catch (const std::system_error& error) {
+            return Problem(FileOutcome::Failed, report_.outputHostPath, error.what());
+        }
+        return Place(output);
+    }
+
+private:
+    // The listed spelling finds its own file, also when the folder holds another name that
+    // differs only in case; in a folder changed meanwhile it is looked up ignoring case. False,
+    // with the file skipped in the report, when it cannot be opened.
+    bool OpenInput(TextReader& input) {
+        report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
+        if (report_.inputPath.empty()) {
+            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+            return false;
+        }
+        if (!input.Open(report_.inputPath)) {
+            Problem(FileOutcome::Skipped, report_.inputPath, Reason(errno));
+            return false;
+        }
+        return true;
+    }
+
+    // Decides and reports, names no output and makes none.
+    FileReport DryRun() {
+        run_.host.SetStatus(RunStatusText(report_.name, ""));
+        TextReader input;
+        if (!OpenInput(input))
+            return report_;
+        try {
+            RunFollowingInputs following(run_, index_);
+            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
+                                       following);
+        } catch (const std::system_error& error) {
+            return Problem(FileOutcome::Failed, report_.inputPath, error.what());
+        }
+        return report_;
+    }
+
+    void Resolve() {
+        const OutputName output =
+            ResolveOutputPath(report_.name, run_.host, run_.store, run_.dos, run_.inputs);
+        report_.outputPath = output.path;
+        report_.outputHostPath = output.path.empty() ? "" : run_.dos.ToHost(output.path);
+        replaces_ = output.replaces;
+        run_.host.SetStatus(RunStatusText(report_.name, report_.outputPath));
+    }
+
+    // A new name taken meanwhile, by another program or another run, is resolved again.
+    FileReport Place(StagedFile& output) {
+        for (int attempt = 1;; ++attempt) {
+            const auto placement =
+                replaces_ ? StagedFile::Placement::ReplaceEntry : StagedFile::Placement::NewName;
+            if (output.Place(report_.outputHostPath, placement))
+                return report_;
+            const int error = errno;
+            if (error != EEXIST || attempt == kPlaceAttempts)
+                return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
+            Resolve();
+            if (report_.outputHostPath.empty())
+                return Problem(FileOutcome::Stopped, report_.outputPath, "no free output name");
+        }
+    }
+
+    FileReport Problem(FileOutcome outcome, std::string path, std::string reason) {
+        report_.outcome = outcome;
+        report_.problemPath = std::move(path);
+        report_.reason = std::move(reason);
+        return report_;
+    }
+
+    const RunContext& run_;
+    const std::size_t index_;
+    const std::string& entry_;
+    FileReport report_;
+    bool replaces_ = false;
+};
+
+// A problem of the run as a whole, before or beside its files.
+FileReport RunProblem(FileOutcome outcome, std::string path, std::string reason) {
+    FileReport problem;
+    problem.outcome = outcome;
+    problem.problemPath = std::move(path);
+    problem.reason = std::move(reason);
+    return problem;
+}
+
+std::vector<std::string> HostPaths(const std::string& hostFolder,
+                                   const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(hostFolder == "/" ? "/" + name : hostFolder + "/" + name);
+    return paths;
+}
+
+// Counts the words of the listed files and opens the dictionary, when the settings decide
+// hyphens or want a report; null otherwise, and (with a message) when the dictionary named
+// cannot be had.
+std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
+                                           const ConversionOptions& options,
+                                           const std::vector<std::string>& inputs,
+                                           const HyphenForms& forms, RunHost& host) {
+    if (!DecidingRun::Wanted(decide))
+        return nullptr;
+    try {
+        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs, forms);
+    } catch (const std::system_error&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + error.what(),
+                         MessageIcon::None);
+        return nullptr;
+    }
+}
+
+// Hands the report back or writes it; false (with a message) when it could not be written. A
+// report never replaces one of the run's inputs.
+bool SaveReport(const DecidingRun& deciding, const std::string& path, const ListedInputs& inputs,
+                RunHost& host, RunSummary& summary) {
+    if (path.empty())
+        return true;
+    std::string text = deciding.Table().Text();
+    if (path == DecideSettings::kReportToCaller) {
+        summary.report = std::move(text);
+        return true;
+    }
+    const std::error_code error = inputs.Contains(path)
+                                      ? std::make_error_code(std::errc::file_exists)
+                                      : ReplaceEntryWith(path, text);
+    if (!error)
+        return true;
+    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
+                     MessageIcon::None);
+    return false;
+}
+
+}  // namespace
+
+std::string RunStatusText(const std::string& name, const std::string& outputPath) {
+    return "[ " + name + " ]==>[ " + outputPath + " ]";
+}
+
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath) {
+    DecideSettings decide = DecideSettings::Read(store);
+    decide.reportPath = DecisionReportPath(decide, store.Path());
+    return RunBatch(host, store, dos, wordListHostPath, decide);
+}
+
+RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
+                    const std::string& wordListHostPath, const DecideSettings& decide) {
+    RunSummary summary;
+    host.TakeControls();
+    const std::string listing = host.Folder() + host.Pattern();
+    // Settings that name a form this program does not know end the run before any file.
+    HyphenForms forms;
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+    } catch (const std::invalid_argument& unknown) {
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+                         MessageIcon::None);
+        host.ShowControls();
+        summary.failed = true;
+        return summary;
+    }
+    try {
+        host.Words().LoadExceptionWords(wordListHostPath);
+
+        // A folder that does not exist lists nothing; one that cannot be read ends the run.
+        const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(listing);
+        if (!listed) {
+            const FileReport problem =
+                RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()), std::strerror(errno));
+            host.ShowMessage(strings::kListFailed, MessageIcon::None);
+            host.ReportFile(problem);
+            summary.failed = true;
+            return summary;
+        }
+        std::vector<std::string> files = listed->names;
+        std::stable_sort(files.begin(), files.end(), LessNoCase{});
+        summary.listed = static_cast<int>(files.size());
+        if (files.empty()) {
+            host.Beep();
+            host.ShowMessage(strings::kNoFiles, MessageIcon::None);
+        }
+
+        const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
+        const ListedInputs inputs(inputPaths);
+        const ConversionOptions options = ConversionOptions::Read(store);
+        LineFilter filter(options, host.Words());
+        FileConversion conversion;
+        std::unique_ptr<LineConversion> lines;
+        if (!forms.OnlyAscii() || decide.acrossFiles) {
+            lines = std::make_unique<LineConversion>(filter, forms,
+                                                     decide.acrossFiles
+                                                         ? LineConversion::Join::AcrossFiles
+                                                         : LineConversion::Join::WithinFile);
+        }
+        // Deciding hyphens goes its own way, with the forms and the joins across files.
+        const std::unique_ptr<DecidingRun> deciding =
+            StartDeciding(decide, options, inputPaths, forms, host);
+        if (DecidingRun::Wanted(decide) && !deciding) {
+            summary.failed = true;
+            files.clear();
+        }
+        const RunContext run{host,       store,       dos,   inputs,         filter,
+                             conversion, lines.get(), files, deciding.get(), decide.dryRun};
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const FileReport report = FileRun(run, index).Convert();
+            host.ReportFile(report);
+            if (report.outcome == FileOutcome::Converted) {
+                ++summary.converted;
+                continue;
+            }
+            // What an earlier file read of this one for a word is not this file's to give.
+            if (lines)
+                lines->BreakStream();
+            if (deciding)
+                deciding->BreakStream();
+            summary.problems.push_back(report);
+            if (report.outcome == FileOutcome::Skipped) {
+                ++summary.skipped;
+            } else if (report.outcome == FileOutcome::Stopped) {
+                summary.stopped = true;
+                break;
+            } else {
+                // Abandoned: the status line keeps this file and the words stay loaded.
+                host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
+                summary.failed = true;
+                return summary;
+            }
+        }
+        if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+            summary.failed = true;
+    } catch (const std::system_error& error) {
+        FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
+        host.ReportFile(problem);
+        summary.problems.push_back(std::move(problem));
+        host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
+        summary.failed = true;
+        return summary;
+    }
+
+    host.SetStatus(strings::kRunFinished);
+    host.ShowControls();
+    host.Words().Clear();
+    return summary;
+}

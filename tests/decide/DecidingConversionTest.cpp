@@ -1,0 +1,205 @@
+#include "decide/DecidingConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "conversion/LineFilterCases.h"
+#include "decide/HyphenDecider.h"
+#include "decide/WordCounts.h"
+#include "pipeline/FileConversion.h"
+#include "platform/TextFile.h"
+#include "support/NamedCase.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class NoPump final : public ChunkPump {
+public:
+    void PumpOneMessage() override {}
+};
+
+// CR LF as LF, as the case tables write line ends.
+std::string InMemory(const std::string& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] != '\r' || i + 1 == bytes.size() || bytes[i + 1] != '\n')
+            text += bytes[i];
+    return text;
+}
+
+// Converts the case's files, one after the other, as a run of the mode off with a report does:
+// every byte must be the line filter's.
+std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
+    ExceptionWordSet words;
+    for (const std::string& word : c.words)
+        words.Add(word);
+    const HyphenDecider decider(words);
+    DecidingConversion conversion(c.options, decider, &table);
+    NoPump pump;
+    TempDir temp;
+    std::vector<std::string> files(1);
+    for (const std::string& line : c.lines) {
+        if (line == kNextFile)
+            files.emplace_back();
+        else
+            files.back() += line;
+    }
+    std::string output;
+    for (const std::string& bytes : files) {
+        TextReader input;
+        TextWriter writer;
+        EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
+        EXPECT_TRUE(writer.Open(temp / "out.txt"));
+        conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+        writer.Close();
+        output += InMemory(ReadBytes(temp / "out.txt"));
+    }
+    return output;
+}
+
+// Lines as a read delivers them, written one after the other, read back as the same reads,
+// save where a piece of a longer line stands before another line.
+bool ReadsBackTheSame(const FilterCase& c) {
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const std::string& line = c.lines[i];
+        if (line == kNextFile)
+            continue;
+        const bool last = i + 1 == c.lines.size() || c.lines[i + 1] == kNextFile;
+        if (!line.empty() && line.back() != '\n' && !last)
+            return false;
+    }
+    return true;
+}
+
+std::vector<FilterCase> FileCases() {
+    std::vector<FilterCase> cases;
+    for (const FilterCase& c : kFilterCases)
+        if (ReadsBackTheSame(c))
+            cases.push_back(c);
+    return cases;
+}
+
+class FilterDecisionsCase : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterDecisionsCase, GiveTheLineFiltersBytes) {
+    const FilterCase& c = GetParam();
+    DecisionTable table;
+    EXPECT_EQ(ConvertAsTheFilter(c, table), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn(FileCases()),
+                         CaseName());
+
+struct Converted {
+    std::string output;
+    std::string report;
+};
+
+// Where two texts first differ, line by line: empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+            const auto lineOf = [&](const std::string& text) {
+                return text.substr(start,
+                                   std::min<std::size_t>(text.find('\n', start) - start, 80));
+            };
+            return "line " + std::to_string(line) + ": '" + lineOf(a) + "' against '" + lineOf(b) +
+                   "'";
+        }
+        if (a[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+// By vocabulary, in chunks of about `chunkSize` bytes.
+Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
+    const ExceptionWordSet words;
+    WordCounts folder;
+    folder.Add("well-known");
+    const HyphenDecider decider(words, folder, nullptr);
+    DecisionTable table;
+    DecidingConversion conversion(DeleteAll(), decider, &table, chunkSize);
+    NoPump pump;
+    TempDir temp;
+    TextReader input;
+    TextWriter writer;
+    EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
+    EXPECT_TRUE(writer.Open(temp / "out.txt"));
+    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+    writer.Close();
+    return {ReadBytes(temp / "out.txt"), table.Text()};
+}
+
+// Every kind of line and hyphen, so that some chunk boundary falls before and after each.
+std::string Mixed(int repeats) {
+    const std::string lines[] = {
+        "a well-\r\n",    "known fact and a hy-\r\n",
+        "    phen-\r\n",  "ated word\r\n",
+        "the end-\r\n",   "\r\n",
+        "x -\r\n",        "y dash--\r\n",
+        "next\r\n",       "\x83\x41-\r\n",
+        "one-\r\n",       "two-\r\n",
+        "three four\r\n", std::string(6000, 'x') + "-\r\n",
+        "yz w\r\n",       "lone cr\rhere-\r\n",
+        "\tindented\r\n",
+    };
+    std::string text;
+    for (int i = 0; i < repeats; ++i)
+        for (const std::string& line : lines)
+            text += line;
+    return text + "last-";
+}
+
+TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
+    const std::string text = Mixed(40);
+    const Converted whole = ConvertInChunks(text, 1 << 24);
+    EXPECT_NE(whole.output.find("a well-known\r\nfact"), std::string::npos);
+    EXPECT_NE(whole.output.find("phenated\r\nword"), std::string::npos);
+    // Chunks cut right after each kind of line, and at a few other places.
+    std::vector<std::size_t> chunkSizes = {20480, 23000, 27000, 31000};
+    for (const char* end : {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n",
+                            "here-\r\n", "well-\r\n", "\x83\x41-\r\n"})
+        chunkSizes.push_back(text.find(end, 20480) + std::strlen(end));
+    for (const std::size_t chunkSize : chunkSizes) {
+        SCOPED_TRACE(chunkSize);
+        const Converted chunked = ConvertInChunks(text, chunkSize);
+        EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
+        EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+    }
+}
+
+TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
+    const FilterCase c{
+        "report",
+        {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n", "y\n"},
+        KeepBlanks(),
+        {"socio-"},
+        ""};
+    DecisionTable table;
+    ConvertAsTheFilter(c, table);
+    EXPECT_EQ(table.Text(),
+              "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
+              "in.txt\t2\tjoin\tfilter\tno\thy-\tphens\thy\n"
+              "in.txt\t5\tjoin\tfilter\tno\t-\ty\ty\n"
+              "in.txt\t1\tkeep\tlist\tyes\tsocio-\teconomic\tsocio-economic\n"
+              "in.txt\t4\tdash\tdash\tyes\tdash--\tx\tdash--\n");
+}
+
+TEST(DecisionTable, EscapesTabsLineEndsAndBackslashes) {
+    EXPECT_EQ(DecisionTable::Escaped("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
+    DecisionTable table;
+    table.Add({"my\tfile", 3, {HyphenDecision::Action::Keep, "list", true}, "x-", "y\\", "x-y\\"});
+    EXPECT_EQ(table.Text(), std::string(DecisionTable::kHeader) +
+                                "\nmy\\tfile\t3\tkeep\tlist\tyes\tx-\ty\\\\\tx-y\\\\\n");
+}
+
+}  // namespace

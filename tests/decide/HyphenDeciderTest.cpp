@@ -1,0 +1,247 @@
+#include "decide/HyphenDecider.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conversion/ExceptionWordSet.h"
+#include "decide/HyphenSite.h"
+#include "decide/SpellDictionary.h"
+#include "decide/WordCounts.h"
+#include "support/NamedCase.h"
+
+namespace {
+
+using Action = HyphenDecision::Action;
+
+class ListedWords final : public SpellDictionary {
+public:
+    explicit ListedWords(std::set<std::string> words) : words_(std::move(words)) {}
+    bool Knows(const std::string& word) const override { return words_.count(word) > 0; }
+
+private:
+    std::set<std::string> words_;
+};
+
+WordCounts Counts(const std::vector<std::string>& tokens,
+                  const std::vector<std::string>& splits = {}) {
+    WordCounts counts;
+    for (const std::string& token : tokens)
+        counts.Add(token);
+    for (const std::string& split : splits) {
+        const std::string_view text = split;
+        const std::size_t bar = text.find('|');
+        const HyphenSite site = HyphenSite::Of(text.substr(0, bar), text.substr(bar + 1));
+        counts.Add(site.SplitHereKey());
+        counts.Add(site.SplitAnywhereKey());
+    }
+    return counts;
+}
+
+struct DecideCase {
+    const char* name;
+    std::string line;  // content of the hyphenated line
+    std::string next;  // content of the line after it
+    std::vector<std::string> list;
+    std::vector<std::string> fileWords;
+    std::vector<std::string> folderWords;
+    std::set<std::string> dictionary;
+    Action action;
+    const char* rule;
+    bool sure;
+    // Line ends that split a word, "left-|right", in the file and in the whole folder.
+    std::vector<std::string> fileSplits = {};
+    std::vector<std::string> folderSplits = {};
+};
+
+// clang-format off
+const DecideCase kCases[] = {
+    // Each source of evidence, and that it wins over every later one.
+    {"ListedWordKeepsOverEveryEvidence", "a socio-", "economic study", {"socio-"},
+     {"socioeconomic"}, {"socioeconomic"}, {"socioeconomic"}, Action::Keep, "list", true},
+    {"ListIsCaseSensitive", "a Socio-", "economic study", {"socio-"},
+     {}, {}, {}, Action::Join, "default", false},
+    {"DocumentKeptFormKeeps", "a well-", "known fact", {},
+     {"well-known", "well-known"}, {"wellknown", "wellknown"}, {"wellknown"}, Action::Keep,
+     "document", true},
+    {"DocumentJoinedFormJoins", "hyphen-", "ated text", {},
+     {"hyphenated", "hyphenated"}, {"hyphen-ated"}, {}, Action::Join, "document", true},
+    {"DocumentCountsIgnoreCase", "The Well-", "known", {},
+     {"WELL-KNOWN"}, {}, {}, Action::Keep, "document", true},
+    {"DocumentMoreFrequentFormWins", "co-", "operate", {},
+     {"co-operate", "cooperate", "cooperate"}, {}, {}, Action::Join, "document", false},
+    {"DocumentClearMajorityIsSure", "co-", "operate", {},
+     {"co-operate", "cooperate", "cooperate", "cooperate", "cooperate"}, {}, {},
+     Action::Join, "document", true},
+    {"DocumentTieFallsToFolder", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate"}, {}, Action::Keep, "folder", true},
+    // A file's single word and a clear majority of the folder's.
+    {"SingleWordGivesWayToTheFolder", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive"}, {}, Action::Keep, "folder", true},
+    {"SingleWordAgainstAnOpenFolderKeeps", "non-", "exclusive", {},
+     {"nonexclusive"}, {"nonexclusive", "non-exclusive", "non-exclusive"}, {},
+     Action::Keep, "both", false},
+    {"SingleWordKeepingAgainstAnOpenFolderKeeps", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "nonexclusive", "nonexclusive"}, {},
+     Action::Keep, "both", false},
+    {"SingleWordGivesWayToTheFolderJoining", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "nonexclusive", "nonexclusive", "nonexclusive",
+     "nonexclusive", "nonexclusive"}, {}, Action::Join, "folder", true},
+    {"SingleWordAgreeingWithTheFolderDecides", "non-", "exclusive", {},
+     {"non-exclusive"}, {"non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive"},
+     {}, Action::Keep, "document", true},
+    {"TwoWordsStandAgainstTheFolder", "non-", "exclusive", {},
+     {"nonexclusive", "nonexclusive"}, {"nonexclusive", "nonexclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive", "non-exclusive",
+     "non-exclusive", "non-exclusive", "non-exclusive"}, {}, Action::Join, "document", true},
+    // Line ends: the joined word's splits elsewhere leave those at the hyphen to the kept form.
+    {"SplitsElsewhereLeaveTheHyphenToTheKeptForm", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Keep, "folder", true, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement", "nonin-|fringement", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment", "nonin-|fringement", "nonin-|fringement",
+     "nonin-|fringement", "noninfringe-|ment"}},
+    // A file that writes the word joined away from line ends, and with its hyphen at them: the
+    // folder's splits tell how few of the file's splits at the hyphen the joined word makes.
+    {"FileSplitsAtTheHyphenBeyondTheJoinedKeep", "NON-", "INFRINGEMENT", {},
+     {"noninfringement", "noninfringement"}, {"non-infringement", "non-infringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement"}, {}, Action::Keep, "document", false,
+     {"non-|infringement", "non-|infringement", "nonin-|fringement", "nonin-|fringement"},
+     {"non-|infringement", "non-|infringement", "non-|infringement", "nonin-|fringement",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement", "noninfringe-|ment",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement", "noninfringe-|ment"}},
+    {"FileSplitsAtTheHyphenWithinTheJoinedsShareJoin", "NON-", "INFRINGEMENT", {},
+     {"noninfringement", "noninfringement"}, {"non-infringement", "non-infringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement"}, {}, Action::Join, "document", true,
+     {"non-|infringement", "nonin-|fringement", "nonin-|fringement", "nonin-|fringement"},
+     {"non-|infringement", "non-|infringement", "non-|infringement", "nonin-|fringement",
+     "nonin-|fringement", "nonin-|fringement", "nonin-|fringement"}},
+    {"SplitsOnlyAtTheHyphenWeighAsTheCounts", "NON-", "INFRINGEMENT", {},
+     {}, {"non-infringement", "non-infringement", "noninfringement", "noninfringement",
+     "noninfringement", "noninfringement", "noninfringement", "noninfringement"}, {},
+     Action::Join, "folder", false, {}, {"non-|infringement", "non-|infringement",
+     "non-|infringement"}},
+    {"SplitsElsewhereBreakADocumentTie", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Keep, "document",
+     true, {"co-|operate", "coop-|erate"}, {"co-|operate", "coop-|erate"}},
+    {"SplitsOfAnotherWordDoNotCount", "co-", "operate", {},
+     {"co-operate", "cooperate"}, {"co-operate", "cooperate"}, {}, Action::Join, "default",
+     false, {"co-|operate", "coop-|erative"}, {"co-|operate", "co-|operative"}},
+    {"FolderWinsOverDictionary", "e-", "mail", {},
+     {}, {"e-mail"}, {"email"}, Action::Keep, "folder", true},
+    {"DictionaryJoinedWordJoins", "cooper-", "ative way", {},
+     {}, {}, {"cooperative", "cooper"}, Action::Join, "dictionary", true},
+    {"DictionaryKnownHalvesKeepUnsure", "self-", "contained", {},
+     {}, {}, {"self", "contained"}, Action::Keep, "dictionary", false},
+    {"DictionaryKeepsTheCaseOfTheText", "Self-", "contained", {},
+     {}, {}, {"Self", "contained"}, Action::Keep, "dictionary", false},
+    // A change of letter case at the hyphen, which folded counts and the dictionary miss.
+    {"CaseChangeOutweighsTheJoinedForm", "Multi-", "Arch", {},
+     {}, {"multiarch", "multiarch", "multiarch", "multiarch"}, {}, Action::Keep, "capital",
+     false},
+    {"CaseChangeOutweighsTheDictionary", "VM-", "Exit", {},
+     {}, {}, {"VMExit"}, Action::Keep, "capital", false},
+    {"EvidenceKeepingACaseChangeStaysSure", "Multi-", "Arch", {},
+     {}, {"multi-arch"}, {}, Action::Keep, "folder", true},
+    {"CapitalisedWordSplitJoins", "Infor-", "mation", {},
+     {}, {}, {"Information"}, Action::Join, "dictionary", true},
+    {"CapitalsSplitJoin", "INFOR-", "MATION", {},
+     {}, {"information"}, {}, Action::Join, "folder", true},
+    // The dictionary knows "peruser", and checks each part of a hyphenated word alone.
+    {"HyphenatedHalfOutweighsTheDictionary", "per-", "user-login-session", {},
+     {}, {}, {"peruser-login-session"}, Action::Keep, "compound", false},
+    // Rules, when no evidence decides.
+    {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
+     {}, {}, {}, Action::Join, "default", false},
+    {"CaseChangeKeeps", "anti-", "American", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"CapitalsBeforeCapitalisedWordKeep", "ECN-", "Capable", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"AllCapitalsJoin", "INFOR-", "MATION", {},
+     {}, {}, {}, Action::Join, "default", false},
+    {"DigitAfterKeeps", "pre-", "1990 era", {},
+     {}, {}, {}, Action::Keep, "digit", false},
+    {"HyphenatedHalfKeeps", "state-of-the-", "art", {},
+     {}, {}, {}, Action::Keep, "compound", false},
+    {"CompoundEndingKeeps", "debhelper-", "like", {},
+     {}, {}, {}, Action::Keep, "compound", false},
+    {"KnownPrefixKeeps", "quasi-", "zorp", {},
+     {}, {}, {}, Action::Keep, "prefix", false},
+    {"SuffixJoins", "frobnica-", "tion", {},
+     {}, {}, {}, Action::Join, "suffix", false},
+    {"ConjunctionLeavesTheHyphen", "pre-", "and post-war", {},
+     {}, {}, {}, Action::Leave, "pair", false},
+    // What is no split word.
+    {"DashStays", "a dash--", "next", {},
+     {}, {}, {}, Action::Dash, "dash", true},
+    {"HyphenAfterBlankIsLeft", "x -", "y", {},
+     {}, {}, {}, Action::Leave, "lone", true},
+    {"HyphenAfterDigitIsLeft", "in 1990-", "91", {},
+     {}, {}, {}, Action::Leave, "lone", true},
+    {"NothingToJoinIsLeft", "last-", "", {},
+     {}, {}, {}, Action::Leave, "end", true},
+};
+// clang-format on
+
+class HyphenDeciderCase : public testing::TestWithParam<DecideCase> {};
+
+TEST_P(HyphenDeciderCase, DecidesByTheFirstRuleThatKnows) {
+    const DecideCase& c = GetParam();
+    ExceptionWordSet list;
+    for (const std::string& word : c.list)
+        list.Add(word);
+    const WordCounts folder = Counts(c.folderWords, c.folderSplits);
+    const ListedWords dictionary(c.dictionary);
+    const HyphenDecider decider(list, folder, &dictionary);
+
+    const HyphenSite site = HyphenSite::Of(c.line, c.next);
+    const HyphenDecision decision = decider.Decide(site, Counts(c.fileWords, c.fileSplits));
+    EXPECT_EQ(HyphenDecision::ActionName(decision.action), HyphenDecision::ActionName(c.action));
+    EXPECT_EQ(decision.rule, c.rule);
+    EXPECT_EQ(decision.sure, c.sure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HyphenDeciderCase, testing::ValuesIn(kCases), CaseName());
+
+TEST(HyphenDecider, WithoutDictionaryTheRulesDecide) {
+    const ExceptionWordSet list;
+    const WordCounts folder;
+    const HyphenDecider decider(list, folder, nullptr);
+    const HyphenDecision decision =
+        decider.Decide(HyphenSite::Of("cooper-", "ative"), WordCounts());
+    EXPECT_EQ(decision.rule, "default");
+}
+
+TEST(HyphenDecider, AsTheFilterOnlyTheListKeeps) {
+    ExceptionWordSet list;
+    list.Add("socio-");
+    const HyphenDecider decider(list);
+    const WordCounts words = Counts({"well-known"});
+    const struct {
+        const char* line;
+        Action action;
+        const char* rule;
+    } cases[] = {
+        {"a socio-", Action::Keep, "list"},
+        {"a well-", Action::Join, "filter"},
+        {"x -", Action::Join, "filter"},
+        {"dash--", Action::Dash, "dash"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HyphenDecision decision = decider.Decide(HyphenSite::Of(c.line, "known"), words);
+        EXPECT_EQ(decision.action, c.action);
+        EXPECT_EQ(decision.rule, c.rule);
+    }
+    EXPECT_FALSE(decider.MovesIndentedWords());
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+#include "decide/Vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <random>
+#include <system_error>
+
+#include "conversion/LineEndHyphen.h"
+#include "conversion/LineWords.h"
+#include "decide/HyphenSite.h"
+#include "decide/LearnedWords.h"
+#include "decide/SpellDictionary.h"
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(Vocabulary, CountsWordsButNotTheFragmentsOfSplitWords) {
+    TempDir temp;
+    const std::string a =
+        temp.Write("a.txt", "A well-known fact,\r\nwell-known and hy-\r\nphen\r\n");
+    const std::string b = temp.Write("b.txt", "Known facts: hy-\r\nphen-\r\nated.\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(a);
+    vocabulary.ReadFile(b);
+    vocabulary.Finish();
+    const WordCounts& folder = vocabulary.Folder();
+    EXPECT_EQ(folder.Count("well-known"), 2u);
+    EXPECT_EQ(folder.Count("WELL-KNOWN"), 2u);
+    EXPECT_EQ(folder.Count("known"), 1u);
+    EXPECT_EQ(folder.Count("fact"), 1u);
+    EXPECT_EQ(folder.Count("hy"), 0u);
+    EXPECT_EQ(folder.Count("phen"), 0u);
+    EXPECT_EQ(folder.Count("ated"), 0u);
+    EXPECT_EQ(folder.Count("and"), 1u);
+}
+
+TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
+    TempDir temp;
+    const std::string a =
+        temp.Write("a.txt", "email e-mail email and more words\r\nan e-\r\nmail\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(a);
+    const WordCounts& file = vocabulary.File(a);
+    EXPECT_EQ(file.Count("email"), 2u);
+    EXPECT_EQ(file.Count("e-mail"), 1u);
+    EXPECT_EQ(file.Count("words"), 0u);
+    const HyphenSite site = HyphenSite::Of("an e-", "mail");
+    EXPECT_EQ(file.Count(site.SplitHereKey()), 1u);
+    EXPECT_EQ(file.Count(site.SplitAnywhereKey()), 1u);
+    EXPECT_EQ(file.Size(), 4u);
+    EXPECT_EQ(vocabulary.File(temp / "other.txt").Size(), 0u);
+}
+
+TEST(Vocabulary, CountsWhereLineEndsSplitEachWord) {
+    TempDir temp;
+    const std::string a = temp.Write("a.txt", "no non-\r\ninfringement, nonin-\r\nfringement\r\n");
+    const std::string b = temp.Write("b.txt", "NONINFRINGE-\r\nMENT; non-\r\ninfringement\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(a);
+    vocabulary.ReadFile(b);
+    vocabulary.Finish();
+    const HyphenSite atHyphen = HyphenSite::Of("no non-", "infringement");
+    const HyphenSite later = HyphenSite::Of("nonin-", "fringement");
+    const struct {
+        const char* name;
+        const WordCounts& counts;
+        std::uint32_t atHyphen;
+        std::uint32_t later;
+        std::uint32_t anywhere;
+    } cases[] = {
+        {"first file", vocabulary.File(a), 1, 1, 2},
+        {"second file", vocabulary.File(b), 1, 0, 2},
+        {"folder", vocabulary.Folder(), 2, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitHereKey()), c.atHyphen);
+        EXPECT_EQ(c.counts.Count(later.SplitHereKey()), c.later);
+        EXPECT_EQ(c.counts.Count(atHyphen.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count(later.SplitAnywhereKey()), c.anywhere);
+        EXPECT_EQ(c.counts.Count("noninfringement"), 0u);
+    }
+}
+
+// Several chunks, counted on several threads: every line ends in a split word that the next
+// line goes on with, so every cut between chunks falls inside one.
+TEST(Vocabulary, FileOfManyChunksCountsAsOne) {
+    TempDir temp;
+    constexpr int kLines = 2000;
+    std::string text;
+    for (int i = 0; i < kLines; ++i)
+        text += i % 10 == 0 ? "thing plain anotherthing another-\r\n" : "thing plain another-\r\n";
+    const std::string path = temp.Write("big.txt", text);
+    Vocabulary vocabulary(256);
+    vocabulary.ReadFile(path);
+    vocabulary.Finish();
+    EXPECT_EQ(vocabulary.Folder().Count("plain"), static_cast<std::uint32_t>(kLines));
+    EXPECT_EQ(vocabulary.Folder().Count("thing"), 1u);
+    EXPECT_EQ(vocabulary.Folder().Count("another"), 0u);
+    EXPECT_EQ(vocabulary.File(path).Count("anotherthing"), static_cast<std::uint32_t>(kLines / 10));
+    EXPECT_EQ(vocabulary.File(path).Count("another-thing"), 0u);
+}
+
+// The counts of a folder walked line by line, the plain way: the words of the folder, and of
+// each file the counts of the forms that its line-end hyphens ask about.
+struct PlainCounts {
+    std::map<std::string, std::uint32_t> folder;
+    std::vector<std::map<std::string, std::uint32_t>> files;
+
+    explicit PlainCounts(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            std::map<std::string, std::uint32_t> words;
+            std::vector<std::string> forms;
+            std::string stem;  // of the line before, when it ends in a split word
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t lf = std::min(text.find('\n', at), text.size());
+                std::string_view content(text.data() + at, lf - at);
+                while (!content.empty() && LineWords::IsBlank(content.back()))
+                    content.remove_suffix(1);
+                const LineEndHyphen end = LineEndHyphen::Of(content);
+                const std::string_view right =
+                    stem.empty() ? std::string_view()
+                                 : LineWords::LeadingToken(LineWords::FirstWord(content));
+                if (!right.empty()) {
+                    HyphenSite site;
+                    site.end.stem = stem;
+                    site.rightToken = right;
+                    forms.insert(forms.end(), {site.KeptForm(), site.JoinedForm(),
+                                               site.SplitHereKey(), site.SplitAnywhereKey()});
+                    ++words[site.SplitHereKey()];
+                    ++words[site.SplitAnywhereKey()];
+                }
+                const bool split = end.form == LineEndHyphen::Form::Hyphen;
+                LineWords::ForEachToken(content, [&](std::string_view token) {
+                    if ((right.empty() || token.data() != right.data()) &&
+                        (!split || token.data() != end.stem.data()))
+                        ++words[WordCounts::Folded(token)];
+                });
+                stem = split ? std::string(end.stem) : "";
+                at = lf + 1;
+            }
+            std::map<std::string, std::uint32_t>& asked = files.emplace_back();
+            for (const std::string& form : forms)
+                if (words.count(form) != 0)
+                    asked[form] = words[form];
+            for (const auto& [word, count] : words)
+                folder[word] += count;
+        }
+    }
+};
+
+void ExpectSameCounts(const WordCounts& counts, const std::map<std::string, std::uint32_t>& plain) {
+    EXPECT_EQ(counts.Size(), plain.size());
+    for (const auto& [word, count] : plain)
+        EXPECT_EQ(counts.Count(word), count) << word;
+}
+
+enum class Script { Ascii, WithShiftJis };
+
+// Many lines of split words, compounds and words of every case, in lines that end in LF or
+// CR LF and in files that chunks of 64 bytes cut everywhere. A chunk of ASCII alone is counted
+// whole, others line by line.
+std::string DrawnText(unsigned seed, Script script) {
+    const char* const words[] = {"the",
+                                 "Well-known",
+                                 "well",
+                                 "known",
+                                 "wellknown",
+                                 "hy-",
+                                 "phen",
+                                 "CO-",
+                                 "operation",
+                                 "cooperation",
+                                 "co-operation",
+                                 "a-very-long-compound-word-indeed",
+                                 "x",
+                                 "--",
+                                 "-",
+                                 "3-",
+                                 "e-",
+                                 "mail",
+                                 "email",
+                                 "\x83\x41\x83\x43",
+                                 "\x82\x60-"};
+    const std::size_t drawn = std::size(words) - (script == Script::Ascii ? 2 : 0);
+    std::mt19937 random(seed);
+    std::string text;
+    for (int line = 0; line < 400; ++line) {
+        if (random() % 4 == 0)
+            text += "   ";
+        for (auto n = random() % 6; n > 0; --n)
+            text += std::string(words[random() % drawn]) + " ";
+        text += words[random() % drawn];
+        text += random() % 3 == 0 ? "\r\n" : "\n";
+    }
+    return text;
+}
+
+TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
+    const struct {
+        const char* name;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"letter case and both forms",
+         {"Well-known WELL-KNOWN well-\nknown wellknown Well-\nKnown.\n", "well-\nknown\n"}},
+        {"split words in a chain", {"hy-\nphen-\nated word, hyphenated\n"}},
+        {"a line of one split word", {"hy hy e-\nhy-\nphen\n"}},
+        {"indented continuation", {"co-\n   operation and co-operation\r\n"}},
+        {"long tokens",
+         {"a-very-long-compound-word-indeed and-\nanother-very-long-compound\n",
+          "INTERNATIONALLY-\nRECOGNISED standards, internationally-recognised\n"}},
+        {"no line end at the end", {"last-\nword"}},
+        {"dash, lone hyphen and blank line", {"x -- y --\nz - \nw 3-\nfour end-\n\nstart\n"}},
+        {"Shift-JIS", {"\x83\x41\x83\x43 abc\r\n\x82\x60-\r\nnext \x83-\nAword\r\n"}},
+        {"drawn texts",
+         {DrawnText(1, Script::WithShiftJis), DrawnText(2, Script::WithShiftJis),
+          DrawnText(3, Script::Ascii), DrawnText(4, Script::Ascii)}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t chunkSize : {std::size_t{64}, Vocabulary::kChunkSize}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
+            TempDir temp;
+            Vocabulary vocabulary(chunkSize);
+            std::vector<std::string> paths;
+            for (const std::string& text : c.texts) {
+                paths.push_back(temp.Write("f" + std::to_string(paths.size()) + ".txt", text));
+                vocabulary.ReadFile(paths.back());
+            }
+            vocabulary.Finish();
+            const PlainCounts plain(c.texts);
+            ExpectSameCounts(vocabulary.Folder(), plain.folder);
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                ExpectSameCounts(vocabulary.File(paths[i]), plain.files[i]);
+        }
+    }
+}
+
+// Reads fail with EIO after the first `goodReads`, as on a failing disk.
+class FailingReads final : public FileSystem {
+public:
+    explicit FailingReads(int goodReads) : goodReads_(goodReads), override_(*this) {}
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (goodReads_.fetch_sub(1) > 0)
+            return FileSystem::Read(fd, buffer, size);
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    std::atomic<int> goodReads_;
+    FileSystemOverride override_;
+};
+
+// The read that fails may be any thread's: the error reaches the caller, and the next file is
+// counted as if nothing had happened.
+TEST(Vocabulary, AReadErrorTellsTheFileAndLeavesTheThreadsReady) {
+    TempDir temp;
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += "some plain words on a line\n";
+    const std::string bad = temp.Write("bad.txt", text);
+    const std::string good = temp.Write("good.txt", "plain words\n");
+    for (const int goodReads : {0, 1, 7, 60}) {
+        SCOPED_TRACE(goodReads);
+        Vocabulary vocabulary(64);
+        try {
+            FailingReads failing(goodReads);
+            vocabulary.ReadFile(bad);
+            ADD_FAILURE() << "no error";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::io_error);
+            EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
+        }
+        vocabulary.ReadFile(good);
+        EXPECT_EQ(vocabulary.File(good).Size(), 0u);
+        vocabulary.Finish();
+        EXPECT_GE(vocabulary.Folder().Count("plain"), 1u);
+    }
+}
+
+TEST(Vocabulary, ShiftJisTextAndUnreadableFilesAddNothing) {
+    TempDir temp;
+    // Katakana whose second bytes are the letters A, C and E.
+    const std::string sjis = temp.Write("sjis.txt", "\x83\x41\x83\x43\x83\x45\r\n");
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(sjis);
+    vocabulary.ReadFile(temp / "missing.txt");
+    vocabulary.Finish();
+    EXPECT_EQ(vocabulary.Folder().Size(), 0u);
+}
+
+TEST(LearnedWords, OnlyWordsTheEvidenceAlwaysKeeps) {
+    TempDir temp;
+    const std::string a =
+        temp.Write("a.txt",
+                   "non-linear and non-free, self-evident, cooperative\r\n"
+                   "a non-\r\nlinear one, a self-\r\nevident truth, a cooper-\r\native\r\n");
+    const std::string b = temp.Write("b.txt", "the non-\r\nfree and the non-\r\nsense\r\n");
+    EXPECT_EQ(LearnedWords({a}), (std::vector<std::string>{"non-", "self-"}));
+    EXPECT_EQ(LearnedWords({a, b}), std::vector<std::string>{"self-"});
+}
+
+TEST(SpellDictionary, NamesPathsAndNone) {
+    EXPECT_EQ(SpellDictionary::Open("none"), nullptr);
+    EXPECT_EQ(SpellDictionary::Open("NONE"), nullptr);
+    EXPECT_THROW(SpellDictionary::Open("xx_NOWHERE"), std::runtime_error);
+    TempDir temp;
+    EXPECT_THROW(SpellDictionary::Open(temp / "missing.dic"), std::runtime_error);
+}
+
+// Where the system has hunspell's en_US (Debian's hunspell-en-us), the default finds it.
+TEST(SpellDictionary, DefaultIsTheInstalledEnglish) {
+    const std::unique_ptr<SpellDictionary> dictionary = SpellDictionary::Open("");
+    if (!dictionary)
+        GTEST_SKIP() << "no en_US hunspell dictionary here";
+    EXPECT_TRUE(dictionary->Knows("hyphenation"));
+    EXPECT_TRUE(dictionary->Knows("Cooperative"));
+    EXPECT_FALSE(dictionary->Knows("hyphenatoin"));
+    EXPECT_TRUE(SpellDictionary::Open("/usr/share/hunspell/en_US.dic")->Knows("word"));
+}
+
+}  // namespace
