@@ -133,7 +133,8 @@ def truth_rows(source, pages):
     for j, (i, following, left, right) in sorted(sites.items()):
         verdict = judge(left, right, source, aligned[j]) if j in aligned else None
         if verdict is None and j in regions and own_hyphen(left, right, source, *regions[j]):
-            verdict = ("own", "leave")
+            # A dash stays as it is, whether or not a blank follows it in the source.
+            verdict = ("dash", "dash") if left.endswith("--") else ("own", "leave")
         cls, expected = verdict or ("noise", "-")
         rows.append({"line": i, "class": cls, "kind": KIND[cls], "expected": expected,
                      "page_end": "yes" if lines[following][0] != lines[i][0] else "no",

@@ -32,12 +32,39 @@ constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "spe
 // Words after which a hyphen at the line end is the first half of a pair: "pre- and post-".
 constexpr std::array<std::string_view, 3> kConjunctions = {"and", "or", "nor"};
 
+// A word such as "32-" or "POSIX.2-": its hyphen right after a digit.
+bool AfterDigit(std::string_view word) {
+    return word.size() >= 2 && word[word.size() - 2] >= '0' && word[word.size() - 2] <= '9';
+}
+
 bool HasDigit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsUpper(char c) {
     return c >= 'A' && c <= 'Z';
+}
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The two pieces that meet at the break: of "object-ori-" / "ented-style", "ori" and "ented".
+// A typesetter breaks a compound inside any of its parts; the hyphens the halves already hold
+// stay whatever is decided here.
+std::string_view LeftPiece(std::string_view stem) {
+    const std::size_t hyphen = stem.rfind('-');
+    return hyphen == std::string_view::npos ? stem : stem.substr(hyphen + 1);
+}
+
+std::string_view RightPiece(std::string_view token) {
+    return token.substr(0, token.find('-'));
+}
+
+// "Hall" of "Hall-" / "well": a capital and then small letters alone.
+bool IsCapitalised(std::string_view word) {
+    return word.size() >= 2 && IsUpper(word[0]) &&
+           std::all_of(word.begin() + 1, word.end(), IsLower);
 }
 
 template <std::size_t N>
@@ -111,10 +138,12 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
         return Decided(Action::Keep, "list", true);
     if (folder_ == nullptr)
         return Decided(Action::Join, "filter", false);
-    if (site.end.form == Form::Lone)
-        return Decided(Action::Leave, "lone", true);
     if (site.rightWord.empty())
         return Decided(Action::Leave, "end", true);
+    // "32-" / "bit", "2007-12-" / "01", "--files0-" / "from=DIR": the hyphen is the token's.
+    if (site.end.form == Form::Lone)
+        return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
+                                         : Decided(Action::Leave, "lone", true);
     return ByVocabulary(site, fileWords);
 }
 
@@ -123,16 +152,22 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
-    // The dictionary checks each part of a hyphenated word alone, which says nothing of the
-    // joined one.
-    if (decision.rule.empty() && dictionary_ != nullptr && !HasHyphenOfItsOwn(site))
+    if (decision.rule.empty() && dictionary_ != nullptr)
         decision = ByDictionary(site);
     if (decision.rule.empty())
         return ByRules(site);
-    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch".
-    if (decision.action == Action::Join && ChangesCase(site))
+    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch": a
+    // change of case weighs only where neither knows the joined word ("SourceForge" is one).
+    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site))
         return Decided(Action::Keep, "capital", false);
     return decision;
+}
+
+bool HyphenDecider::KnowsJoined(const HyphenSite& site) const {
+    if (folder_->Count(site.JoinedForm()) > 0)
+        return true;
+    return dictionary_ != nullptr && dictionary_->Knows(std::string(LeftPiece(site.end.stem)) +
+                                                        std::string(RightPiece(site.rightToken)));
 }
 
 HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
@@ -163,17 +198,29 @@ HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
-    const std::string left(site.end.stem);
-    const std::string right(site.rightToken);
-    // A joined word the dictionary knows is evidence; two known halves are not, as closed
-    // compounds ("stacktrace") are missing from it.
-    const bool joined = dictionary_->Knows(left + right);
-    const bool halves = dictionary_->Knows(left) && dictionary_->Knows(right);
-    if (joined)
+    // Asked of the pieces that meet at the break, not of the halves: hunspell checks each part
+    // of a hyphenated word alone, which says nothing of the joined one.
+    const std::string_view leftPiece = LeftPiece(site.end.stem);
+    const std::string_view rightPiece = RightPiece(site.rightToken);
+    const std::string left(leftPiece);
+    const std::string right(rightPiece);
+    if (left.empty() || right.empty())
+        return {};
+    // A joined word the dictionary knows is evidence; two known halves are weak evidence, as
+    // closed compounds ("stacktrace") are missing from it and short words fill it.
+    if (dictionary_->Knows(left + right))
         return Decided(Action::Join, "dictionary", true);
-    if (halves)
-        return Decided(Action::Keep, "dictionary", false);
-    return {};
+    if (!dictionary_->Knows(left) || !dictionary_->Knows(right))
+        return {};
+    // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
+    if (IsOneOf(WordCounts::Folded(right), kSuffixes))
+        return Decided(Action::Join, "suffix", false);
+    // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
+    if (leftPiece.size() == site.end.stem.size() && IsCapitalised(leftPiece) &&
+        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower) &&
+        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+        return Decided(Action::Join, "name", false);
+    return Decided(Action::Keep, "dictionary", false);
 }
 
 HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {

@@ -31,7 +31,11 @@ private:
     HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
     // The file's and the folder's counts; no rule when neither decides.
     HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
+    // The pieces that meet at the break, by the spelling dictionary; no rule when it does not
+    // know them.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
+    // Whether the folder or the dictionary knows the word joined.
+    bool KnowsJoined(const HyphenSite& site) const;
     static HyphenDecision ByRules(const HyphenSite& site);
 
     const ExceptionWordSet& list_;

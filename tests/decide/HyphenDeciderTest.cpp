@@ -141,21 +141,34 @@ const DecideCase kCases[] = {
      {}, {}, {"self", "contained"}, Action::Keep, "dictionary", false},
     {"DictionaryKeepsTheCaseOfTheText", "Self-", "contained", {},
      {}, {}, {"Self", "contained"}, Action::Keep, "dictionary", false},
-    // A change of letter case at the hyphen, which folded counts and the dictionary miss.
-    {"CaseChangeOutweighsTheJoinedForm", "Multi-", "Arch", {},
-     {}, {"multiarch", "multiarch", "multiarch", "multiarch"}, {}, Action::Keep, "capital",
-     false},
-    {"CaseChangeOutweighsTheDictionary", "VM-", "Exit", {},
-     {}, {}, {"VMExit"}, Action::Keep, "capital", false},
+    // A change of letter case at the hyphen weighs only where neither the folder nor the
+    // dictionary knows the joined word (capitals: "Free-" / "BSD", "Source-" / "Forge").
+    {"JoinedFormInTheFolderOutweighsACaseChange", "Free-", "BSD", {},
+     {}, {"freebsd", "freebsd", "freebsd", "freebsd"}, {}, Action::Join, "folder", true},
+    {"DictionaryWordOutweighsACaseChange", "Post-", "Script", {},
+     {}, {}, {"PostScript"}, Action::Join, "dictionary", true},
     {"EvidenceKeepingACaseChangeStaysSure", "Multi-", "Arch", {},
      {}, {"multi-arch"}, {}, Action::Keep, "folder", true},
     {"CapitalisedWordSplitJoins", "Infor-", "mation", {},
      {}, {}, {"Information"}, Action::Join, "dictionary", true},
     {"CapitalsSplitJoin", "INFOR-", "MATION", {},
      {}, {"information"}, {}, Action::Join, "folder", true},
-    // The dictionary knows "peruser", and checks each part of a hyphenated word alone.
-    {"HyphenatedHalfOutweighsTheDictionary", "per-", "user-login-session", {},
-     {}, {}, {"peruser-login-session"}, Action::Keep, "compound", false},
+    // A compound broken inside one of its parts: the pieces that meet at the break decide,
+    // and the hyphens of the halves stay (compounds: "object-ori-" / "ented").
+    {"PiecesAtABreakInsideAPartJoin", "object-ori-", "ented", {},
+     {}, {}, {"oriented", "object"}, Action::Join, "dictionary", true},
+    {"PiecesAtABreakBeforeAHyphenatedHalfJoin", "appli-", "cation-specific", {},
+     {}, {}, {"application", "specific"}, Action::Join, "dictionary", true},
+    {"KnownPiecesAtTheCompoundsHyphenKeep", "state-of-the-", "art", {},
+     {}, {}, {"the", "art"}, Action::Keep, "dictionary", false},
+    {"UnknownPiecesOfACompoundKeep", "per-", "user-login-session", {},
+     {}, {}, {}, Action::Keep, "compound", false},
+    // Two known halves are weak: an ending or a name split joins (split words: "search-" /
+    // "est", "Hall-" / "well"); a capitalised prefix does not make a name.
+    {"KnownHalvesBeforeAnEndingJoin", "search-", "est", {},
+     {}, {}, {"search", "est"}, Action::Join, "suffix", false},
+    {"KnownHalvesOfANameJoin", "--Hall-", "well.", {},
+     {}, {}, {"Hall", "well"}, Action::Join, "name", false},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", false},
@@ -184,8 +197,13 @@ const DecideCase kCases[] = {
      {}, {}, {}, Action::Dash, "dash", true},
     {"HyphenAfterBlankIsLeft", "x -", "y", {},
      {}, {}, {}, Action::Leave, "lone", true},
-    {"HyphenAfterDigitIsLeft", "in 1990-", "91", {},
-     {}, {}, {}, Action::Leave, "lone", true},
+    // A hyphen right after a digit is the token's: the lines join and it stays (digits).
+    {"HyphenAfterDigitKeeps", "in 1990-", "91", {},
+     {}, {}, {}, Action::Keep, "digit", true},
+    {"HyphenAfterDigitBeforeAWordKeeps", "a 32-", "bit word", {},
+     {}, {}, {}, Action::Keep, "digit", true},
+    {"HyphenAfterDigitInsideATokenKeeps", "--files0-", "from=DIR", {},
+     {}, {}, {}, Action::Keep, "digit", true},
     {"NothingToJoinIsLeft", "last-", "", {},
      {}, {}, {}, Action::Leave, "end", true},
 };
