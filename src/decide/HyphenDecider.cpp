@@ -18,6 +18,9 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
+// How many of the folder's words must start with a half and a hyphen for a sure keep.
+constexpr std::uint32_t kFirstHalfSure = 2;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -116,12 +119,6 @@ bool ChangesCase(const HyphenSite& site) {
            std::any_of(right.begin(), right.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// A word with a hyphen of its own is a compound, which is broken only at its hyphens.
-bool HasHyphenOfItsOwn(const HyphenSite& site) {
-    return site.end.stem.find('-') != std::string_view::npos ||
-           site.rightToken.find('-') != std::string_view::npos;
-}
-
 }  // namespace
 
 HyphenDecider::HyphenDecider(const ExceptionWordSet& list) : list_(list) {}
@@ -152,6 +149,12 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
+    // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
+    // the folder's compounds.
+    if (decision.rule.empty() && DictionaryKnowsJoined(site))
+        decision = Decided(Action::Join, "dictionary", true);
+    if (decision.rule.empty())
+        decision = ByFirstHalf(site);
     if (decision.rule.empty() && dictionary_ != nullptr)
         decision = ByDictionary(site);
     if (decision.rule.empty())
@@ -164,10 +167,16 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
 }
 
 bool HyphenDecider::KnowsJoined(const HyphenSite& site) const {
-    if (folder_->Count(site.JoinedForm()) > 0)
-        return true;
-    return dictionary_ != nullptr && dictionary_->Knows(std::string(LeftPiece(site.end.stem)) +
-                                                        std::string(RightPiece(site.rightToken)));
+    return folder_->Count(site.JoinedForm()) > 0 || DictionaryKnowsJoined(site);
+}
+
+bool HyphenDecider::DictionaryKnowsJoined(const HyphenSite& site) const {
+    // Asked of the pieces that meet at the break, not of the halves: hunspell checks each part
+    // of a hyphenated word alone, which says nothing of the joined one.
+    const std::string_view left = LeftPiece(site.end.stem);
+    const std::string_view right = RightPiece(site.rightToken);
+    return dictionary_ != nullptr && !left.empty() && !right.empty() &&
+           dictionary_->Knows(std::string(left) + std::string(right));
 }
 
 HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
@@ -197,20 +206,28 @@ HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
     return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
 }
 
+HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string right(RightPiece(site.rightToken));
+    if (left.find('-') != std::string_view::npos)
+        return {};
+    const std::uint32_t asFirstHalf = folder_->Count(std::string(left) + "-");
+    if (asFirstHalf == 0)
+        return {};
+    const bool rightIsWord =
+        folder_->Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
+    return rightIsWord ? Decided(Action::Keep, "half", asFirstHalf >= kFirstHalfSure)
+                       : HyphenDecision{};
+}
+
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
-    // Asked of the pieces that meet at the break, not of the halves: hunspell checks each part
-    // of a hyphenated word alone, which says nothing of the joined one.
     const std::string_view leftPiece = LeftPiece(site.end.stem);
     const std::string_view rightPiece = RightPiece(site.rightToken);
     const std::string left(leftPiece);
     const std::string right(rightPiece);
-    if (left.empty() || right.empty())
-        return {};
-    // A joined word the dictionary knows is evidence; two known halves are weak evidence, as
-    // closed compounds ("stacktrace") are missing from it and short words fill it.
-    if (dictionary_->Knows(left + right))
-        return Decided(Action::Join, "dictionary", true);
-    if (!dictionary_->Knows(left) || !dictionary_->Knows(right))
+    // Two known halves are weak evidence, as closed compounds ("stacktrace") are missing from
+    // the dictionary and short words fill it.
+    if (left.empty() || right.empty() || !dictionary_->Knows(left) || !dictionary_->Knows(right))
         return {};
     // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
     if (IsOneOf(WordCounts::Folded(right), kSuffixes))
@@ -223,17 +240,16 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     return Decided(Action::Keep, "dictionary", false);
 }
 
-HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
+HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     const std::string_view right = site.rightToken;
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
     if (ChangesCase(site))
         return Decided(Action::Keep, "capital", false);
-    if (HasHyphenOfItsOwn(site))
-        return Decided(Action::Keep, "compound", false);
-    const std::string left = WordCounts::Folded(site.end.stem);
-    const std::string folded = WordCounts::Folded(right);
+    const std::string_view rightPiece = RightPiece(right);
+    const std::string left = WordCounts::Folded(LeftPiece(site.end.stem));
+    const std::string folded = WordCounts::Folded(rightPiece);
     if (IsOneOf(folded, kConjunctions))
         return Decided(Action::Leave, "pair", false);
     if (IsOneOf(folded, kCompoundEnds))
@@ -242,5 +258,8 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
         return Decided(Action::Join, "suffix", false);
-    return Decided(Action::Join, "default", false);
+    // A right piece that is no word ends only a split word; a word may start a compound's
+    // second half.
+    const bool noWord = dictionary_ != nullptr && !dictionary_->Knows(std::string(rightPiece));
+    return Decided(Action::Join, "default", noWord);
 }

@@ -24,6 +24,13 @@ std::string_view Content(const char* begin, const char* end) {
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
+// A token with a hyphen of its own also counts its first half under that half and a hyphen,
+// "dpkg-" of "dpkg-query": a key that no token holds, as no token ends in a hyphen.
+void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, std::uint32_t file) {
+    if (const auto* hyphen = static_cast<const char*>(std::memchr(token, '-', length)))
+        words.Add({token, static_cast<std::size_t>(hyphen - token) + 1}, file);
+}
+
 }  // namespace
 
 // Raw bytes of whole lines, the line before them, and the file they come from.
@@ -125,8 +132,10 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),
                                  [&](const char* token, std::size_t length) {
-                                     if (token != right.data() && token != left)
-                                         tallies.words.Add({token, length}, chunk.file);
+                                     if (token == right.data() || token == left)
+                                         return;
+                                     tallies.words.Add({token, length}, chunk.file);
+                                     AddFirstHalf(tallies.words, token, length, chunk.file);
                                  });
         }
         stem.assign(split ? here.stem : std::string_view());
@@ -141,6 +150,7 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
                                       if (next != fragments.end() && *next == token)
                                           return;
                                       tallies.words.Add({token, length}, chunk.file, readable);
+                                      AddFirstHalf(tallies.words, token, length, chunk.file);
                                   });
     }
 }

@@ -16,9 +16,10 @@ class WorkerPool;
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
 // (which is all its decisions ask of it). The two fragments around a line-end hyphen are left
 // out: they are what is being decided. Each such split is counted instead under the keys of
-// HyphenSite, in the folder and in its file. Shift-JIS text contributes no word. A file is read
-// in chunks that end after a line end, which several threads take in turn and count; a line
-// longer than a read of the conversion counts as the one line it is.
+// HyphenSite, in the folder and in its file. The first half of each word with a hyphen of its
+// own is counted too, with its hyphen ("dpkg-" of "dpkg-query"). Shift-JIS text contributes no
+// word. A file is read in chunks that end after a line end, which several threads take in turn and
+// count; a line longer than a read of the conversion counts as the one line it is.
 class Vocabulary {
 public:
     static constexpr std::size_t kChunkSize = 1 << 18;
