@@ -251,6 +251,9 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
     out << summary.report;
     const bool written = Flushed(out, err);
+    if (summary.pagesApart)
+        err << "morvane: most files end in a split word: --across-files joins words split "
+               "across page files\n";
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
             << " listed files were not converted\n";

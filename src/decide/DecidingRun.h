@@ -40,6 +40,9 @@ public:
     void BreakStream() { conversion_.BreakStream(); }
 
     const DecisionTable& Table() const { return table_; }
+    // Whether most of the files read end in a split word while the run does not join across
+    // files: they look like pages, whose words --across-files would join.
+    bool LooksLikePagesApart() const;
 
 private:
     Vocabulary vocabulary_;

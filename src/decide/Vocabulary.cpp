@@ -24,6 +24,24 @@ std::string_view Content(const char* begin, const char* end) {
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
+// How a line ends as the conversion sees it with the run's hyphen forms (`scratch` holds the
+// line so seen); with ascii alone, the line itself.
+std::string_view AsSeen(const HyphenForms& forms, std::string_view content, std::string& scratch,
+                        LineEndHyphen& end) {
+    if (!forms.OnlyAscii()) {
+        scratch.assign(content);
+        std::optional<HyphenForms::LineEnd> form;
+        content = {scratch.data(), forms.AsAsciiHyphen(scratch.data(), scratch.size(), form)};
+        // Without ascii among the forms, a final "-" of its own is an ordinary byte.
+        if (!form && !forms.Has(HyphenForm::Ascii)) {
+            end = LineEndHyphen();
+            return content;
+        }
+    }
+    end = LineEndHyphen::Of(content);
+    return content;
+}
+
 // A token with a hyphen of its own also counts its first half under that half and a hyphen,
 // "dpkg-" of "dpkg-query": a key that no token holds, as no token ends in a hyphen.
 void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, std::uint32_t file) {
@@ -65,22 +83,9 @@ Vocabulary::Vocabulary(std::size_t chunkSize, const HyphenForms& forms)
 Vocabulary::~Vocabulary() = default;
 
 void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
-    // A line as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
-    // alone, the line itself.
     std::string scratch;
     const auto asSeen = [&](std::string_view content, LineEndHyphen& end) {
-        if (!forms_.OnlyAscii()) {
-            scratch.assign(content);
-            std::optional<HyphenForms::LineEnd> form;
-            content = {scratch.data(), forms_.AsAsciiHyphen(scratch.data(), scratch.size(), form)};
-            // Without ascii among the forms, a final "-" of its own is an ordinary byte.
-            if (!form && !forms_.Has(HyphenForm::Ascii)) {
-                end = LineEndHyphen();
-                return content;
-            }
-        }
-        end = LineEndHyphen::Of(content);
-        return content;
+        return AsSeen(forms_, content, scratch, end);
     };
     LineEndHyphen before;
     asSeen(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()), before);
@@ -211,6 +216,10 @@ void Vocabulary::ReadFile(const std::string& hostPath) {
     if (error)
         std::rethrow_exception(error);
     input.Close();
+    std::string scratch;
+    LineEndHyphen last;
+    AsSeen(forms_, Content(read.lead.data(), read.lead.data() + read.lead.size()), scratch, last);
+    filesEndingSplit_ += last.form == LineEndHyphen::Form::Hyphen;
 
     // The file's counts of the forms that any thread found at its line-end hyphens.
     WordCounts& mine = files_[hostPath];

@@ -35,6 +35,9 @@ public:
     void Finish();
 
     const WordCounts& Folder() const { return folder_; }
+    // How many of the files read end in a split word, and how many were read.
+    std::uint32_t FilesEndingInASplitWord() const { return filesEndingSplit_; }
+    std::uint32_t FilesRead() const { return fileNumber_; }
     // The counts of the file read from that path; empty for another path.
     const WordCounts& File(const std::string& hostPath) const;
 
@@ -62,6 +65,7 @@ private:
     // One a thread of the pool and one for the calling thread.
     std::vector<Worker> workers_;
     std::uint32_t fileNumber_ = 0;
+    std::uint32_t filesEndingSplit_ = 0;
     WordCounts folder_;
     std::unordered_map<std::string, WordCounts> files_;
     WordCounts none_;

@@ -359,6 +359,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
             summary.failed = true;
+        summary.pagesApart = deciding && deciding->LooksLikePagesApart();
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
         host.ReportFile(problem);
