@@ -10,7 +10,8 @@ as wrong. Prints Markdown tables:
 
   - one row a way: all hyphens, split words, compounds, page ends, others (each right %, their
     number), unsure rows (share of all) and the share of the errors that they hold;
-  - for each of --by (source, kind, width, dpi): one row a value, the ways' right % of all;
+  - for each of --by (source, kind, width, dpi): one row a value, the ways' right % of all
+    hyphens and of the split words;
   - the errors of each class (split, compound, inside, digit, own, dash, and each at a page
     end), a column a way;
   - with --errors N, up to N wrong decisions of each way on standard error.
@@ -127,15 +128,17 @@ def main():
         field = names.get(by, by)
         values = sorted({t[field] for t, *_ in scored[ways[0]]},
                         key=lambda v: (float(v), "") if by in ("width", "dpi") else (0, v))
-        print(f"\n| {by} | hyphens | " + " | ".join(ways) + " |")
+        print(f"\n| {by}: all / split words | hyphens | " + " | ".join(ways) + " |")
         print("|---|---|" + "---|" * len(ways))
         for value in values:
             cells = []
             n = 0
             for way in ways:
                 rows = [(t, d) for t, d, *_ in scored[way] if t[field] == value]
+                splits = [(t, d) for t, d in rows if column(t) == "split words"]
                 n = len(rows)
-                cells.append(pct(sum(d == t["expected"] for t, d in rows), n))
+                cells.append(pct(sum(d == t["expected"] for t, d in rows), n) + " / " +
+                             pct(sum(d == t["expected"] for t, d in splits), len(splits)))
             print(f"| {value} | {n} | " + " | ".join(cells) + " |")
 
     print("\n| errors by class | hyphens | " + " | ".join(ways) + " |")

@@ -131,8 +131,11 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     using Form = LineEndHyphen::Form;
     if (site.end.form == Form::Dash)
         return Decided(Action::Dash, "dash", true);
+    // A listed word keeps its hyphen; by vocabulary, not surely where the folder or the
+    // dictionary knows the word joined ("non-" / "sense").
     if (!list_.IsEmpty() && list_.Contains(site.end.word))
-        return Decided(Action::Keep, "list", true);
+        return Decided(Action::Keep, "list",
+                       folder_ == nullptr || site.rightToken.empty() || !KnowsJoined(site));
     if (folder_ == nullptr)
         return Decided(Action::Join, "filter", false);
     if (site.rightWord.empty())
@@ -232,6 +235,11 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
     if (IsOneOf(WordCounts::Folded(right), kSuffixes))
         return Decided(Action::Join, "suffix", false);
+    // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
+    // far more often than the first half of a compound.
+    if (leftPiece.size() <= 2 && leftPiece.size() == site.end.stem.size() &&
+        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+        return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
     if (leftPiece.size() == site.end.stem.size() && IsCapitalised(leftPiece) &&
         std::all_of(rightPiece.begin(), rightPiece.end(), IsLower) &&
@@ -254,12 +262,12 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
         return Decided(Action::Leave, "pair", false);
     if (IsOneOf(folded, kCompoundEnds))
         return Decided(Action::Keep, "compound", false);
-    if (IsOneOf(left, kPrefixes))
+    // A right piece that is no word ends only a split word ("ex-" / "ecutables"); a word may
+    // start a compound's second half.
+    const bool noWord = dictionary_ != nullptr && !dictionary_->Knows(std::string(rightPiece));
+    if (IsOneOf(left, kPrefixes) && !noWord)
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
         return Decided(Action::Join, "suffix", false);
-    // A right piece that is no word ends only a split word; a word may start a compound's
-    // second half.
-    const bool noWord = dictionary_ != nullptr && !dictionary_->Knows(std::string(rightPiece));
     return Decided(Action::Join, "default", noWord);
 }

@@ -60,7 +60,9 @@ struct DecideCase {
 const DecideCase kCases[] = {
     // Each source of evidence, and that it wins over every later one.
     {"ListedWordKeepsOverEveryEvidence", "a socio-", "economic study", {"socio-"},
-     {"socioeconomic"}, {"socioeconomic"}, {"socioeconomic"}, Action::Keep, "list", true},
+     {"socioeconomic"}, {"socioeconomic"}, {"socioeconomic"}, Action::Keep, "list", false},
+    {"ListedWordWithoutEvidenceAgainstIsSure", "a socio-", "economic study", {"socio-"},
+     {}, {}, {}, Action::Keep, "list", true},
     {"ListIsCaseSensitive", "a Socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Join, "default", true},
     {"DocumentKeptFormKeeps", "a well-", "known fact", {},
