@@ -1,5 +1,7 @@
 #include "decide/Vocabulary.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <mutex>
 
@@ -42,11 +44,34 @@ std::string_view AsSeen(const HyphenForms& forms, std::string_view content, std:
     return content;
 }
 
+// Whether a token holds a hyphen. Most tokens are short and few hold one: a token of up to 16
+// bytes whose bytes can be read that far is looked at in two words, without a call.
+bool HasHyphen(const char* token, std::size_t length, const char* readable) {
+    if (std::endian::native != std::endian::little || length > 16 || readable - token < 16)
+        return std::memchr(token, '-', length) != nullptr;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::uint64_t words[2];
+    std::memcpy(words, token, sizeof words);
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        // A high bit set where a byte is a hyphen, or above one; none below the first.
+        const std::uint64_t other = words[i] ^ ('-' * kOnes);
+        const std::uint64_t zero = (other - kOnes) & ~other & kHighs;
+        const std::size_t inside = std::min<std::size_t>(8, length > 8 * i ? length - 8 * i : 0);
+        found |= inside == 8 ? zero : zero & ((std::uint64_t{1} << (8 * inside)) - 1);
+    }
+    return found != 0;
+}
+
 // A token with a hyphen of its own also counts its first half under that half and a hyphen,
 // "dpkg-" of "dpkg-query": a key that no token holds, as no token ends in a hyphen.
-void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, std::uint32_t file) {
-    if (const auto* hyphen = static_cast<const char*>(std::memchr(token, '-', length)))
+void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, const char* readable,
+                  std::uint32_t file) {
+    if (HasHyphen(token, length, readable)) {
+        const auto* hyphen = static_cast<const char*>(std::memchr(token, '-', length));
         words.Add({token, static_cast<std::size_t>(hyphen - token) + 1}, file);
+    }
 }
 
 }  // namespace
@@ -140,7 +165,8 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
                                      if (token == right.data() || token == left)
                                          return;
                                      tallies.words.Add({token, length}, chunk.file);
-                                     AddFirstHalf(tallies.words, token, length, chunk.file);
+                                     AddFirstHalf(tallies.words, token, length, token + length,
+                                                  chunk.file);
                                  });
         }
         stem.assign(split ? here.stem : std::string_view());
@@ -148,15 +174,15 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     }
     if (whole) {
         auto next = fragments.begin();
-        BlockTokens::ForEachAscii(chunk.bytes.View(), readable,
-                                  [&](const char* token, std::size_t length) {
-                                      while (next != fragments.end() && *next < token)
-                                          ++next;
-                                      if (next != fragments.end() && *next == token)
-                                          return;
-                                      tallies.words.Add({token, length}, chunk.file, readable);
-                                      AddFirstHalf(tallies.words, token, length, chunk.file);
-                                  });
+        BlockTokens::ForEachAscii(
+            chunk.bytes.View(), readable, [&](const char* token, std::size_t length) {
+                while (next != fragments.end() && *next < token)
+                    ++next;
+                if (next != fragments.end() && *next == token)
+                    return;
+                tallies.words.Add({token, length}, chunk.file, readable);
+                AddFirstHalf(tallies.words, token, length, token + length, chunk.file);
+            });
     }
 }
 
