@@ -54,8 +54,12 @@ public:
             throw std::runtime_error("converting");
         EXPECT_LT(thread, room_.threads);
         EXPECT_LE(chunk.bytes.size(), room_.chunkBytes);
-        slots_[slot] = {std::string(chunk.lead), std::string(chunk.bytes), std::string(chunk.after),
-                        chunk.number, chunk.last, thread};
+        slots_[slot] = {std::string(chunk.lead),
+                        std::string(chunk.bytes),
+                        std::string(chunk.after),
+                        chunk.number,
+                        chunk.last,
+                        thread};
     }
     void Take(const Chunk& chunk, std::size_t slot, TextWriter* output) override {
         if (chunk.number == throwTaking)
@@ -125,8 +129,8 @@ TEST(Pipeline, ChunksAreTheFileCutBetweenReads) {
         for (const Shape& s : kShapes) {
             for (const std::string& bytes :
                  {Texts(0), Texts(5), "no line end"s, "one\r\ntwo\x1athree\r\n"s}) {
-                SCOPED_TRACE(testing::Message() << s.name << ", reads after " << readsAfter
-                                                << ", " << bytes.size() << " bytes");
+                SCOPED_TRACE(testing::Message() << s.name << ", reads after " << readsAfter << ", "
+                                                << bytes.size() << " bytes");
                 Pipeline pipeline(s.shape);
                 RecordingConverter converter(readsAfter);
                 TextReader input;
