@@ -20,6 +20,7 @@
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "decide/LearnedWords.h"
+#include "decide/SpellDictionary.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -34,8 +35,6 @@ namespace fs = std::filesystem;
 
 namespace cli {
 namespace {
-
-constexpr const char* kVersion = "1.0.1";
 
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
@@ -85,7 +84,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
            "                 own words always keep hyphenated, one a line\n"
            "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
+           "      --version  show the version, the build's features and the licence, and\n"
+           "                 exit\n"
            "\n"
            "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
            "messages go to standard error. Without a terminal on standard input, a taken\n"
@@ -98,8 +98,12 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "  2  the command line was not understood\n";
 }
 
-void PrintVersion(std::ostream& out) {
-    out << "morvane " << kVersion << '\n';
+// The version, what this build can do, and the licence.
+void PrintVersion(std::ostream& out, Window window) {
+    out << "morvane " << MORVANE_VERSION << '\n'
+        << "Features: " << (window == Window::Built ? "window" : "no window") << ", "
+        << (SpellDictionary::HunspellBuilt() ? "hunspell" : "no hunspell") << '\n'
+        << "License: MIT\n";
 }
 
 // Standard output fails on a full disk, or when it was closed; what it got is then incomplete.
@@ -327,7 +331,8 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 }
 
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors) {
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors,
+         Window window) {
     CommandLineArguments arguments;
     try {
         arguments = CommandLineArguments::Parse(args);
@@ -340,7 +345,7 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
             PrintHelp(out, paths);
             return Flushed(out, err) ? kSuccess : kFailure;
         case CommandLineArguments::Action::Version:
-            PrintVersion(out);
+            PrintVersion(out, window);
             return Flushed(out, err) ? kSuccess : kFailure;
         case CommandLineArguments::Action::Filter:
             return Filter(arguments, paths, err, descriptors);

@@ -15,6 +15,9 @@ bool WantsCommandLine(const std::vector<std::string>& args);
 // Whether standard input is a terminal that a person answers.
 enum class Input { Terminal, NoTerminal };
 
+// Whether the program holds the window, which a build without Qt lacks.
+enum class Window { Built, None };
+
 // The descriptors behind `in` and `out`, for the bytes of `--convert -`. Main takes them over
 // (and closes them) only once it begins to filter.
 struct Descriptors {
@@ -27,6 +30,7 @@ struct Descriptors {
 // matched, a file skipped, the run stopped or failed, or standard output could not be written,
 // 2 a usage error.
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors = {});
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors = {},
+         Window window = Window::None);
 
 }  // namespace cli

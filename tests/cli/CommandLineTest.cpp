@@ -355,10 +355,17 @@ TEST_F(CommandLine, HelpWinsOverConvert) {
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
-TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {
+// The build's features follow the version: a build without hunspell must say so, since its
+// --dictionary can only be none.
+TEST_F(CommandLine, VersionListsTheFeaturesAndTheLicence) {
+    const std::string hunspell = MORVANE_HUNSPELL_BUILT ? "hunspell" : "no hunspell";
     EXPECT_EQ(Main({"--version"}), 0);
-    const std::string version = out_.str();
-    EXPECT_EQ(version, "morvane 1.0.1\n");
+    EXPECT_EQ(out_.str(), "morvane 1.0.1\nFeatures: no window, " + hunspell + "\nLicense: MIT\n");
+    out_.str("");
+    EXPECT_EQ(cli::Main({"--version"}, paths_, in_, out_, err_, cli::Input::NoTerminal, {},
+                        cli::Window::Built),
+              0);
+    EXPECT_EQ(out_.str(), "morvane 1.0.1\nFeatures: window, " + hunspell + "\nLicense: MIT\n");
 }
 
 TEST_F(CommandLine, SettingsAndWordListOptions) {

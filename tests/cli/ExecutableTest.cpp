@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Executable, Version) {
     EXPECT_EQ(Run("--version"), 0);
-    EXPECT_TRUE(out_.starts_with("morvane 1.0.1\n")) << out_;
+    EXPECT_TRUE(out_.starts_with("morvane 1.0.1\nFeatures: no window, ")) << out_;
 }
 
 TEST_F(Executable, UsageErrorExitsTwo) {
