@@ -23,13 +23,15 @@ const char* WhyKept(NumberedBecause reason) {
 }  // namespace
 
 TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
-                           TerminalQuestion* question, std::ostream& out, std::ostream& err)
+                           TerminalQuestion* question, std::ostream& out, std::ostream& err,
+                           Options options)
     : folder_(std::move(dosFolder)),
       pattern_(std::move(pattern)),
       dos_(dos),
       question_(question),
       out_(out),
-      err_(err) {}
+      err_(err),
+      options_(options) {}
 
 // The status line is the window's: here each file is reported once it is settled, and a run
 // that went well says nothing more.
@@ -38,7 +40,8 @@ void TerminalHost::SetStatus(const std::string&) {}
 void TerminalHost::ReportFile(const FileReport& report) {
     switch (report.outcome) {
         case FileOutcome::Converted:
-            out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
+            if (options_.statusLines == StatusLines::Shown)
+                out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
             return;
         case FileOutcome::Skipped:
             out_.flush();

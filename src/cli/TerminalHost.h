@@ -17,8 +17,16 @@ class TerminalQuestion;
 // so. Nothing ever waits for a key that nobody will press.
 class TerminalHost final : public RunHost {
 public:
+    // Whether each converted file's line goes to `out`: --quiet drops them.
+    enum class StatusLines { Shown, Dropped };
+    struct Options {
+        StatusLines statusLines = StatusLines::Shown;
+        // The inputs of the command's other runs, which this run must not replace either.
+        const ListedInputs* otherInputs = nullptr;
+    };
+
     TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
-                 TerminalQuestion* question, std::ostream& out, std::ostream& err);
+                 TerminalQuestion* question, std::ostream& out, std::ostream& err, Options options);
 
     void TakeControls() override {}
     void ShowControls() override {}
@@ -32,6 +40,7 @@ public:
     void PumpOneMessage() override {}
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override;
+    const ListedInputs* OtherInputs() const override { return options_.otherInputs; }
 
 private:
     // A DOS path as the host spells it; the DOS text itself when no drive holds it.
@@ -43,5 +52,6 @@ private:
     TerminalQuestion* question_;
     std::ostream& out_;
     std::ostream& err_;
+    Options options_;
     ExceptionWordSet words_;
 };
