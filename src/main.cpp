@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         DescriptorBuffer buffer(STDOUT_FILENO);
         std::ostream out(&buffer);
         std::cerr.tie(&out);
-        const int status = cli::Main(args, paths, std::cin, out, std::cerr, input, {}, kWindow);
+        const int status = cli::Main(args, paths, std::cin, out, std::cerr, input,
+                                     {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, kWindow);
         std::cerr.tie(nullptr);
         return status;
     }

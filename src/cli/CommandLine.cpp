@@ -1,19 +1,23 @@
 #include "cli/CommandLine.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
 
+#include "cli/ClearingBuffer.h"
 #include "cli/CommandLineArguments.h"
 #include "cli/DescriptorBuffer.h"
+#include "cli/ProgressLine.h"
 #include "cli/RunPlan.h"
 #include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
@@ -28,6 +32,7 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
@@ -90,6 +95,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                 convert every folder under FOLDER too, in sorted order;\n"
            "                 hidden folders and links to folders are left out\n"
            "  --quiet        no status line for each converted file\n"
+           "  --progress     the progress line on standard error also when that is no\n"
+           "                 terminal\n"
            "  --             end the options: a FILE that starts with - follows\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version, the build's features and the licence, and\n"
@@ -97,7 +104,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "\n"
            "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
            "messages go to standard error. Without a terminal on standard input, a taken\n"
-           "name that the settings say to ask about is numbered instead.\n"
+           "name that the settings say to ask about is numbered instead. On a terminal, a\n"
+           "run that takes more than a second shows its progress on standard error.\n"
            "\n"
            "Exit status:\n"
            "  0  every listed file was converted\n"
@@ -120,7 +128,10 @@ bool Flushed(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out)
         return true;
-    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
+    const std::streambuf* target = out.rdbuf();
+    if (const auto* clearing = dynamic_cast<const ClearingBuffer*>(target))
+        target = &clearing->Target();
+    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(target);
     const int error = buffer != nullptr ? buffer->Error() : 0;
     err << "morvane: writing standard output: "
         << (error != 0 ? std::strerror(error) : "write error") << '\n';
@@ -205,6 +216,31 @@ struct RunContext {
     TerminalHost::Options host;
 };
 
+// The files and bytes that the runs of a plan list, for the progress line.
+ProgressLine::Totals PlanTotals(const RunPlan& plan, const DosNamespace& dos) {
+    ProgressLine::Totals totals;
+    for (const PlannedRun& run : plan.Runs()) {
+        std::string dosFolder = dos.ToDos(run.hostFolder);
+        if (dosFolder.empty())
+            continue;
+        if (dosFolder.back() != '\\')
+            dosFolder += '\\';
+        const std::optional<DosNamespace::Listed> listed =
+            dos.ListRunFiles(dosFolder + run.pattern);
+        if (!listed)
+            continue;
+        for (const std::string& name : listed->names) {
+            struct stat info {};
+            const std::string path =
+                listed->hostFolder == "/" ? "/" + name : listed->hostFolder + "/" + name;
+            if (FileSystem::Current().Stat(path, info) == 0)
+                totals.bytes += static_cast<std::uint64_t>(info.st_size);
+            ++totals.files;
+        }
+    }
+    return totals;
+}
+
 // One run of the plan: its status lines, its report when handed back, and why it stopped.
 // True when every file it listed was converted and all went out.
 bool ConvertRun(const PlannedRun& run, const RunContext& context) {
@@ -230,8 +266,24 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
     return allConverted && written;
 }
 
+// The progress line on standard error, where it is a terminal or --progress asks for it; null
+// otherwise.
+std::unique_ptr<ProgressLine> StartProgress(const CommandLineArguments& arguments,
+                                            const RunPlan& plan, const DosNamespace& dos,
+                                            std::ostream& err, int errDescriptor,
+                                            const ProgressClock& clock) {
+    const bool terminal = errDescriptor >= 0 && ::isatty(errDescriptor) != 0;
+    if (!terminal && !arguments.progress)
+        return nullptr;
+    return std::make_unique<ProgressLine>(
+        *err.rdbuf(), PlanTotals(plan, dos),
+        clock ? clock : ProgressClock([] { return std::chrono::steady_clock::now(); }),
+        [] { return TextReader::BytesReadByAll(); }, ProgressLine::Ticker::Own);
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
-            std::ostream& out, std::ostream& err, Input input) {
+            std::ostream& out, std::ostream& err, Input input, int errDescriptor,
+            const ProgressClock& clock) {
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
@@ -245,6 +297,19 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
             "a decision report covers one run: --report, --dry-run and [Decide] Report take "
             "one FOLDER or one FILE");
 
+    const std::unique_ptr<ProgressLine> progress =
+        StartProgress(arguments, plan, dos, err, errDescriptor, clock);
+    // With a progress line, every write of the runs goes past it.
+    std::optional<ClearingBuffer> outBuffer;
+    std::optional<ClearingBuffer> errBuffer;
+    if (progress) {
+        outBuffer.emplace(*out.rdbuf(), *progress);
+        errBuffer.emplace(*err.rdbuf(), *progress);
+    }
+    std::ostream runOut(progress ? &*outBuffer : out.rdbuf());
+    std::ostream runErr(progress ? &*errBuffer : err.rdbuf());
+    runErr.tie(&runOut);
+
     const ListedInputs otherInputs(plan.Inputs());
     const RunContext context{
         store,
@@ -252,11 +317,13 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         decide,
         arguments.wordListFile.value_or(paths.WordListToRead()),
         in,
-        out,
-        err,
+        runOut,
+        runErr,
         input,
         {arguments.quiet ? TerminalHost::StatusLines::Dropped : TerminalHost::StatusLines::Shown,
-         &otherInputs}};
+         &otherInputs, progress.get(),
+         decide.mode == DecideSettings::Mode::Vocabulary ? ProgressLine::Phase::Counting
+                                                         : ProgressLine::Phase::Converting}};
     bool allConverted = plan.LeftOut() == 0;
     for (const PlannedRun& run : plan.Runs())
         allConverted = ConvertRun(run, context) && allConverted;
@@ -332,8 +399,8 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 }
 
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors,
-         Window window) {
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors, Window window,
+         const ProgressClock& clock) {
     try {
         const CommandLineArguments arguments = CommandLineArguments::Parse(args);
         switch (arguments.action) {
@@ -350,7 +417,7 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
             case CommandLineArguments::Action::Convert:
                 break;
         }
-        return Convert(arguments, paths, in, out, err, input);
+        return Convert(arguments, paths, in, out, err, input, descriptors.err, clock);
     } catch (const UsageError& error) {
         // Operands that do not go together are found once they are looked at, before any run.
         err << "morvane: " << error.what() << "\nTry 'morvane --help' for more information.\n";

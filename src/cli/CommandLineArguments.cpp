@@ -69,6 +69,7 @@ const Option kOptions[] = {
     {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"--quiet", Takes::Nothing, [](Reading& r, std::string) { r.arguments.quiet = true; }},
+    {"--progress", Takes::Nothing, [](Reading& r, std::string) { r.arguments.progress = true; }},
 };
 
 // Applies the option at args[index], taking the next argument as its value when needed.
@@ -126,8 +127,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.convert && reading.learn) {
         throw UsageError("give --convert or --learn-words, not both");
     } else if (reading.learn) {
-        if (parsed.recursive || parsed.quiet)
-            throw UsageError("--recursive and --quiet go with --convert");
+        if (parsed.recursive || parsed.quiet || parsed.progress)
+            throw UsageError("--recursive, --quiet and --progress go with --convert");
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
         const bool filter = positional.size() == 1 && positional[0] == "-";

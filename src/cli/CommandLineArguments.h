@@ -13,7 +13,7 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [--recursive] [--quiet] [FOLDER [PATTERN] | FILE... | -]`,
+// [--dry-run] [--recursive] [--quiet] [--progress] [FOLDER [PATTERN] | FILE... | -]`,
 // `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may stand anywhere;
 // "--" ends them. Option values follow as the next argument or after "=". Whether the operands
 // name a folder or files is known only once they are looked at (RunPlan).
@@ -36,6 +36,8 @@ struct CommandLineArguments {
     bool recursive = false;
     // No status line per converted file.
     bool quiet = false;
+    // The progress line on standard error even when it is no terminal.
+    bool progress = false;
 
     // Throws UsageError. Help wins over version, version over the others.
     static CommandLineArguments Parse(const std::vector<std::string>& args);
