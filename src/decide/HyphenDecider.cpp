@@ -232,15 +232,16 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
     if (IsOneOf(WordCounts::Folded(right), kSuffixes))
         return Decided(Action::Join, "suffix", false);
+    // A left half of one piece that is no prefix English writes with a hyphen:
+    const bool plainLeft =
+        leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
     // far more often than the first half of a compound.
-    if (leftPiece.size() <= 2 && leftPiece.size() == site.end.stem.size() &&
-        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+    if (plainLeft && leftPiece.size() <= 2)
         return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
-    if (leftPiece.size() == site.end.stem.size() && IsCapitalised(leftPiece) &&
-        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower) &&
-        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+    if (plainLeft && IsCapitalised(leftPiece) &&
+        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower))
         return Decided(Action::Join, "name", false);
     return Decided(Action::Keep, "dictionary", false);
 }
