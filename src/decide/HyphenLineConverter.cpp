@@ -30,9 +30,9 @@ std::size_t DropLeadingBlanks(char* line, std::size_t size) {
         return size;
     std::memmove(line, line + blanks, size - blanks + 1);
     size -= blanks;
-    const auto* space = static_cast<char*>(std::memchr(line, ' ', size));
+    auto* space = static_cast<char*>(std::memchr(line, ' ', size));
     if (formFeed && space != nullptr) {
-        char* rest = line + (space - line) + 1;
+        char* rest = space + 1;
         std::memmove(rest + 1, rest, static_cast<std::size_t>(line + size - rest) + 1);
         *rest = '\f';
         ++size;
