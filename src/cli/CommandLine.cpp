@@ -19,6 +19,7 @@
 #include "cli/TerminalQuestion.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
@@ -249,8 +250,16 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
                       input == Input::Terminal ? &question : nullptr, reportToOut ? err : out, err);
     const RunSummary summary =
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
-    out << summary.report;
-    const bool written = Flushed(out, err);
+    bool reported = true;
+    if (summary.report) {
+        try {
+            summary.report->WriteTo(out);
+        } catch (const std::system_error& error) {
+            err << "morvane: " << error.what() << '\n';
+            reported = false;
+        }
+    }
+    const bool written = Flushed(out, err) && reported;
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
             << " listed files were not converted\n";

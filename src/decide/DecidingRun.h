@@ -6,7 +6,7 @@
 
 #include "decide/DecideSettings.h"
 #include "decide/DecidingConverter.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
 #include "decide/Vocabulary.h"
 
@@ -42,14 +42,15 @@ public:
     // The next file converted is not the one after the last.
     void BreakStream() { converter_.BreakStream(); }
 
-    const DecisionTable& Table() const { return table_; }
+    // The report, when the settings ask for one; null otherwise.
+    const std::shared_ptr<DecisionReportWriter>& Report() const { return report_; }
 
 private:
     Pipeline& pipeline_;
     Vocabulary vocabulary_;
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
-    DecisionTable table_;
+    std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;
     const bool acrossFiles_;
 };
