@@ -63,3 +63,8 @@ void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::
     converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
                            &chain);
 }
+
+bool DecidingRun::LooksLikePagesApart() const {
+    const std::uint32_t read = vocabulary_.FilesRead();
+    return !acrossFiles_ && read >= 2 && 2 * vocabulary_.FilesEndingInASplitWord() > read;
+}

@@ -44,6 +44,9 @@ public:
 
     // The report, when the settings ask for one; null otherwise.
     const std::shared_ptr<DecisionReportWriter>& Report() const { return report_; }
+    // Whether most of the files read end in a split word while the run does not join across
+    // files: they look like pages, whose words --across-files would join.
+    bool LooksLikePagesApart() const;
 
 private:
     Pipeline& pipeline_;

@@ -64,6 +64,10 @@ public:
 
     void Close();
 
+    // The bytes that every reader of the process has read so far, on any thread: what a
+    // progress line counts.
+    static std::uint64_t BytesReadByAll();
+
 private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops
     // all further reads, so nothing after it is ever read.

@@ -300,7 +300,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
 
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
-        const ListedInputs inputs(inputPaths);
+        const ListedInputs inputs(inputPaths, host.OtherInputs());
         const ConversionOptions options = ConversionOptions::Read(store);
         const std::unique_ptr<RunConversion> conversion =
             StartConversion(decide, options, inputPaths, forms, host);
@@ -334,6 +334,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         if (conversion && conversion->Deciding() &&
             !SaveReport(*conversion->Deciding(), decide.reportPath, inputs, host, summary))
             summary.failed = true;
+        summary.pagesApart =
+            conversion && conversion->Deciding() && conversion->Deciding()->LooksLikePagesApart();
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
         host.ReportFile(problem);

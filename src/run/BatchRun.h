@@ -26,6 +26,9 @@ struct RunSummary {
     int NotConverted() const { return listed - converted; }
     // The decision report, when the settings ask for it to be handed back rather than written.
     std::shared_ptr<DecisionReportWriter> report;
+    // The vocabulary mode read files of which most end in a split word, without joins across
+    // files.
+    bool pagesApart = false;
 };
 
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".
