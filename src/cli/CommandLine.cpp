@@ -24,6 +24,7 @@
 #include "cli/TerminalQuestion.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
 #include "decide/SpellDictionary.h"
 #include "naming/ListedInputs.h"
@@ -242,8 +243,16 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
                       reportToOut ? context.err : context.out, context.err, context.host);
     const RunSummary summary =
         RunBatch(host, context.store, context.dos, context.wordList, context.decide);
-    context.out << summary.report;
-    const bool written = Flushed(context.out, context.err);
+    bool reported = true;
+    if (summary.report) {
+        try {
+            summary.report->WriteTo(context.out);
+        } catch (const std::system_error& error) {
+            context.err << "morvane: " << error.what() << '\n';
+            reported = false;
+        }
+    }
+    const bool written = Flushed(context.out, context.err) && reported;
     if (summary.pagesApart)
         context.err << "morvane: most files end in a split word: --across-files joins words "
                        "split across page files\n";

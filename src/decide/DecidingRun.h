@@ -6,7 +6,7 @@
 
 #include "decide/DecideSettings.h"
 #include "decide/DecidingConverter.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
 #include "decide/Vocabulary.h"
 
@@ -42,7 +42,8 @@ public:
     // The next file converted is not the one after the last.
     void BreakStream() { converter_.BreakStream(); }
 
-    const DecisionTable& Table() const { return table_; }
+    // The report, when the settings ask for one; null otherwise.
+    const std::shared_ptr<DecisionReportWriter>& Report() const { return report_; }
     // Whether most of the files read end in a split word while the run does not join across
     // files: they look like pages, whose words --across-files would join.
     bool LooksLikePagesApart() const;
@@ -52,7 +53,7 @@ private:
     Vocabulary vocabulary_;
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
-    DecisionTable table_;
+    std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;
     const bool acrossFiles_;
 };

@@ -133,7 +133,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     Part part = next(line_.get(), size, endsLine, mark, words, false);
     std::uint64_t lineNumber = 1;
     // The row whose result waits for the next line's output, where the joined word ends.
-    std::optional<DecisionTable::Row> open;
+    std::optional<DecisionRow> open;
     while (part != Part::None && (part != Part::After || open || taking)) {
         const std::string_view content = LineWords::Content(line_.get());
         const bool hyphenated = mark != Mark::Ordinary && !content.empty() && content.back() == '-';
@@ -162,7 +162,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         if (decision && (decision->action == Action::Keep || decision->action == Action::Leave))
             kept_.Add(site.end.word);
         const bool reported = report && decision && part == Part::Piece;
-        DecisionTable::Row row;
+        DecisionRow row;
         if (reported)
             row = {name,
                    lineNumber,

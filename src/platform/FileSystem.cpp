@@ -27,6 +27,10 @@ ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) {
     return ::read(fd, buffer, size);
 }
 
+ssize_t FileSystem::Pread(int fd, void* buffer, std::size_t size, off_t offset) {
+    return ::pread(fd, buffer, size, offset);
+}
+
 ssize_t FileSystem::Write(int fd, const void* bytes, std::size_t size) {
     return ::write(fd, bytes, size);
 }

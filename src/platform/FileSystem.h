@@ -15,6 +15,7 @@ public:
 
     virtual int Open(const std::string& path, int flags, mode_t mode);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
     virtual int Fsync(int fd);
     virtual int Close(int fd);

@@ -73,6 +73,12 @@ void StagedFile::Discard() noexcept {
 }
 
 std::error_code ReplaceEntryWith(const std::string& hostPath, std::string_view bytes) {
+    return ReplaceEntryWith(
+        hostPath, [&](TextWriter& output) { output.WriteRaw(bytes.data(), bytes.size()); });
+}
+
+std::error_code ReplaceEntryWith(const std::string& hostPath,
+                                 const std::function<void(TextWriter& output)>& write) {
     const auto failed = [] { return std::error_code(errno, std::generic_category()); };
     struct stat old {};
     const bool exists = FileSystem::Current().Lstat(hostPath, old) == 0;
@@ -86,7 +92,7 @@ std::error_code ReplaceEntryWith(const std::string& hostPath, std::string_view b
                      hostPath))
         return failed();
     try {
-        file.Writer().WriteRaw(bytes.data(), bytes.size());
+        write(file.Writer());
         file.Finish();
     } catch (const std::system_error& error) {
         return error.code();

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -48,3 +49,7 @@ private:
 // regular file there is replaced, keeping its permission bits, a link there is replaced, not
 // written through, and anything else there (a folder, a pipe, a device) is refused with EEXIST.
 std::error_code ReplaceEntryWith(const std::string& hostPath, std::string_view bytes);
+// The same with the bytes that `write` writes, as they are; what it throws as std::system_error
+// is the error returned.
+std::error_code ReplaceEntryWith(const std::string& hostPath,
+                                 const std::function<void(TextWriter& output)>& write);

@@ -14,6 +14,7 @@
 #include "decide/DecideSettings.h"
 #include "decide/DecidingRun.h"
 #include "decide/DecisionReportPath.h"
+#include "decide/DecisionReportWriter.h"
 #include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
 #include "pipeline/FollowingInputs.h"
@@ -232,14 +233,15 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, const List
                 RunHost& host, RunSummary& summary) {
     if (path.empty())
         return true;
-    std::string text = deciding.Table().Text();
     if (path == DecideSettings::kReportToCaller) {
-        summary.report = std::move(text);
+        summary.report = deciding.Report();
         return true;
     }
     const std::error_code error = inputs.Contains(path)
                                       ? std::make_error_code(std::errc::file_exists)
-                                      : ReplaceEntryWith(path, text);
+                                      : ReplaceEntryWith(path, [&](TextWriter& output) {
+                                            deciding.Report()->WriteTo(output);
+                                        });
     if (!error)
         return true;
     host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "run/FileReport.h"
 
 struct DecideSettings;
+class DecisionReportWriter;
 class DosNamespace;
 class RunHost;
 class SettingsStore;
@@ -23,7 +25,7 @@ struct RunSummary {
 
     int NotConverted() const { return listed - converted; }
     // The decision report, when the settings ask for it to be handed back rather than written.
-    std::string report;
+    std::shared_ptr<DecisionReportWriter> report;
     // The vocabulary mode read files of which most end in a split word, without joins across
     // files.
     bool pagesApart = false;

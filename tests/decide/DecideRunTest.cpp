@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "decide/DecideSettings.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
@@ -39,6 +39,10 @@ protected:
     }
     RunSummary Run(const DecideSettings& decide) {
         return RunBatch(host_, store_, dos_, WordList(), decide);
+    }
+    // The report a run handed back.
+    static std::string Report(const RunSummary& summary) {
+        return summary.report ? summary.report->Text() : "<no report>";
     }
 };
 
@@ -323,13 +327,13 @@ TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
     DecideSettings decide = ByVocabulary();
     decide.acrossFiles = true;
     decide.reportPath = DecideSettings::kReportToCaller;
-    const RunSummary summary = Run(decide);
-    EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
+    const std::string report = Report(Run(decide));
+    EXPECT_NE(report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
               std::string::npos)
-        << summary.report;
-    EXPECT_NE(summary.report.find(c.laterRow), std::string::npos) << summary.report;
+        << report;
+    EXPECT_NE(report.find(c.laterRow), std::string::npos) << report;
     if (!c.noRowsFor.empty()) {
-        EXPECT_EQ(summary.report.find(c.noRowsFor), std::string::npos) << summary.report;
+        EXPECT_EQ(report.find(c.noRowsFor), std::string::npos) << report;
     }
 }
 
@@ -446,8 +450,8 @@ TEST_F(DecideRun, ReportCanBeHandedBack) {
     DecideSettings decide = ByVocabulary();
     decide.reportPath = DecideSettings::kReportToCaller;
     const RunSummary summary = Run(decide);
-    EXPECT_EQ(summary.report, std::string(DecisionTable::kHeader) +
-                                  "\na.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
+    EXPECT_EQ(Report(summary), std::string(DecisionReportWriter::kHeader) +
+                                   "\na.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
 }
 
 TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {

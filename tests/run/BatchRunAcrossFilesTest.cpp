@@ -197,6 +197,13 @@ public:
         }
         return FileSystem::Read(fd, buffer, size);
     }
+    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
+        if (fd == fd_) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystem::Pread(fd, buffer, size, offset);
+    }
 
 private:
     const std::string name_;
