@@ -231,6 +231,13 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DecideSettings decide = Decisions(arguments, store);
+    // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
+    if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary) {
+        err << "morvane: option '--dictionary' is used only with --decide=vocabulary (or the"
+               " settings' [Decide] Mode=vocabulary)\nTry 'morvane --help' for more information.\n";
+        return kUsageError;
+    }
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 
     std::string hostFolder;
@@ -241,7 +248,6 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     if (dosFolder.empty())
         return kFailure;
 
-    const DecideSettings decide = Decisions(arguments, store);
     // A report on standard output keeps it for itself: the status lines go with the messages.
     const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
@@ -303,9 +309,19 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DecideSettings decide = Decisions(arguments, store);
+    // The settings' vocabulary mode or report would be passed over: a stream is converted as
+    // the line filter does, so it is refused rather than given other bytes than its file.
+    if (decide.mode == DecideSettings::Mode::Vocabulary || !decide.reportPath.empty()) {
+        err << "morvane: " << store.Path() << ": [Decide] "
+            << (decide.mode == DecideSettings::Mode::Vocabulary ? "Mode=vocabulary" : "Report")
+            << " does not apply to '-', which converts as the line filter does (give FOLDER or"
+               " FILE, or settings without it with --ini)\n";
+        return kFailure;
+    }
     HyphenForms forms;
     try {
-        forms = HyphenForms::FromNames(Decisions(arguments, store).hyphens);
+        forms = HyphenForms::FromNames(decide.hyphens);
     } catch (const std::invalid_argument& unknown) {
         err << "morvane: [Decide] Hyphens: unknown hyphen form '" << unknown.what() << "'\n";
         return kFailure;

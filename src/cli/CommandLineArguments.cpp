@@ -79,16 +79,33 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
             if (equals != std::string::npos)
                 throw UsageError("option '" + std::string(name) + "' takes no value");
             option.apply(reading, {});
-        } else if (equals != std::string::npos) {
-            option.apply(reading, arg.substr(equals + 1));
-        } else if (index + 1 < args.size()) {
-            option.apply(reading, args[++index]);
         } else {
-            throw UsageError("option '" + arg + "' needs a value");
+            if (equals == std::string::npos && index + 1 >= args.size())
+                throw UsageError("option '" + arg + "' needs a value");
+            std::string value =
+                equals != std::string::npos ? arg.substr(equals + 1) : args[++index];
+            // An unset shell variable gives an empty value, which names no file.
+            if (value.empty())
+                throw UsageError("option '" + std::string(name) + "' needs a value, not ''");
+            option.apply(reading, std::move(value));
         }
         return;
     }
     throw UsageError("unknown option '" + arg + "'");
+}
+
+// What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
+// first line goes out, and a stream names no file for a report row or a dry run to be about.
+void RefuseOnAStream(const CommandLineArguments& parsed) {
+    const char* refused = parsed.decideByVocabulary ? "--decide"
+                          : parsed.dictionary       ? "--dictionary"
+                          : parsed.reportFile       ? "--report"
+                          : parsed.dryRun           ? "--dry-run"
+                          : parsed.acrossFiles      ? "--across-files"
+                                                    : nullptr;
+    if (refused != nullptr)
+        throw UsageError("'-' converts one stream as the line filter does and takes no " +
+                         std::string(refused) + " (give FOLDER or FILE instead)");
 }
 
 }  // namespace
@@ -110,6 +127,12 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     CommandLineArguments& parsed = reading.arguments;
     if (positional.size() > 2)
         throw UsageError("too many arguments: '" + positional[2] + "' (give FOLDER and PATTERN)");
+    // An unset shell variable gives an empty argument, which must not stand for the working
+    // folder or for no pattern.
+    for (const std::string& arg : positional) {
+        if (arg.empty())
+            throw UsageError("an empty FOLDER or PATTERN names nothing (leave it out instead)");
+    }
     if (!positional.empty())
         parsed.folder = positional[0];
     if (positional.size() == 2) {
@@ -132,6 +155,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
         parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
+        if (parsed.action == Action::Filter)
+            RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
         throw UsageError("unexpected argument '" + positional[0] + "' without --convert");
     } else {

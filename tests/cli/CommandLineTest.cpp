@@ -219,6 +219,18 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
         {"--convert", "-", "*.txt"},
         {"-x"},
         {""},
+        // Unset variables: no folder, pattern or file may be empty.
+        {"--convert", ""},
+        {"--convert", ".", ""},
+        {"--convert", "--report=", "."},
+        {"--convert", "--ini=", "."},
+        {"--convert", "--words", "", "."},
+        // A stream is converted as the line filter does: nothing that needs files is taken.
+        {"--convert", "-", "--decide=vocabulary"},
+        {"--convert", "--dictionary=none", "-"},
+        {"--convert", "-", "--report=r.tsv"},
+        {"--convert", "--dry-run", "-"},
+        {"--convert", "-", "--across-files"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -319,6 +331,18 @@ TEST_F(CommandLineFilter, UnknownHyphenFormInTheSettingsEndsItBeforeItReads) {
     EXPECT_EQ(Filter("hy-\nphen\n"), 1);
     EXPECT_NE(err_.str().find("'dash'"), std::string::npos) << err_.str();
     EXPECT_EQ(Output(), "");
+}
+
+// Settings that decide by the folder's words, or want a report, would be passed over by a
+// stream: it is refused before a byte is read.
+TEST_F(CommandLineFilter, SettingsThatWantTheDecisionsAreRefused) {
+    for (const char* decide : {"Mode=vocabulary", "Report=/tmp/report.tsv"}) {
+        SCOPED_TRACE(decide);
+        Settings(std::string("[Decide]\r\n") + decide + "\r\n");
+        EXPECT_EQ(Filter("zork-\nbat\n"), 1);
+        EXPECT_NE(err_.str().find(paths_.SettingsFile()), std::string::npos) << err_.str();
+        EXPECT_EQ(Output(), "");
+    }
 }
 
 TEST_F(CommandLineFilter, WordListThatIsAFolderEndsItBeforeItReads) {

@@ -83,6 +83,17 @@ TEST_F(DecideCommandLine, MissingDictionaryFailsWithItsName) {
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
+// A dictionary named where nothing reads it is refused rather than passed over.
+TEST_F(DecideCommandLine, DictionaryWithoutTheVocabularyModeIsAUsageError) {
+    Scan("a.txt", "a hy-\r\nphen\r\n");
+    EXPECT_EQ(Main({"--convert", "--dictionary=xx_NOWHERE", scans_}), 2);
+    EXPECT_NE(err_.str().find("--dictionary"), std::string::npos) << err_.str();
+    EXPECT_FALSE(Exists(Scans("A.000")));
+    Settings("[Decide]\r\nMode=vocabulary\r\n");
+    EXPECT_EQ(Main({"--convert", "--dictionary=none", scans_}), 0) << err_.str();
+    EXPECT_TRUE(Exists(Scans("A.000")));
+}
+
 TEST_F(DecideCommandLine, LearnWordsPrintsWhatTheFolderKeeps) {
     Scan("a.txt", "non-linear, self-evident\r\na non-\r\nlinear and a self-\r\nevident one\r\n");
     EXPECT_EQ(Main({"--learn-words", scans_}), 0);
