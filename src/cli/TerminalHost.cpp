@@ -38,7 +38,9 @@ void TerminalHost::SetStatus(const std::string&) {}
 void TerminalHost::ReportFile(const FileReport& report) {
     switch (report.outcome) {
         case FileOutcome::Converted:
-            out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
+            // A dry run names no output: its report is what it shows.
+            if (!report.outputPath.empty())
+                out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
             return;
         case FileOutcome::Skipped:
             out_.flush();

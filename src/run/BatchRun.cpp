@@ -150,7 +150,6 @@ private:
 
     // Decides and reports, names no output and makes none.
     FileReport DryRun() {
-        run_.host.SetStatus(RunStatusText(report_.name, ""));
         TextReader input;
         if (!OpenInput(input))
             return report_;

@@ -61,7 +61,8 @@ TEST_F(DecideCommandLine, DryRunPrintsTheReportAndWritesNothing) {
     EXPECT_EQ(out_.str(),
               "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
               "a.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
-    EXPECT_NE(err_.str().find("[ A.TXT ]==>[  ]"), std::string::npos);
+    // No output is named, so no status line claims one.
+    EXPECT_EQ(err_.str().find("==>"), std::string::npos) << err_.str();
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 

@@ -438,8 +438,8 @@ TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {
     const RunSummary summary = Run(decide);
     EXPECT_EQ(Names(data_), before);
     EXPECT_EQ(summary.converted, 2);
-    EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[ A.TXT ]==>[  ]", "[ B.TXT ]==>[  ]",
-                                                        strings::kRunFinished}));
+    // No output is named, so no status line claims one.
+    EXPECT_EQ(host_.statuses, (std::vector<std::string>{strings::kRunFinished}));
     EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("hyphen"), std::string::npos);
 }
 
