@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/TerminalQuestion.h"
+#include "cli/TerminalText.h"
 #include "platform/DosNamespace.h"
 #include "run/BatchRun.h"
 
@@ -39,16 +40,21 @@ void TerminalHost::ReportFile(const FileReport& report) {
     switch (report.outcome) {
         case FileOutcome::Converted:
             // A dry run names no output: its report is what it shows.
+            // Each line goes out as its output is in place, so that what a log holds after a
+            // kill is exactly what exists.
             if (!report.outputPath.empty())
-                out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
+                out_ << RunStatusText(TerminalText(report.name), Shown(report.outputPath)) << '\n'
+                     << std::flush;
             return;
         case FileOutcome::Skipped:
             out_.flush();
-            err_ << "morvane: " << report.problemPath << ": " << report.reason << " (skipped)\n";
+            err_ << "morvane: " << TerminalText(report.problemPath) << ": " << report.reason
+                 << " (skipped)\n";
             return;
         case FileOutcome::Stopped:
             out_.flush();
-            err_ << "morvane: " << report.problemPath << ": " << report.reason << '\n';
+            err_ << "morvane: " << TerminalText(report.problemPath) << ": " << report.reason
+                 << '\n';
             return;
         case FileOutcome::Failed:
             out_.flush();
@@ -90,5 +96,5 @@ std::string TerminalHost::Shown(const std::string& dosPath) const {
     if (dosPath.empty())
         return dosPath;
     const std::string hostPath = dos_.ToHost(dosPath);
-    return hostPath.empty() ? dosPath : hostPath;
+    return TerminalText(hostPath.empty() ? dosPath : hostPath);
 }

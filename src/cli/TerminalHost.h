@@ -34,7 +34,8 @@ public:
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override;
 
 private:
-    // A DOS path as the host spells it; the DOS text itself when no drive holds it.
+    // A DOS path as the host spells it, as a terminal may show it; the DOS text itself when no
+    // drive holds it.
     std::string Shown(const std::string& dosPath) const;
 
     std::string folder_;
