@@ -73,10 +73,15 @@ void TerminalHost::Beep() {
         err_ << '\a' << std::flush;
 }
 
-ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPath) {
+ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPath,
+                                                     std::optional<NumberedBecause> notReplaced) {
     out_.flush();
     if (question_ != nullptr) {
-        if (std::optional<ExistingOutputAnswer> answer = question_->Ask(Shown(takenPath)))
+        const std::string why = notReplaced ? WhyKept(*notReplaced) : "";
+        const auto offer = notReplaced ? TerminalQuestion::Offer::NoOverwrite
+                                       : TerminalQuestion::Offer::Everything;
+        if (std::optional<ExistingOutputAnswer> answer =
+                question_->Ask(Shown(takenPath), why, offer))
             return *answer;
         err_ << "morvane: no answer; the name is numbered\n";
         return {};

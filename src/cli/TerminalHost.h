@@ -30,7 +30,8 @@ public:
     void Beep() override;
     void ReportFile(const FileReport& report) override;
     void PumpOneMessage() override {}
-    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
+                                           std::optional<NumberedBecause> notReplaced) override;
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override;
 
 private:

@@ -39,10 +39,14 @@ TerminalQuestion::TerminalQuestion(std::istream& answers, std::ostream& prompts,
                                    SettingsStore& store)
     : answers_(answers), prompts_(prompts), store_(store) {}
 
-std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& shownPath) {
-    prompts_ << "morvane: " << shownPath << " already exists.\n";
+std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& shownPath,
+                                                          const std::string& why, Offer offer) {
+    prompts_ << "morvane: " << shownPath << " already exists";
+    if (!why.empty())
+        prompts_ << " and" << why;
+    prompts_ << ".\n";
     ExistingOutputAnswer answer;
-    const std::optional<ExistingOutputChoice> choice = AskChoice();
+    const std::optional<ExistingOutputChoice> choice = AskChoice(offer);
     if (!choice)
         return std::nullopt;
     answer.choice = *choice;
@@ -76,12 +80,16 @@ std::optional<std::string> TerminalQuestion::ReadLine(const std::string& prompt)
     return line;
 }
 
-std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice() {
-    const ExistingOutputChoice opening =
+std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice(Offer offer) {
+    const bool overwrite = offer == Offer::Everything;
+    ExistingOutputChoice opening =
         ExistingOutputRules::OpeningChoice(ExistingOutputRules::StoredMode(store_));
-    prompts_ << "  n  number the extension (.000 to .999)\n"
-                "  o  overwrite the file\n"
-                "  c  change the extension\n";
+    if (!overwrite && opening == ExistingOutputChoice::Overwrite)
+        opening = ExistingOutputChoice::FindFreeNumber;
+    prompts_ << "  n  number the extension (.000 to .999)\n";
+    if (overwrite)
+        prompts_ << "  o  overwrite the file\n";
+    prompts_ << "  c  change the extension\n";
     for (;;) {
         const std::optional<std::string> line =
             ReadLine(std::string("Answer [") + KeyOf(opening) + "]: ");
@@ -89,9 +97,10 @@ std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice() {
             return std::nullopt;
         if (line->empty())
             return opening;
-        if (const std::optional<ExistingOutputChoice> choice = ChoiceOf(*line))
+        const std::optional<ExistingOutputChoice> choice = ChoiceOf(*line);
+        if (choice && (overwrite || *choice != ExistingOutputChoice::Overwrite))
             return choice;
-        prompts_ << "Please answer n, o or c.\n";
+        prompts_ << (overwrite ? "Please answer n, o or c.\n" : "Please answer n or c.\n");
     }
 }
 

@@ -176,7 +176,10 @@ void CMorvaneView::PumpOneMessage() {
     fw::PumpOneMessage();
 }
 
-ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath) {
+// The dialog offers its three answers as it always has: an overwrite that may not be done
+// numbers the name instead.
+ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath,
+                                                     std::optional<NumberedBecause>) {
     CExistingOutputDlg dlg(Settings());
     dlg.m_strPath = takenPath;
     // Only OK ends the dialog; should it end otherwise, numbering replaces no file.

@@ -51,7 +51,8 @@ public:
     void PumpOneMessage() override;
     // The status line shows each file; what went wrong is told once the run is over.
     void ReportFile(const FileReport&) override {}
-    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
+                                           std::optional<NumberedBecause> notReplaced) override;
     void NoteNumbered(const std::string&, NumberedBecause) override {}
 
 protected:

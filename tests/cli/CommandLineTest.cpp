@@ -536,6 +536,47 @@ const AskCase kAskCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases), CaseName());
 
+// Where an overwrite would number the name instead, the question says why and offers only
+// what will be done: "o" is neither shown nor taken.
+TEST_F(CommandLine, AskOffersNoOverwriteWhereNoneWouldBeDone) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*take)(const std::string& path);
+        const char* pattern;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
+         " is an input of this run and is never replaced"},
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
+         " is not a regular file and is not replaced"},
+        {"WriteProtected",
+         [](const std::string& path) {
+             std::ofstream(path) << "kept\r\n";
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         "A.DAT", " is write-protected and is not replaced"},
+    };
+    Settings("[Filename]\nMode=1\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(scans_);
+        fs::create_directory(scans_);
+        Scan("A.DAT", "hy-\r\nphen\r\n");
+        c.take(Scans("A.TXT"));
+        EXPECT_EQ(Main({"--convert", scans_, c.pattern}, cli::Input::Terminal, "o\nn\n\n"), 0);
+        const std::string prompts = err_.str();
+        EXPECT_NE(prompts.find(Scans("A.TXT") + " already exists and" + c.why + ".\n"),
+                  std::string::npos)
+            << prompts;
+        EXPECT_EQ(prompts.find("o  overwrite"), std::string::npos) << prompts;
+        EXPECT_NE(prompts.find("Please answer n or c.\n"), std::string::npos) << prompts;
+        EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n");
+        EXPECT_EQ(StoredMode(), 1);
+    }
+}
+
 TEST_F(CommandLine, ProposesTheStoredExtension) {
     Settings("[Filename]\nMode=1\n[Default]\nExt=.new\n");
     Scan("foo.dat", "x\r\n");
