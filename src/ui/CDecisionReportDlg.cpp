@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportPath.h"
@@ -26,6 +28,35 @@ std::string SummaryText(const DecisionReport& report) {
     text.replace(text.find("%1"), 2, std::to_string(report.RowCount()));
     text.replace(text.find("%2"), 2, std::to_string(report.UnsureCount()));
     return text;
+}
+
+// The window's word for a value of the report file, or the value itself.
+template <std::size_t N>
+std::string Shown(const strings::ReportWord (&words)[N], std::string_view value) {
+    for (const strings::ReportWord& word : words) {
+        if (value == word.inFile)
+            return word.shown;
+    }
+    return std::string(value);
+}
+
+// The cell as the window shows it: the decision, rule and sure columns in the window's words.
+std::string ShownField(int column, std::string_view field) {
+    const std::string& name = DecisionReport::Columns()[static_cast<std::size_t>(column)];
+    if (name == "decision")
+        return Shown(strings::kReportDecisions, field);
+    if (name == "rule")
+        return Shown(strings::kReportRules, field);
+    if (name == "sure")
+        return Shown(strings::kReportSure, field);
+    return std::string(field);
+}
+
+std::vector<std::string> ShownColumns() {
+    std::vector<std::string> columns;
+    for (const std::string& column : DecisionReport::Columns())
+        columns.push_back(Shown(strings::kReportColumns, column));
+    return columns;
 }
 
 void Tell(const std::string& text) {
@@ -66,14 +97,15 @@ void CDecisionReportDlg::DoDataExchange(fw::DataExchange& dx) {
 
 bool CDecisionReportDlg::OnInitDialog() {
     fw::Dialog::OnInitDialog();
-    CenterOnScreen();
     fw::SetPathText(*m_pPath, m_strPath);
     m_pSummary->SetText(SummaryText(m_report));
     const auto rows = static_cast<int>(
         std::min<std::size_t>(m_report.RowCount(), std::numeric_limits<int>::max()));
-    m_pTable->SetContent(DecisionReport::Columns(), rows, [this](int row, int column) {
-        return std::string(
-            m_report.Field(static_cast<std::size_t>(row), static_cast<std::size_t>(column)));
+    m_pTable->SetContent(ShownColumns(), rows, [this](int row, int column) {
+        return ShownField(column, m_report.Field(static_cast<std::size_t>(row),
+                                                 static_cast<std::size_t>(column)));
     });
+    // Placed as the options dialog is, at its template's place over the main window.
+    FitToTable(ids::kTable);
     return true;
 }
