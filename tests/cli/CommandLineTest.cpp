@@ -96,7 +96,7 @@ TEST_F(CommandLine, StoppedRunSaysWhereWhyAndHowManyAndExitsOne) {
     Scan("c.txt", "c\r\n");
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+        return (flags & O_CREAT) && path.find("B.000") != std::string::npos ? EROFS : 0;
     };
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));

@@ -171,7 +171,7 @@ TEST_F(BatchRunAcrossFilesBreaks, StoppedRunKeepsTheCompletedWord) {
     Input("p2.txt", "phen b\r\n");
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.P2.000.") != std::string::npos ? EACCES : 0;
+        return (flags & O_CREAT) && path.find("P2.000") != std::string::npos ? EACCES : 0;
     };
     const RunSummary summary = Run();
     EXPECT_TRUE(summary.stopped);

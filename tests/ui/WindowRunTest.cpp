@@ -100,7 +100,7 @@ TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
     Temp().Write("c/jobs/c.txt", kPage);
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+        return (flags & O_CREAT) && path.find("B.000") != std::string::npos ? EROFS : 0;
     };
     Start();
     EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
