@@ -17,6 +17,8 @@ const char* WhyKept(NumberedBecause reason) {
             break;
         case NumberedBecause::WriteProtected:
             return " is write-protected and is not replaced";
+        case NumberedBecause::RunReport:
+            return " is the run's report and is not replaced";
     }
     return " is not a regular file and is not replaced";
 }

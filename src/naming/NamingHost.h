@@ -18,6 +18,7 @@ enum class NumberedBecause {
     ListedInput,     // the name is one of the run's inputs
     NotAFile,        // the name is held by a folder, a pipe, a device or a socket
     WriteProtected,  // the file there may not be written
+    RunReport,       // the name is the run's decision report
 };
 
 // What output name resolution needs from the one who asked for it: the form in the window,

@@ -55,7 +55,8 @@ public:
     bool IsTaken(const std::string& candidate) const {
         struct stat info {};
         const std::string hostPath = dos_.ToHost(candidate);
-        return !hostPath.empty() && FileSystem::Current().Lstat(hostPath, info) == 0;
+        return !hostPath.empty() &&
+               (FileSystem::Current().Lstat(hostPath, info) == 0 || inputs_.IsReport(hostPath));
     }
     bool IsInput(const std::string& candidate) const {
         return inputs_.Contains(dos_.ToHost(candidate));
@@ -91,6 +92,8 @@ public:
     std::optional<NumberedBecause> WhyNotReplaced(const std::string& taken) const {
         if (IsInput(taken))
             return NumberedBecause::ListedInput;
+        if (inputs_.IsReport(dos_.ToHost(taken)))
+            return NumberedBecause::RunReport;
         if (!HoldsFileOrLink(taken))
             return NumberedBecause::NotAFile;
         if (IsWriteProtected(taken))

@@ -24,6 +24,7 @@
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
+#include "run/ReportTarget.h"
 #include "run/RunHost.h"
 #include "settings/SettingsStore.h"
 
@@ -239,6 +240,12 @@ std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
     }
 }
 
+// Whether the run writes its decision report to a file.
+bool WritesReportFile(const DecideSettings& decide) {
+    return DecidingRun::Wanted(decide) && !decide.reportPath.empty() &&
+           decide.reportPath != DecideSettings::kReportToCaller;
+}
+
 // Hands the report back or writes it; false (with a message) when it could not be written. A
 // report never replaces one of the run's inputs.
 bool SaveReport(const DecidingRun& deciding, const std::string& path, const ListedInputs& inputs,
@@ -311,7 +318,20 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
 
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
-        const ListedInputs inputs(inputPaths);
+        ListedInputs inputs(inputPaths);
+        // The report's place is settled before any file: no output takes its name, and one it
+        // could not be written to stops the run here.
+        if (WritesReportFile(decide)) {
+            if (const std::error_code refused = CheckReportTarget(decide.reportPath, inputs)) {
+                host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" +
+                                     decide.reportPath + ": " + refused.message(),
+                                 MessageIcon::None);
+                host.ShowControls();
+                summary.failed = true;
+                return summary;
+            }
+            inputs.ReserveReport(decide.reportPath);
+        }
         const ConversionOptions options = ConversionOptions::Read(store);
         LineFilter filter(options, host.Words());
         FileConversion conversion;

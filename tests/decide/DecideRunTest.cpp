@@ -456,6 +456,7 @@ TEST_F(DecideRun, MissingDictionaryStopsBeforeTheFirstFile) {
     EXPECT_NE(host_.messages[0].text.find("xx_XX"), std::string::npos);
 }
 
+// Found before the first file, so that the run stops before it has touched any.
 TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     Input("a.txt", "hy-\r\nphen\r\n");
     const std::string notAFolder = temp_.Write("plain", "x");
@@ -463,7 +464,7 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     decide.reportPath = notAFolder + "/report.tsv";
     const RunSummary summary = Run(decide);
     EXPECT_TRUE(summary.failed);
-    EXPECT_EQ(Output("A.000"), "hyphen\r\n");
+    EXPECT_FALSE(Exists(Data("A.000")));
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
     EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);
