@@ -17,11 +17,13 @@
 #include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
+#include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "decide/LearnedWords.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
+#include "platform/DosPathText.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
@@ -153,6 +155,11 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
         }
         hostFolder = HostPath(given.parent_path());
         pattern = given.filename().string();
+        if (HoldsBackslash(pattern)) {
+            err << "morvane: " << TerminalText(given.string())
+                << ": the name holds a backslash, which a DOS name cannot (skipped)\n";
+            return false;
+        }
         return !hostFolder.empty();
     }
     hostFolder = HostPath(given);

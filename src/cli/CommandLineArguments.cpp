@@ -5,6 +5,7 @@
 
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
+#include "platform/DosPathText.h"
 
 namespace {
 
@@ -139,7 +140,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         if (positional[0] == "-")
             throw UsageError("'-' reads standard input and takes no PATTERN: '" + positional[1] +
                              "'");
-        if (positional[1].find_first_of("/\\") != std::string::npos)
+        // A Shift-JIS name may hold the byte of a backslash inside a character.
+        if (positional[1].find('/') != std::string::npos || HoldsBackslash(positional[1]))
             throw UsageError("PATTERN is a file name or wildcard, not a path: '" + positional[1] +
                              "'");
         parsed.pattern = positional[1];

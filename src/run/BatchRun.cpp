@@ -311,8 +311,18 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         std::vector<std::string> files = listed->names;
         std::stable_sort(files.begin(), files.end(), LessNoCase{});
-        summary.listed = static_cast<int>(files.size());
-        if (files.empty()) {
+        summary.listed = static_cast<int>(files.size() + listed->unspellable.size());
+        // A file whose name no DOS path can spell is skipped, and told.
+        for (const std::string& name : listed->unspellable) {
+            FileReport skipped =
+                RunProblem(FileOutcome::Skipped, HostPaths(listed->hostFolder, {name}).front(),
+                           "the name holds a backslash, which a DOS name cannot");
+            skipped.name = name;
+            host.ReportFile(skipped);
+            summary.problems.push_back(std::move(skipped));
+            ++summary.skipped;
+        }
+        if (summary.listed == 0) {
             host.Beep();
             host.ShowMessage(strings::kNoFiles, MessageIcon::None);
         }

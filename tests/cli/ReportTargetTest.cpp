@@ -53,8 +53,7 @@ TEST_P(ReportTargetRefused, StopsTheRunBeforeAnyFileWithTheReason) {
     const std::string report = GetParam().make(scans_);
     const std::string before = ReadBytes(Scans("a.dat"));
     EXPECT_EQ(Main({"--convert", "--report=" + report, scans_}), 1);
-    EXPECT_NE(err_.str().find(report + ": " + GetParam().reason), std::string::npos)
-        << err_.str();
+    EXPECT_NE(err_.str().find(report + ": " + GetParam().reason), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(Exists(Scans("A.TXT")));
     EXPECT_EQ(ReadBytes(Scans("a.dat")), before);
