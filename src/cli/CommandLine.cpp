@@ -233,6 +233,20 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
     return decide;
 }
 
+// The hyphen forms of the settings (the command line's are checked as they are parsed); false,
+// naming the file, the key and the form, when one is unknown.
+bool KnownHyphenForms(const DecideSettings& decide, const SettingsStore& store, std::ostream& err,
+                      HyphenForms& forms) {
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+        return true;
+    } catch (const std::invalid_argument& unknown) {
+        err << "morvane: " << store.Path() << ": [Decide] Hyphens: unknown hyphen form '"
+            << unknown.what() << "' (known: " << HyphenForms::KnownNames() << ")\n";
+        return false;
+    }
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, Input input) {
     if (!CanUseFiles(arguments, paths, err))
@@ -245,6 +259,8 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
                " settings' [Decide] Mode=vocabulary)\nTry 'morvane --help' for more information.\n";
         return kUsageError;
     }
+    if (HyphenForms forms; !KnownHyphenForms(decide, store, err, forms))
+        return kFailure;
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
 
     std::string hostFolder;
@@ -327,12 +343,8 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         return kFailure;
     }
     HyphenForms forms;
-    try {
-        forms = HyphenForms::FromNames(decide.hyphens);
-    } catch (const std::invalid_argument& unknown) {
-        err << "morvane: [Decide] Hyphens: unknown hyphen form '" << unknown.what() << "'\n";
+    if (!KnownHyphenForms(decide, store, err, forms))
         return kFailure;
-    }
     try {
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), forms);

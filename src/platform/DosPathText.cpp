@@ -47,8 +47,8 @@ std::size_t FindDosCharacter(std::string_view text, char c, std::size_t from) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = NextDosSeparator(text, start);
-        const std::string_view component =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view component = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const bool shiftJis = !IsUtf8(component);
         for (std::size_t i = 0; i < component.size(); ++i) {
             if (start + i >= from && component[i] == c)

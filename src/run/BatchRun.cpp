@@ -290,7 +290,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
     try {
         forms = HyphenForms::FromNames(decide.hyphens);
     } catch (const std::invalid_argument& unknown) {
-        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()) + "\n" +
+                             store.Path() + ": [Decide] Hyphens",
                          MessageIcon::None);
         host.ShowControls();
         summary.failed = true;

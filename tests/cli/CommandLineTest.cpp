@@ -408,6 +408,17 @@ TEST_F(CommandLine, UnknownHyphenFormNamesTheKnownOnes) {
     EXPECT_NE(err_.str().find("latin1-not"), std::string::npos) << err_.str();
 }
 
+TEST_F(CommandLine, UnknownHyphenFormInTheSettingsNamesTheFileAndTheKey) {
+    Settings("[Decide]\r\nHyphens=bogus\r\n");
+    Scan("a.txt", "hy-\r\nphen\r\n");
+    EXPECT_EQ(Convert(), 1);
+    EXPECT_EQ(
+        err_.str().substr(0, err_.str().find(" (known: ")),
+        "morvane: " + paths_.SettingsFile() + ": [Decide] Hyphens: unknown hyphen form 'bogus'")
+        << err_.str();
+    EXPECT_FALSE(Exists(Scans("A.000")));
+}
+
 TEST_F(CommandLine, DefaultWordListIsTheUsersElseTheInstalledOne) {
     const struct {
         const char* name;
