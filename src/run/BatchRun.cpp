@@ -21,11 +21,14 @@
 #include "pipeline/LineConversion.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
+#include "platform/FileRefusal.h"
+#include "platform/IoError.h"
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
 #include "run/ReportTarget.h"
 #include "run/RunHost.h"
+#include "run/RunReason.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -33,12 +36,18 @@ namespace {
 // A name taken between its resolution and the rename is resolved again, a few times at most.
 constexpr int kPlaceAttempts = 10;
 
-// The system's words for an error met while opening an input or making an output. Opening
-// refuses anything but a regular file with EINVAL.
-std::string Reason(int error) {
+// The reason for an error met while opening an input or making an output. Opening refuses
+// anything but a regular file with EINVAL.
+std::error_code Reason(int error) {
     if (error == EINVAL)
-        return "not a regular file";
-    return std::strerror(error);
+        return FileRefusal::NotRegularFile;
+    return {error, std::generic_category()};
+}
+
+// A read or write error: about the file that failed, when the error names it.
+std::string FailedPath(const std::system_error& error, const std::string& otherwise) {
+    const auto* file = dynamic_cast<const FileError*>(&error);
+    return file != nullptr ? file->Path() : otherwise;
 }
 
 std::string FolderOf(const std::string& hostPath) {
@@ -104,10 +113,9 @@ public:
         if (!OpenInput(input))
             return report_;
         if (report_.outputPath.empty())
-            return Problem(FileOutcome::Stopped, report_.name, "no free output name");
+            return Problem(FileOutcome::Stopped, report_.name, RunReason::NoFreeName);
         if (report_.outputHostPath.empty())
-            return Problem(FileOutcome::Stopped, report_.outputPath,
-                           "no drive holds this output path, or it names no file");
+            return Problem(FileOutcome::Stopped, report_.outputPath, RunReason::NoDrive);
 
         StagedFile output;
         const std::string folder = FolderOf(report_.outputHostPath);
@@ -127,7 +135,8 @@ public:
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
-            return Problem(FileOutcome::Failed, report_.outputHostPath, error.what());
+            return Problem(FileOutcome::Failed, FailedPath(error, report_.outputHostPath),
+                           error.code(), error.what());
         }
         return Place(output);
     }
@@ -139,7 +148,7 @@ private:
     bool OpenInput(TextReader& input) {
         report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
         if (report_.inputPath.empty()) {
-            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, RunReason::NoSuchFile);
             return false;
         }
         if (!input.Open(report_.inputPath)) {
@@ -159,7 +168,8 @@ private:
             run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
                                        following);
         } catch (const std::system_error& error) {
-            return Problem(FileOutcome::Failed, report_.inputPath, error.what());
+            return Problem(FileOutcome::Failed, FailedPath(error, report_.inputPath), error.code(),
+                           error.what());
         }
         return report_;
     }
@@ -185,14 +195,17 @@ private:
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
             if (report_.outputHostPath.empty())
-                return Problem(FileOutcome::Stopped, report_.outputPath, "no free output name");
+                return Problem(FileOutcome::Stopped, report_.outputPath, RunReason::NoFreeName);
         }
     }
 
-    FileReport Problem(FileOutcome outcome, std::string path, std::string reason) {
+    // `words`, when given, in place of the code's own.
+    FileReport Problem(FileOutcome outcome, std::string path, std::error_code code,
+                       std::string words = {}) {
         report_.outcome = outcome;
         report_.problemPath = std::move(path);
-        report_.reason = std::move(reason);
+        report_.code = code;
+        report_.reason = words.empty() ? code.message() : std::move(words);
         return report_;
     }
 
@@ -204,11 +217,13 @@ private:
 };
 
 // A problem of the run as a whole, before or beside its files.
-FileReport RunProblem(FileOutcome outcome, std::string path, std::string reason) {
+FileReport RunProblem(FileOutcome outcome, std::string path, std::error_code code,
+                      std::string words = {}) {
     FileReport problem;
     problem.outcome = outcome;
     problem.problemPath = std::move(path);
-    problem.reason = std::move(reason);
+    problem.code = code;
+    problem.reason = words.empty() ? code.message() : std::move(words);
     return problem;
 }
 
@@ -303,8 +318,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         // A folder that does not exist lists nothing; one that cannot be read ends the run.
         const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(listing);
         if (!listed) {
-            const FileReport problem =
-                RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()), std::strerror(errno));
+            const FileReport problem = RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()),
+                                                  std::error_code(errno, std::generic_category()));
             host.ShowMessage(strings::kListFailed, MessageIcon::None);
             host.ReportFile(problem);
             summary.failed = true;
@@ -317,7 +332,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         for (const std::string& name : listed->unspellable) {
             FileReport skipped =
                 RunProblem(FileOutcome::Skipped, HostPaths(listed->hostFolder, {name}).front(),
-                           "the name holds a backslash, which a DOS name cannot");
+                           RunReason::NotDosName);
             skipped.name = name;
             host.ReportFile(skipped);
             summary.problems.push_back(std::move(skipped));
@@ -390,7 +405,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
             summary.failed = true;
     } catch (const std::system_error& error) {
-        FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
+        FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),
+                                        error.code(), error.what());
         host.ReportFile(problem);
         summary.problems.push_back(std::move(problem));
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);
