@@ -65,6 +65,14 @@ void TerminalHost::ReportFile(const FileReport& report) {
     }
 }
 
+std::string TerminalHost::ReasonWords(const std::error_code& code) const {
+    return code.message();
+}
+
+std::string TerminalHost::PathWords(const std::string& hostPath) const {
+    return TerminalText(hostPath);
+}
+
 void TerminalHost::ShowMessage(const std::string& text, MessageIcon) {
     out_.flush();
     err_ << "morvane: " << text << '\n';

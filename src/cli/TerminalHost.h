@@ -29,6 +29,8 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     void Beep() override;
     void ReportFile(const FileReport& report) override;
+    std::string ReasonWords(const std::error_code& code) const override;
+    std::string PathWords(const std::string& hostPath) const override;
     void PumpOneMessage() override {}
     ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
                                            std::optional<NumberedBecause> notReplaced) override;

@@ -249,8 +249,14 @@ std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
     } catch (const std::system_error&) {
         throw;
     } catch (const std::runtime_error& error) {
-        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + error.what(),
+        // The window names the dictionary; the terminal tells the reason as well.
+        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + decide.dictionary,
                          MessageIcon::None);
+        FileReport problem;
+        problem.outcome = FileOutcome::Stopped;
+        problem.problemPath = decide.dictionary;
+        problem.reason = error.what();
+        host.ReportFile(problem);
         return nullptr;
     }
 }
@@ -277,7 +283,8 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, const List
                                       : ReplaceEntryWith(path, text);
     if (!error)
         return true;
-    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
+    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + host.PathWords(path) + ": " +
+                         host.ReasonWords(error),
                      MessageIcon::None);
     return false;
 }
@@ -350,7 +357,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         if (WritesReportFile(decide)) {
             if (const std::error_code refused = CheckReportTarget(decide.reportPath, inputs)) {
                 host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" +
-                                     decide.reportPath + ": " + refused.message(),
+                                     host.PathWords(decide.reportPath) + ": " +
+                                     host.ReasonWords(refused),
                                  MessageIcon::None);
                 host.ShowControls();
                 summary.failed = true;
@@ -371,9 +379,11 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         // Deciding hyphens goes its own way, with the forms and the joins across files.
         const std::unique_ptr<DecidingRun> deciding =
             StartDeciding(decide, options, inputPaths, forms, host);
+        // Nothing is converted, so the status line does not say that the work is done.
         if (DecidingRun::Wanted(decide) && !deciding) {
+            host.ShowControls();
             summary.failed = true;
-            files.clear();
+            return summary;
         }
         const RunContext run{host,       store,       dos,   inputs,         filter,
                              conversion, lines.get(), files, deciding.get(), decide.dryRun};

@@ -16,6 +16,7 @@
 #include "run/BatchRun.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/COptionsDlg.h"
+#include "ui/ReasonText.h"
 #include "ui/RunProblemsText.h"
 
 namespace {
@@ -135,7 +136,7 @@ void CMorvaneView::OnStart() {
     const RunSummary summary =
         RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead());
     if (!summary.problems.empty())
-        fw::MessageBox(this, RunProblemsText(summary), MessageIcon::Exclamation);
+        fw::MessageBox(this, RunProblemsText(summary, app.Dos()), MessageIcon::Exclamation);
 }
 
 void CMorvaneView::OnOptions() {
@@ -151,6 +152,14 @@ void CMorvaneView::RefillFolderList() {
 void CMorvaneView::RefillFileList() {
     m_fileList->ResetContent();
     m_fileList->Dir(Dos(), fw::Listing::Files, m_strFolder + m_strPattern);
+}
+
+std::string CMorvaneView::ReasonWords(const std::error_code& code) const {
+    return ReasonText(code);
+}
+
+std::string CMorvaneView::PathWords(const std::string& hostPath) const {
+    return DosPathText(Dos(), hostPath);
 }
 
 void CMorvaneView::TakeControls() {

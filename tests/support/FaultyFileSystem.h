@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,30 @@ public:
     std::size_t spaceLeft = static_cast<std::size_t>(-1);
     std::function<void()> onWrite;
 
+    // Every read of the file opened at this host path fails with `readError`.
+    std::string readFailsFor;
+    int readError = EIO;
+
     std::vector<std::string> renamedTo;
 
     int Open(const std::string& path, int flags, mode_t mode) override {
         if (const int error = openFault ? openFault(path, flags) : 0)
             return Fail(error);
         const int fd = FileSystem::Open(path, flags, mode);
+        if (fd >= 0 && path == readFailsFor)
+            failingReads_.insert(fd);
         if (fd >= 0 && onOpened)
             onOpened(path);
         return fd;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (failingReads_.contains(fd))
+            return Fail(readError);
+        return FileSystem::Read(fd, buffer, size);
+    }
+    int Close(int fd) override {
+        failingReads_.erase(fd);
+        return FileSystem::Close(fd);
     }
     int OpenUnnamed(const std::string& folder, const std::string& forName, mode_t mode) override {
         if (!unnamedFiles)
@@ -86,5 +102,6 @@ private:
         return -1;
     }
 
+    std::set<int> failingReads_;
     FileSystemOverride override_;
 };

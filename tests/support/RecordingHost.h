@@ -75,6 +75,8 @@ public:
             onPump();
     }
     void ReportFile(const FileReport& report) override { reports.push_back(report); }
+    std::string ReasonWords(const std::error_code& code) const override { return code.message(); }
+    std::string PathWords(const std::string& hostPath) const override { return hostPath; }
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override {
         notes.push_back({takenPath, reason});
         events.push_back("numbered " + takenPath);
