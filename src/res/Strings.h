@@ -9,6 +9,9 @@ inline constexpr const char* kDocumentName = "Morvan";
 inline constexpr const char* kDocumentTypeName = "MORVAN ﾄﾞｷｭﾒﾝﾄ";
 inline constexpr const char* kAllFilesFilter = "すべてのﾌｧｲﾙ (*.*)";
 inline constexpr const char* kSaveAsTitle = "名前を付けて保存";
+// The save dialog's kinds of entries in its details.
+inline constexpr const char* kFolderKind = "ﾌｫﾙﾀﾞ";
+inline constexpr const char* kFileKind = "ﾌｧｲﾙ";
 inline constexpr const char* kRecentFilePlaceholder = "以前開いたファイル";
 inline constexpr const char* kVersionText = "Morvane for Win16 ver.1.01";
 
