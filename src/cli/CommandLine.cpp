@@ -27,6 +27,7 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Translation.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
@@ -37,10 +38,14 @@ namespace fs = std::filesystem;
 namespace cli {
 namespace {
 
+using translation::Format;
+using translation::Tr;
+
 constexpr const char* kVersion = "1.0.1";
 
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
+// The synopsis stays as it is; the rest is told in the user's language.
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
@@ -50,54 +55,52 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
            "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
-           "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
-           "\n"
-           "Without arguments the window opens. With --convert every file of FOLDER\n"
-           "(default: the working folder) whose name matches PATTERN (default: *.*,\n"
-           "letter case ignored) is converted into a new file, named as the window names\n"
-           "it: the base name with the default extension, numbered .000 to .999 when that\n"
-           "name is taken, unless the settings say to overwrite or to ask. No file that the\n"
-           "run converts is ever overwritten. A FILE is converted alone. With -,\n"
-           "standard input is converted to standard output.\n"
-           "\n"
-           "Options:\n"
-           "  --convert      convert without a window\n"
-           "  --ini FILE     settings file (default: "
-        << paths.SettingsFile()
-        << ")\n"
-           "  --words FILE   exception word list (default: "
-        << paths.WordListFile() << ",\n                 while it does not exist "
-        << paths.DefaultWordListFile()
-        << ")\n"
-           "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
-           "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
-           "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
-           "  --across-files join a hyphen on a file's last line with the next file's\n"
-           "                 first word, the files taken as pages in the run's order\n"
-           "  --decide=vocabulary\n"
-           "                 decide each line-end hyphen by the words of the file and of\n"
-           "                 the folder, then a spelling dictionary, then spelling rules\n"
-           "  --dictionary=NAME|PATH|none\n"
-           "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
-           "                 none (default: en_US where installed)\n"
-           "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
-           "                 decision, the unsure ones first (- for standard output)\n"
-           "  --dry-run      write the report and no output file (the report goes to\n"
-           "                 standard output unless --report or the settings name one)\n"
-           "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
-           "                 own words always keep hyphenated, one a line\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "\n"
-           "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
-           "messages go to standard error. Without a terminal on standard input, a taken\n"
-           "name that the settings say to ask about is numbered instead.\n"
-           "\n"
-           "Exit status:\n"
-           "  0  every listed file was converted\n"
-           "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
-           "     standard output could not be written\n"
-           "  2  the command line was not understood\n";
+        << Format(
+               "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
+               "\n"
+               "Without arguments the window opens. With --convert every file of FOLDER\n"
+               "(default: the working folder) whose name matches PATTERN (default: *.*,\n"
+               "letter case ignored) is converted into a new file, named as the window names\n"
+               "it: the base name with the default extension, numbered .000 to .999 when that\n"
+               "name is taken, unless the settings say to overwrite or to ask. No file that the\n"
+               "run converts is ever overwritten. A FILE is converted alone. With -,\n"
+               "standard input is converted to standard output.\n"
+               "\n"
+               "Options:\n"
+               "  --convert      convert without a window\n"
+               "  --ini FILE     settings file (default: %1)\n"
+               "  --words FILE   exception word list (default: %2,\n"
+               "                 while it does not exist %3)\n"
+               "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
+               "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
+               "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
+               "  --across-files join a hyphen on a file's last line with the next file's\n"
+               "                 first word, the files taken as pages in the run's order\n"
+               "  --decide=vocabulary\n"
+               "                 decide each line-end hyphen by the words of the file and of\n"
+               "                 the folder, then a spelling dictionary, then spelling rules\n"
+               "  --dictionary=NAME|PATH|none\n"
+               "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
+               "                 none (default: en_US where installed)\n"
+               "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
+               "                 decision, the unsure ones first (- for standard output)\n"
+               "  --dry-run      write the report and no output file (the report goes to\n"
+               "                 standard output unless --report or the settings name one)\n"
+               "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
+               "                 own words always keep hyphenated, one a line\n"
+               "  -h, --help     show this help and exit\n"
+               "      --version  show the version and exit\n"
+               "\n"
+               "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
+               "messages go to standard error. Without a terminal on standard input, a taken\n"
+               "name that the settings say to ask about is numbered instead.\n"
+               "\n"
+               "Exit status:\n"
+               "  0  every listed file was converted\n"
+               "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
+               "     standard output could not be written\n"
+               "  2  the command line was not understood\n",
+               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile()});
 }
 
 void PrintVersion(std::ostream& out) {
@@ -112,8 +115,10 @@ bool Flushed(std::ostream& out, std::ostream& err) {
         return true;
     const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
     const int error = buffer != nullptr ? buffer->Error() : 0;
-    err << "morvane: writing standard output: "
-        << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    err << "morvane: "
+        << Format("writing standard output: %1",
+                  {error != 0 ? std::strerror(error) : Tr("write error")})
+        << '\n';
     return false;
 }
 
@@ -138,33 +143,39 @@ bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFo
     pattern = arguments.pattern.value_or("*.*");
     struct stat info {};
     if (!given.empty() && FileSystem::Current().Stat(given.string(), info) != 0) {
-        err << "morvane: '" << given.string() << "': " << std::strerror(errno) << '\n';
+        err << "morvane: '" << TerminalText(given.string()) << "': " << std::strerror(errno)
+            << '\n';
         return false;
     }
     if (!given.empty() && !S_ISDIR(info.st_mode)) {
         if (arguments.pattern) {
-            err << "morvane: '" << given.string() << "' is not a folder (give the folder, then"
-                << " the file name or pattern)\n";
+            err << "morvane: "
+                << Format("'%1' is not a folder (give the folder, then the file name or pattern)",
+                          {TerminalText(given.string())})
+                << '\n';
             return false;
         }
         // The run lists only regular files: a pipe or a device named alone would read as no
         // match at all.
         if (!S_ISREG(info.st_mode)) {
-            err << "morvane: '" << given.string() << "': not a regular file\n";
+            err << "morvane: '" << TerminalText(given.string()) << "': " << Tr("not a regular file")
+                << '\n';
             return false;
         }
         hostFolder = HostPath(given.parent_path());
         pattern = given.filename().string();
         if (HoldsBackslash(pattern)) {
-            err << "morvane: " << TerminalText(given.string())
-                << ": the name holds a backslash, which a DOS name cannot (skipped)\n";
+            err << "morvane: " << TerminalText(given.string()) << ": "
+                << Tr("the name holds a backslash, which a DOS name cannot") << Tr(" (skipped)")
+                << '\n';
             return false;
         }
         return !hostFolder.empty();
     }
     hostFolder = HostPath(given);
     if (hostFolder.empty())
-        err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+        err << "morvane: "
+            << Format("the working folder cannot be found: %1", {std::strerror(errno)}) << '\n';
     return !hostFolder.empty();
 }
 
@@ -191,15 +202,15 @@ bool CanUse(const std::optional<std::string>& named, const std::string& fallback
 
 bool CanUseSettings(const CommandLineArguments& arguments, const ProgramPaths& paths,
                     std::ostream& err) {
-    return CanUse(arguments.settingsFile, paths.SettingsFile(), "running on the default settings",
-                  err);
+    return CanUse(arguments.settingsFile, paths.SettingsFile(),
+                  Tr("running on the default settings"), err);
 }
 
 bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& paths,
                  std::ostream& err) {
     return CanUseSettings(arguments, paths, err) &&
-           CanUse(arguments.wordListFile, paths.WordListToRead(), "running without exception words",
-                  err);
+           CanUse(arguments.wordListFile, paths.WordListToRead(),
+                  Tr("running without exception words"), err);
 }
 
 // A host folder as the DOS folder of the run, ending in a backslash; empty (with a message)
@@ -207,7 +218,9 @@ bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& path
 std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos, std::ostream& err) {
     std::string dosFolder = dos.ToDos(hostFolder);
     if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        err << "morvane: "
+            << Format("'%1' is on no drive of the settings' Drives", {TerminalText(hostFolder)})
+            << '\n';
         return {};
     }
     if (dosFolder.back() != '\\')
@@ -241,8 +254,10 @@ bool KnownHyphenForms(const DecideSettings& decide, const SettingsStore& store, 
         forms = HyphenForms::FromNames(decide.hyphens);
         return true;
     } catch (const std::invalid_argument& unknown) {
-        err << "morvane: " << store.Path() << ": [Decide] Hyphens: unknown hyphen form '"
-            << unknown.what() << "' (known: " << HyphenForms::KnownNames() << ")\n";
+        err << "morvane: " << TerminalText(store.Path()) << ": "
+            << Format("[Decide] Hyphens: unknown hyphen form '%1' (known: %2)",
+                      {unknown.what(), HyphenForms::KnownNames()})
+            << '\n';
         return false;
     }
 }
@@ -255,8 +270,11 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     const DecideSettings decide = Decisions(arguments, store);
     // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
     if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary) {
-        err << "morvane: option '--dictionary' is used only with --decide=vocabulary (or the"
-               " settings' [Decide] Mode=vocabulary)\nTry 'morvane --help' for more information.\n";
+        err << "morvane: "
+            << Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
+                  " [Decide] Mode=vocabulary)")
+            << '\n'
+            << Tr("Try 'morvane --help' for more information.") << '\n';
         return kUsageError;
     }
     if (HyphenForms forms; !KnownHyphenForms(decide, store, err, forms))
@@ -281,8 +299,10 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     out << summary.report;
     const bool written = Flushed(out, err);
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
-        err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
-            << " listed files were not converted\n";
+        err << "morvane: "
+            << Format("the run stopped: %1 of %2 listed files were not converted",
+                      {std::to_string(summary.NotConverted()), std::to_string(summary.listed)})
+            << '\n';
     }
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
@@ -304,13 +324,13 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         return kFailure;
     const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
     if (!listed) {
-        err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';
+        err << "morvane: '" << TerminalText(hostFolder) << "': " << std::strerror(errno) << '\n';
         return kFailure;
     }
     std::vector<std::string> names = listed->names;
     std::stable_sort(names.begin(), names.end(), LessNoCase{});
     if (names.empty()) {
-        err << "morvane: " << strings::kNoFiles << '\n';
+        err << "morvane: " << Tr("no file matches") << '\n';
         return kFailure;
     }
     std::vector<std::string> hostPaths;
@@ -336,10 +356,12 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
     // The settings' vocabulary mode or report would be passed over: a stream is converted as
     // the line filter does, so it is refused rather than given other bytes than its file.
     if (decide.mode == DecideSettings::Mode::Vocabulary || !decide.reportPath.empty()) {
-        err << "morvane: " << store.Path() << ": [Decide] "
-            << (decide.mode == DecideSettings::Mode::Vocabulary ? "Mode=vocabulary" : "Report")
-            << " does not apply to '-', which converts as the line filter does (give FOLDER or"
-               " FILE, or settings without it with --ini)\n";
+        err << "morvane: " << TerminalText(store.Path()) << ": "
+            << Format(
+                   "[Decide] %1 does not apply to '-', which converts as the line filter does"
+                   " (give FOLDER or FILE, or settings without it with --ini)",
+                   {decide.mode == DecideSettings::Mode::Vocabulary ? "Mode=vocabulary" : "Report"})
+            << '\n';
         return kFailure;
     }
     HyphenForms forms;
@@ -367,7 +389,8 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
     try {
         arguments = CommandLineArguments::Parse(args);
     } catch (const UsageError& error) {
-        err << "morvane: " << error.what() << "\nTry 'morvane --help' for more information.\n";
+        err << "morvane: " << error.what() << '\n'
+            << Tr("Try 'morvane --help' for more information.") << '\n';
         return kUsageError;
     }
     switch (arguments.action) {

@@ -6,8 +6,12 @@
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "platform/DosPathText.h"
+#include "platform/Translation.h"
 
 namespace {
+
+using translation::Format;
+using translation::Tr;
 
 // What the options have asked for so far.
 struct Reading {
@@ -30,12 +34,13 @@ struct Option {
 std::vector<std::string> HyphenList(const std::string& list) {
     std::vector<std::string> names = DecideSettings::SplitList(list);
     if (names.empty())
-        throw UsageError("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft");
+        throw UsageError(
+            Tr("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft"));
     try {
         HyphenForms::FromNames(names);
     } catch (const std::invalid_argument& unknown) {
-        throw UsageError("unknown hyphen form '" + std::string(unknown.what()) +
-                         "' (known: " + HyphenForms::KnownNames() + ")");
+        throw UsageError(Format("unknown hyphen form '%1' (known: %2)",
+                                {unknown.what(), HyphenForms::KnownNames()}));
     }
     return names;
 }
@@ -57,7 +62,7 @@ const Option kOptions[] = {
     {"--decide", Takes::Value,
      [](Reading& r, std::string mode) {
          if (mode != "vocabulary")
-             throw UsageError("--decide takes 'vocabulary', not '" + mode + "'");
+             throw UsageError(Format("--decide takes 'vocabulary', not '%1'", {mode}));
          r.arguments.decideByVocabulary = true;
      }},
     {"--dictionary", Takes::Value,
@@ -78,21 +83,21 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
             continue;
         if (option.takes == Takes::Nothing) {
             if (equals != std::string::npos)
-                throw UsageError("option '" + std::string(name) + "' takes no value");
+                throw UsageError(Format("option '%1' takes no value", {std::string(name)}));
             option.apply(reading, {});
         } else {
             if (equals == std::string::npos && index + 1 >= args.size())
-                throw UsageError("option '" + arg + "' needs a value");
+                throw UsageError(Format("option '%1' needs a value", {arg}));
             std::string value =
                 equals != std::string::npos ? arg.substr(equals + 1) : args[++index];
             // An unset shell variable gives an empty value, which names no file.
             if (value.empty())
-                throw UsageError("option '" + std::string(name) + "' needs a value, not ''");
+                throw UsageError(Format("option '%1' needs a value, not ''", {std::string(name)}));
             option.apply(reading, std::move(value));
         }
         return;
     }
-    throw UsageError("unknown option '" + arg + "'");
+    throw UsageError(Format("unknown option '%1'", {arg}));
 }
 
 // What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
@@ -105,8 +110,10 @@ void RefuseOnAStream(const CommandLineArguments& parsed) {
                           : parsed.acrossFiles      ? "--across-files"
                                                     : nullptr;
     if (refused != nullptr)
-        throw UsageError("'-' converts one stream as the line filter does and takes no " +
-                         std::string(refused) + " (give FOLDER or FILE instead)");
+        throw UsageError(
+            Format("'-' converts one stream as the line filter does and takes no %1"
+                   " (give FOLDER or FILE instead)",
+                   {refused}));
 }
 
 }  // namespace
@@ -127,23 +134,24 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     }
     CommandLineArguments& parsed = reading.arguments;
     if (positional.size() > 2)
-        throw UsageError("too many arguments: '" + positional[2] + "' (give FOLDER and PATTERN)");
+        throw UsageError(
+            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
     // An unset shell variable gives an empty argument, which must not stand for the working
     // folder or for no pattern.
     for (const std::string& arg : positional) {
         if (arg.empty())
-            throw UsageError("an empty FOLDER or PATTERN names nothing (leave it out instead)");
+            throw UsageError(Tr("an empty FOLDER or PATTERN names nothing (leave it out instead)"));
     }
     if (!positional.empty())
         parsed.folder = positional[0];
     if (positional.size() == 2) {
         if (positional[0] == "-")
-            throw UsageError("'-' reads standard input and takes no PATTERN: '" + positional[1] +
-                             "'");
+            throw UsageError(
+                Format("'-' reads standard input and takes no PATTERN: '%1'", {positional[1]}));
         // A Shift-JIS name may hold the byte of a backslash inside a character.
         if (positional[1].find('/') != std::string::npos || HoldsBackslash(positional[1]))
-            throw UsageError("PATTERN is a file name or wildcard, not a path: '" + positional[1] +
-                             "'");
+            throw UsageError(
+                Format("PATTERN is a file name or wildcard, not a path: '%1'", {positional[1]}));
         parsed.pattern = positional[1];
     }
 
@@ -152,7 +160,7 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.version) {
         parsed.action = Action::Version;
     } else if (reading.convert && reading.learn) {
-        throw UsageError("give --convert or --learn-words, not both");
+        throw UsageError(Tr("give --convert or --learn-words, not both"));
     } else if (reading.learn) {
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
@@ -160,9 +168,9 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         if (parsed.action == Action::Filter)
             RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
-        throw UsageError("unexpected argument '" + positional[0] + "' without --convert");
+        throw UsageError(Format("unexpected argument '%1' without --convert", {positional[0]}));
     } else {
-        throw UsageError("nothing to do without --convert");
+        throw UsageError(Tr("nothing to do without --convert"));
     }
     return parsed;
 }

@@ -5,22 +5,58 @@
 #include "cli/TerminalQuestion.h"
 #include "cli/TerminalText.h"
 #include "platform/DosNamespace.h"
+#include "platform/Translation.h"
+#include "res/Strings.h"
 #include "run/BatchRun.h"
 
 namespace {
 
+using translation::Format;
+using translation::Tr;
+
+// "%1" stands for the name.
 const char* WhyKept(NumberedBecause reason) {
     switch (reason) {
         case NumberedBecause::ListedInput:
-            return " is an input of this run and is never replaced";
+            return "%1 is an input of this run and is never replaced";
         case NumberedBecause::NotAFile:
             break;
         case NumberedBecause::WriteProtected:
-            return " is write-protected and is not replaced";
+            return "%1 is write-protected and is not replaced";
         case NumberedBecause::RunReport:
-            return " is the run's report and is not replaced";
+            return "%1 is the run's report and is not replaced";
     }
-    return " is not a regular file and is not replaced";
+    return "%1 is not a regular file and is not replaced";
+}
+
+// The words of the terminal for the program's own messages, which the run gives in the
+// window's Japanese: the first line, where the run adds a detail after it.
+struct MessageWords {
+    const char* window;
+    const char* terminal;
+};
+
+const MessageWords kMessageWords[] = {
+    {strings::kListFailed, "the folder could not be listed"},
+    {strings::kNoFiles, "no file matches"},
+    {strings::kInternalError, "the run was abandoned"},
+    {strings::kOutputNotCreated, "no free output name: .000 to .999 are all taken"},
+    {strings::kNoDictionary, "the spelling dictionary cannot be used"},
+    {strings::kReportNotWritten, "the decision report could not be written"},
+};
+
+std::string TerminalWords(const std::string& text) {
+    const std::size_t lineEnd = text.find('\n');
+    const std::string head = text.substr(0, lineEnd);
+    for (const MessageWords& words : kMessageWords) {
+        if (head == words.window) {
+            std::string said = Tr(words.terminal);
+            if (lineEnd != std::string::npos)
+                said += ": " + text.substr(lineEnd + 1);
+            return said;
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -51,7 +87,7 @@ void TerminalHost::ReportFile(const FileReport& report) {
         case FileOutcome::Skipped:
             out_.flush();
             err_ << "morvane: " << TerminalText(report.problemPath) << ": " << report.reason
-                 << " (skipped)\n";
+                 << Tr(" (skipped)") << '\n';
             return;
         case FileOutcome::Stopped:
             out_.flush();
@@ -60,7 +96,8 @@ void TerminalHost::ReportFile(const FileReport& report) {
             return;
         case FileOutcome::Failed:
             out_.flush();
-            err_ << "morvane: " << report.reason << "; no partial output was kept\n";
+            err_ << "morvane: " << Format("%1; no partial output was kept", {report.reason})
+                 << '\n';
             return;
     }
 }
@@ -75,7 +112,7 @@ std::string TerminalHost::PathWords(const std::string& hostPath) const {
 
 void TerminalHost::ShowMessage(const std::string& text, MessageIcon) {
     out_.flush();
-    err_ << "morvane: " << text << '\n';
+    err_ << "morvane: " << TerminalWords(text) << '\n';
 }
 
 void TerminalHost::Beep() {
@@ -87,24 +124,27 @@ ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPat
                                                      std::optional<NumberedBecause> notReplaced) {
     out_.flush();
     if (question_ != nullptr) {
-        const std::string why = notReplaced ? WhyKept(*notReplaced) : "";
+        const std::string why =
+            notReplaced ? Format(WhyKept(*notReplaced), {Shown(takenPath)}) : "";
         const auto offer = notReplaced ? TerminalQuestion::Offer::NoOverwrite
                                        : TerminalQuestion::Offer::Everything;
         if (std::optional<ExistingOutputAnswer> answer =
                 question_->Ask(Shown(takenPath), why, offer))
             return *answer;
-        err_ << "morvane: no answer; the name is numbered\n";
+        err_ << "morvane: " << Tr("no answer; the name is numbered") << '\n';
         return {};
     }
-    err_ << "morvane: " << Shown(takenPath)
-         << " already exists; without a terminal to ask, the name is numbered\n";
+    err_ << "morvane: "
+         << Format("%1 already exists; without a terminal to ask, the name is numbered",
+                   {Shown(takenPath)})
+         << '\n';
     return {};
 }
 
 void TerminalHost::NoteNumbered(const std::string& takenPath, NumberedBecause reason) {
     out_.flush();
-    err_ << "morvane: " << Shown(takenPath) << WhyKept(reason)
-         << "; the output name is numbered instead\n";
+    err_ << "morvane: " << Format(WhyKept(reason), {Shown(takenPath)})
+         << Tr("; the output name is numbered instead") << '\n';
 }
 
 std::string TerminalHost::Shown(const std::string& dosPath) const {

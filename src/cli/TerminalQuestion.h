@@ -20,8 +20,8 @@ public:
     enum class Offer { Everything, NoOverwrite };
 
     // The answer about `shownPath` (the taken file as the host spells it), told `why` it is
-    // not replaced when it is not (" is an input of this run and is never replaced"); nothing
-    // when the answers ended before the question was settled.
+    // not replaced when it is not ("X is an input of this run and is never replaced");
+    // nothing when the answers ended before the question was settled.
     std::optional<ExistingOutputAnswer> Ask(const std::string& shownPath, const std::string& why,
                                             Offer offer);
 

@@ -7,6 +7,7 @@
 
 #include "naming/ListedInputs.h"
 #include "platform/FileSystem.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ public:
     std::string message(int value) const override {
         switch (static_cast<ReportRefusal>(value)) {
             case ReportRefusal::ListedInput:
-                return "an input of this run, which is never replaced";
+                return translation::Tr("an input of this run, which is never replaced");
             case ReportRefusal::WriteProtected:
-                return "write-protected";
+                return translation::Tr("write-protected");
             case ReportRefusal::NotAFile:
-                return "not a regular file";
+                return translation::Tr("not a regular file");
         }
-        return "refused";
+        return translation::Tr("refused");
     }
 };
 

@@ -1,6 +1,10 @@
 #include "run/RunReason.h"
 
+#include "platform/Translation.h"
+
 namespace {
+
+using translation::Tr;
 
 class Category : public std::error_category {
 public:
@@ -8,15 +12,15 @@ public:
     std::string message(int value) const override {
         switch (static_cast<RunReason>(value)) {
             case RunReason::NoSuchFile:
-                return "no such file";
+                return Tr("no such file");
             case RunReason::NoFreeName:
-                return "no free output name";
+                return Tr("no free output name");
             case RunReason::NoDrive:
-                return "no drive holds this output path, or it names no file";
+                return Tr("no drive holds this output path, or it names no file");
             case RunReason::NotDosName:
-                return "the name holds a backslash, which a DOS name cannot";
+                return Tr("the name holds a backslash, which a DOS name cannot");
         }
-        return "not converted";
+        return Tr("not converted");
     }
 };
 

@@ -86,7 +86,7 @@ TEST_F(CommandLine, RelativeFolderAndTrailingSlash) {
 
 TEST_F(CommandLine, NoMatchingFileExitsOne) {
     EXPECT_EQ(Convert(), 1);
-    EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kNoFiles + "\n");
+    EXPECT_EQ(err_.str(), std::string("morvane: no file matches\n"));
     EXPECT_EQ(out_.str(), "");
 }
 
@@ -125,7 +125,7 @@ TEST_F(CommandLine, ReadErrorExitsOneWithTheInternalErrorOnStandardError) {
     EXPECT_EQ(Main({"--convert", "/proc/self", "mem"}), 1);
     EXPECT_EQ(err_.str(),
               std::string("morvane: reading /proc/self/mem: ") + std::strerror(EIO) +
-                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "; no partial output was kept\nmorvane: the run was abandoned" +
                   "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(Exists(Scans("MEM.TXT")));
@@ -141,7 +141,7 @@ TEST_F(CommandLine, FullDiskSaysSoKeepsNoPartOfTheOutputAndExitsOne) {
     EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(err_.str(),
               "morvane: writing " + Scans("BIG.000") + ": " + std::strerror(ENOSPC) +
-                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "; no partial output was kept\nmorvane: the run was abandoned" +
                   "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(ReadBytes(Scans("big.txt")), text);
     EXPECT_EQ(FolderNames(scans_), std::set<std::string>{"big.txt"});
@@ -578,7 +578,8 @@ TEST_F(CommandLine, AskOffersNoOverwriteWhereNoneWouldBeDone) {
         c.take(Scans("A.TXT"));
         EXPECT_EQ(Main({"--convert", scans_, c.pattern}, cli::Input::Terminal, "o\nn\n\n"), 0);
         const std::string prompts = err_.str();
-        EXPECT_NE(prompts.find(Scans("A.TXT") + " already exists and" + c.why + ".\n"),
+        EXPECT_NE(prompts.find(Scans("A.TXT") + " already exists.\nmorvane: " + Scans("A.TXT") +
+                               c.why + ".\n"),
                   std::string::npos)
             << prompts;
         EXPECT_EQ(prompts.find("o  overwrite"), std::string::npos) << prompts;

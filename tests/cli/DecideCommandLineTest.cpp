@@ -79,7 +79,9 @@ TEST_F(DecideCommandLine, OptionsOverrideTheSettings) {
 TEST_F(DecideCommandLine, MissingDictionaryFailsWithItsName) {
     Scan("a.txt", "a hy-\r\nphen\r\n");
     EXPECT_EQ(Main({"--convert", "--decide=vocabulary", "--dictionary=xx_NOWHERE", scans_}), 1);
-    EXPECT_NE(err_.str().find(strings::kNoDictionary), std::string::npos);
+    EXPECT_NE(err_.str().find("the spelling dictionary cannot be used: xx_NOWHERE"),
+              std::string::npos)
+        << err_.str();
     EXPECT_NE(err_.str().find("xx_NOWHERE"), std::string::npos);
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
@@ -101,7 +103,7 @@ TEST_F(DecideCommandLine, LearnWordsPrintsWhatTheFolderKeeps) {
     EXPECT_EQ(out_.str(), "non-\nself-\n");
     EXPECT_EQ(Main({"--learn-words", Scans("nowhere")}), 1);
     EXPECT_EQ(Main({"--learn-words", scans_, "*.doc"}), 1);
-    EXPECT_NE(err_.str().find(strings::kNoFiles), std::string::npos);
+    EXPECT_NE(err_.str().find("morvane: no file matches\n"), std::string::npos);
 }
 
 }  // namespace
