@@ -12,21 +12,22 @@
 namespace {
 
 using translation::Format;
+using translation::Mark;
 using translation::Tr;
 
 // "%1" stands for the name.
 const char* WhyKept(NumberedBecause reason) {
     switch (reason) {
         case NumberedBecause::ListedInput:
-            return "%1 is an input of this run and is never replaced";
+            return Mark("%1 is an input of this run and is never replaced");
         case NumberedBecause::NotAFile:
             break;
         case NumberedBecause::WriteProtected:
-            return "%1 is write-protected and is not replaced";
+            return Mark("%1 is write-protected and is not replaced");
         case NumberedBecause::RunReport:
-            return "%1 is the run's report and is not replaced";
+            return Mark("%1 is the run's report and is not replaced");
     }
-    return "%1 is not a regular file and is not replaced";
+    return Mark("%1 is not a regular file and is not replaced");
 }
 
 // The words of the terminal for the program's own messages, which the run gives in the
@@ -37,12 +38,12 @@ struct MessageWords {
 };
 
 const MessageWords kMessageWords[] = {
-    {strings::kListFailed, "the folder could not be listed"},
-    {strings::kNoFiles, "no file matches"},
-    {strings::kInternalError, "the run was abandoned"},
-    {strings::kOutputNotCreated, "no free output name: .000 to .999 are all taken"},
-    {strings::kNoDictionary, "the spelling dictionary cannot be used"},
-    {strings::kReportNotWritten, "the decision report could not be written"},
+    {strings::kListFailed, Mark("the folder could not be listed")},
+    {strings::kNoFiles, Mark("no file matches")},
+    {strings::kInternalError, Mark("the run was abandoned")},
+    {strings::kOutputNotCreated, Mark("no free output name: .000 to .999 are all taken")},
+    {strings::kNoDictionary, Mark("the spelling dictionary cannot be used")},
+    {strings::kReportNotWritten, Mark("the decision report could not be written")},
 };
 
 std::string TerminalWords(const std::string& text) {

@@ -15,6 +15,11 @@ void SetUp(const std::string& localeFolder);
 // The message in the user's language; the English text itself without a catalogue.
 const char* Tr(const char* english);
 
+// Marks a message for the catalogue where it is kept to be translated later, by Tr.
+constexpr const char* Mark(const char* english) {
+    return english;
+}
+
 // Tr(english) with "%1", "%2", ... replaced by the arguments, so that a translation may put
 // them in its own order.
 std::string Format(const char* english, std::initializer_list<std::string> arguments);

@@ -16,8 +16,9 @@ std::string CatalogueText(int error) {
     static const locale_t japanese = ::newlocale(LC_ALL_MASK, "ja_JP.UTF-8", nullptr);
     if (japanese == nullptr)
         return {};
+    static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", nullptr);
     const std::string text = ::strerror_l(error, japanese);
-    const std::string english = ::strerror_l(error, LC_GLOBAL_LOCALE);
+    const std::string english = plain != nullptr ? ::strerror_l(error, plain) : "";
     return text != english ? text : std::string();
 }
 
