@@ -17,6 +17,8 @@
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
+#include "ui/ReasonText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ CDecisionReportDlg::CDecisionReportDlg(DecisionReport report, std::string path)
 void CDecisionReportDlg::ShowLast() {
     SettingsStore& settings = fw::Application::Instance()->Settings();
     const std::string path = DecisionReportPath(DecideSettings::Read(settings), settings.Path());
+    // Named as the form names paths, with the reasons in the window's words.
+    const std::string shown = ShownPath(fw::Application::Instance()->Dos(), path);
     if (path.empty())
         return Tell(strings::kNoReportWanted);
     std::optional<DecisionReport> report;
@@ -80,12 +84,13 @@ void CDecisionReportDlg::ShowLast() {
         report = DecisionReport::Load(path);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory)
-            return Tell(std::string(strings::kNoReportYet) + "\n" + path);
-        return Tell(std::string(strings::kReportUnreadable) + "\n" + error.what());
+            return Tell(std::string(strings::kNoReportYet) + "\n" + shown);
+        return Tell(std::string(strings::kReportUnreadable) + "\n" + shown + ": " +
+                    ReasonText(error.code()));
     }
     if (!report)
-        return Tell(std::string(strings::kNotAReport) + "\n" + path);
-    CDecisionReportDlg dlg(std::move(*report), path);
+        return Tell(std::string(strings::kNotAReport) + "\n" + shown);
+    CDecisionReportDlg dlg(std::move(*report), shown);
     dlg.DoModal();
 }
 

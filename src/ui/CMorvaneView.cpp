@@ -18,6 +18,7 @@
 #include "ui/COptionsDlg.h"
 #include "ui/ReasonText.h"
 #include "ui/RunProblemsText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ std::string CMorvaneView::ReasonWords(const std::error_code& code) const {
 }
 
 std::string CMorvaneView::PathWords(const std::string& hostPath) const {
-    return DosPathText(Dos(), hostPath);
+    return ShownPath(Dos(), hostPath);
 }
 
 void CMorvaneView::TakeControls() {

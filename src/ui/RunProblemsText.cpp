@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "run/BatchRun.h"
 #include "ui/ReasonText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -16,19 +17,12 @@ std::string WithCount(const std::string& text, int count) {
 
 }  // namespace
 
-std::string DosPathText(const DosNamespace& dos, const std::string& path) {
-    if (!path.starts_with('/'))
-        return path;
-    const std::string dosPath = dos.ToDos(path);
-    return dosPath.empty() ? path : dosPath;
-}
-
 std::string RunProblemsText(const RunSummary& summary, const DosNamespace& dos) {
     constexpr std::size_t kNamed = 8;
     std::string text = strings::kRunProblems;
     for (std::size_t i = 0; i < summary.problems.size() && i < kNamed; ++i) {
         const FileReport& problem = summary.problems[i];
-        text += "\n" + DosPathText(dos, problem.problemPath) + ": " + ReasonText(problem.code);
+        text += "\n" + ShownPath(dos, problem.problemPath) + ": " + ReasonText(problem.code);
         switch (problem.outcome) {
             case FileOutcome::Skipped:
                 text += strings::kFileSkipped;
