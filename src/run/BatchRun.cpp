@@ -252,11 +252,7 @@ std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
         // The window names the dictionary; the terminal tells the reason as well.
         host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + decide.dictionary,
                          MessageIcon::None);
-        FileReport problem;
-        problem.outcome = FileOutcome::Stopped;
-        problem.problemPath = decide.dictionary;
-        problem.reason = error.what();
-        host.ReportFile(problem);
+        host.ReportFile(RunProblem(FileOutcome::Stopped, decide.dictionary, {}, error.what()));
         return nullptr;
     }
 }
@@ -313,7 +309,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         forms = HyphenForms::FromNames(decide.hyphens);
     } catch (const std::invalid_argument& unknown) {
         host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()) + "\n" +
-                             store.Path() + ": [Decide] Hyphens",
+                             host.PathWords(store.Path()) + ": [Decide] Hyphens",
                          MessageIcon::None);
         host.ShowControls();
         summary.failed = true;
