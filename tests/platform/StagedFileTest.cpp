@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -46,9 +45,11 @@ TEST_P(StagedFileWays, HasNoFinalNameUntilPlaced) {
         EXPECT_TRUE(staged.empty());
     } else {
         ASSERT_EQ(staged.size(), 1u);
-        EXPECT_TRUE(
-            std::regex_match(*staged.begin(), std::regex(R"(\.A\.TXT\.morvane-[0-9a-f]{16})")))
-            << *staged.begin();
+        const std::string& name = *staged.begin();
+        const std::string prefix = ".A.TXT.morvane-";
+        EXPECT_TRUE(name.starts_with(prefix) && name.size() == prefix.size() + 16 &&
+                    name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos)
+            << name;
     }
     ASSERT_TRUE(file.Place(dir_ / "A.TXT", StagedFile::Placement::NewName));
     EXPECT_EQ(FolderNames(dir_.Path()), (std::set<std::string>{"A.TXT"}));
