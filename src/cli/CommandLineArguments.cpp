@@ -1,5 +1,6 @@
 #include "cli/CommandLineArguments.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -71,6 +72,10 @@ const Option kOptions[] = {
      [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
     {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
+    {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
+    {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
+    {"--quiet", Takes::Nothing, [](Reading& r, std::string) { r.arguments.quiet = true; }},
+    {"--progress", Takes::Nothing, [](Reading& r, std::string) { r.arguments.progress = true; }},
 };
 
 // Applies the option at args[index], taking the next argument as its value when needed.
@@ -133,27 +138,20 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         }
     }
     CommandLineArguments& parsed = reading.arguments;
-    if (positional.size() > 2)
-        throw UsageError(
-            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
-    // An unset shell variable gives an empty argument, which must not stand for the working
+    // An unset shell variable gives an empty operand, which must not stand for the working
     // folder or for no pattern.
     for (const std::string& arg : positional) {
         if (arg.empty())
-            throw UsageError(Tr("an empty FOLDER or PATTERN names nothing (leave it out instead)"));
-    }
-    if (!positional.empty())
-        parsed.folder = positional[0];
-    if (positional.size() == 2) {
-        if (positional[0] == "-")
             throw UsageError(
-                Format("'-' reads standard input and takes no PATTERN: '%1'", {positional[1]}));
-        // A Shift-JIS name may hold the byte of a backslash inside a character.
-        if (positional[1].find('/') != std::string::npos || HoldsBackslash(positional[1]))
-            throw UsageError(
-                Format("PATTERN is a file name or wildcard, not a path: '%1'", {positional[1]}));
-        parsed.pattern = positional[1];
+                Tr("an empty FOLDER, PATTERN or FILE names nothing (leave it out instead)"));
     }
+    parsed.operands = positional;
+    if (positional.size() > 1 &&
+        std::find(positional.begin(), positional.end(), "-") != positional.end())
+        throw UsageError(Tr("'-' reads standard input and takes no other operand"));
+    if (reading.learn && positional.size() > 2)
+        throw UsageError(
+            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
 
     if (reading.help) {
         parsed.action = Action::Help;
@@ -162,10 +160,15 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.convert && reading.learn) {
         throw UsageError(Tr("give --convert or --learn-words, not both"));
     } else if (reading.learn) {
+        if (parsed.recursive || parsed.quiet || parsed.progress)
+            throw UsageError(Tr("--recursive, --quiet and --progress go with --convert"));
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
-        parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
-        if (parsed.action == Action::Filter)
+        const bool filter = positional.size() == 1 && positional[0] == "-";
+        if (filter && parsed.recursive)
+            throw UsageError(Tr("'-' reads standard input: --recursive needs a FOLDER"));
+        parsed.action = filter ? Action::Filter : Action::Convert;
+        if (filter)
             RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
         throw UsageError(Format("unexpected argument '%1' without --convert", {positional[0]}));

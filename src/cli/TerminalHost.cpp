@@ -63,25 +63,38 @@ std::string TerminalWords(const std::string& text) {
 }  // namespace
 
 TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
-                           TerminalQuestion* question, std::ostream& out, std::ostream& err)
+                           TerminalQuestion* question, std::ostream& out, std::ostream& err,
+                           Options options)
     : folder_(std::move(dosFolder)),
       pattern_(std::move(pattern)),
       dos_(dos),
       question_(question),
       out_(out),
-      err_(err) {}
+      err_(err),
+      options_(options) {}
+
+// A run that counts words does so before its first file.
+void TerminalHost::TakeControls() {
+    if (options_.progress != nullptr)
+        options_.progress->SetPhase(options_.firstPhase);
+}
 
 // The status line is the window's: here each file is reported once it is settled, and a run
-// that went well says nothing more.
-void TerminalHost::SetStatus(const std::string&) {}
+// that went well says nothing more. It is set as each file starts: the counting is over.
+void TerminalHost::SetStatus(const std::string&) {
+    if (options_.progress != nullptr)
+        options_.progress->SetPhase(ProgressLine::Phase::Converting);
+}
 
 void TerminalHost::ReportFile(const FileReport& report) {
+    // A problem of the run as a whole names no file.
+    if (options_.progress != nullptr && !report.name.empty())
+        options_.progress->FileDone();
     switch (report.outcome) {
         case FileOutcome::Converted:
-            // A dry run names no output: its report is what it shows.
-            // Each line goes out as its output is in place, so that what a log holds after a
-            // kill is exactly what exists.
-            if (!report.outputPath.empty())
+            // A dry run names no output: its report is what it shows. Each line goes out as its
+            // output is in place, so that what a log holds after a kill is exactly what exists.
+            if (options_.statusLines == StatusLines::Shown && !report.outputPath.empty())
                 out_ << RunStatusText(TerminalText(report.name), Shown(report.outputPath)) << '\n'
                      << std::flush;
             return;
@@ -129,8 +142,12 @@ ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPat
             notReplaced ? Format(WhyKept(*notReplaced), {Shown(takenPath)}) : "";
         const auto offer = notReplaced ? TerminalQuestion::Offer::NoOverwrite
                                        : TerminalQuestion::Offer::Everything;
-        if (std::optional<ExistingOutputAnswer> answer =
-                question_->Ask(Shown(takenPath), why, offer))
+        if (options_.progress != nullptr)
+            options_.progress->Hold();
+        std::optional<ExistingOutputAnswer> answer = question_->Ask(Shown(takenPath), why, offer);
+        if (options_.progress != nullptr)
+            options_.progress->Release();
+        if (answer)
             return *answer;
         err_ << "morvane: " << Tr("no answer; the name is numbered") << '\n';
         return {};

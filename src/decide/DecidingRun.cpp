@@ -14,26 +14,26 @@ HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet
 
 }  // namespace
 
-bool DecidingRun::Wanted(const DecideSettings& settings) {
+bool DecidingRun::Wanted(const DecideSettings& settings, const HyphenForms& forms) {
     return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
-           settings.dryRun;
+           settings.dryRun || settings.acrossFiles || !forms.OnlyAscii();
 }
 
 DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
                          const ExceptionWordSet& words, const std::vector<std::string>& inputs,
-                         const HyphenForms& forms)
-    : vocabulary_(Vocabulary::kChunkSize, forms),
+                         const HyphenForms& forms, Pipeline& pipeline)
+    : pipeline_(pipeline),
+      vocabulary_(forms),
       dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
                       ? SpellDictionary::Open(settings.dictionary)
                       : nullptr),
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
       // Rows are made only for a report that is to be written.
-      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
-                  DecidingConversion::kChunkSize, forms),
+      converter_(options, decider_, settings.reportPath.empty() ? nullptr : &table_, forms),
       acrossFiles_(settings.acrossFiles) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
-            vocabulary_.ReadFile(input);
+            vocabulary_.ReadFile(pipeline_, input);
     vocabulary_.Finish();
 }
 
@@ -43,11 +43,12 @@ void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::
                               const std::string& hostPath, ChunkPump& pump,
                               FollowingInputs& following) {
     if (!acrossFiles_) {
-        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
+        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump);
         return;
     }
     PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
         return vocabulary_.File(path);
     });
-    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain);
+    converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
+                           &chain);
 }

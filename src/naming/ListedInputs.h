@@ -13,9 +13,12 @@ class ListedInputs {
 public:
     ListedInputs() = default;
     // The inputs' host paths, as listed; each is identified by device and inode as well.
-    explicit ListedInputs(const std::vector<std::string>& hostPaths);
+    // `others`, when given, are inputs of the same command beyond this run's (the command line
+    // makes several runs of one command), kept alike; they must outlive this.
+    explicit ListedInputs(const std::vector<std::string>& hostPaths,
+                          const ListedInputs* others = nullptr);
 
-    // Whether the host path names one of the inputs.
+    // Whether the host path names one of the inputs, or one of the others.
     bool Contains(const std::string& hostPath) const;
 
     // The run's report: its name counts as taken for every output, whether or not the report
@@ -28,4 +31,5 @@ private:
     std::string reportName_;
     std::set<std::string> paths_;
     std::set<std::pair<dev_t, ino_t>> files_;
+    const ListedInputs* others_ = nullptr;
 };

@@ -30,7 +30,9 @@ std::string TemporaryName(const std::string& name) {
     }
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random));
-    return "." + name.substr(0, 64) + ".morvane-" + suffix;
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) of `"." + std::string` in vain.
+    std::string temporary(1, '.');
+    return temporary.append(name, 0, 64).append(".morvane-").append(suffix);
 }
 
 std::string FolderOf(const std::string& hostPath) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+
+std::atomic<std::uint64_t>& BytesRead() {
+    static std::atomic<std::uint64_t> bytes = 0;
+    return bytes;
+}
 
 // errno values, as the calls here have them.
 [[noreturn]] void ThrowIoError(int error, const char* operation, const std::string& path) {
@@ -107,6 +113,7 @@ std::size_t TextReader::ReadRaw(char* buffer, std::size_t n) {
     if (got < 0)
         ThrowIoError(errno, "reading", path_);
     std::size_t size = static_cast<std::size_t>(got);
+    BytesRead().fetch_add(size, std::memory_order_relaxed);
     if (const void* z = std::memchr(buffer, kCtrlZ, size)) {
         size = static_cast<std::size_t>(static_cast<const char*>(z) - buffer);
         sawCtrlZ_ = true;
@@ -126,6 +133,19 @@ std::size_t TextReader::ReadBlock(char* buffer, std::size_t n) {
         return k;
     }
     return ReadRaw(buffer, n);
+}
+
+const char* TextReader::ReadEnd(const char* bytes, const char* end, std::size_t n) {
+    if (n == 0)
+        return bytes;
+    const std::size_t left = static_cast<std::size_t>(end - bytes);
+    const std::size_t take = std::min(left, n - 1);
+    if (const void* lf = std::memchr(bytes, '\n', take))
+        return static_cast<const char*>(lf) + 1;
+    // The CR of a CR LF as the last byte a read can take takes the LF with it.
+    if (take > 0 && bytes[take - 1] == '\r' && take < left && bytes[take] == '\n')
+        return bytes + take + 1;
+    return bytes + take;
 }
 
 std::size_t TextReader::SplitRead(const char*& bytes, const char* end, char* buffer,
@@ -332,4 +352,8 @@ void TextWriter::Discard() noexcept {
         FileSystem::Current().Close(fd_);
     fd_ = -1;
     len_ = 0;
+}
+
+std::uint64_t TextReader::BytesReadByAll() {
+    return BytesRead().load(std::memory_order_relaxed);
 }

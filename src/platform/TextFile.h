@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,11 +48,18 @@ public:
     // (room for n bytes) as ReadLine does, moves `bytes` past its raw bytes and returns its
     // length; 0 when `bytes` has reached `end`.
     static std::size_t SplitRead(const char*& bytes, const char* end, char* buffer, std::size_t n);
+    // Where the raw bytes of the read that SplitRead would take from `bytes` end, without
+    // taking it.
+    static const char* ReadEnd(const char* bytes, const char* end, std::size_t n);
 
     // Whether the end (of the bytes, or a Ctrl-Z) has been reached.
     bool AtEnd() const { return ended_; }
 
     void Close();
+
+    // The bytes that every reader of the process has read so far, on any thread: what a
+    // progress line counts.
+    static std::uint64_t BytesReadByAll();
 
 private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops

@@ -11,14 +11,12 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/LineFilter.h"
 #include "decide/DecideSettings.h"
 #include "decide/DecidingRun.h"
 #include "decide/DecisionReportPath.h"
 #include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
-#include "pipeline/FileConversion.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/FileRefusal.h"
@@ -27,6 +25,7 @@
 #include "platform/TextFile.h"
 #include "res/Strings.h"
 #include "run/ReportTarget.h"
+#include "run/RunConversion.h"
 #include "run/RunHost.h"
 #include "run/RunReason.h"
 #include "settings/SettingsStore.h"
@@ -65,12 +64,8 @@ struct RunContext {
     const SettingsStore& store;
     const DosNamespace& dos;
     const ListedInputs& inputs;
-    const LineFilter& filter;
-    FileConversion& conversion;
-    LineConversion* lines;  // the line-by-line way of the opt-in features, when on
+    RunConversion* conversion;  // null when the run cannot start: then it has no files
     const std::vector<std::string>& files;
-    // Set when the settings decide hyphens or want a report; a dry run has it too.
-    DecidingRun* deciding;
     bool dryRun;
 };
 
@@ -124,14 +119,8 @@ public:
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
             RunFollowingInputs following(run_, index_);
-            if (run_.deciding) {
-                run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
-                                           run_.host, following);
-            } else if (run_.lines) {
-                run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
-            } else {
-                run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
-            }
+            run_.conversion->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
+                                         run_.host, following);
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
@@ -165,8 +154,8 @@ private:
             return report_;
         try {
             RunFollowingInputs following(run_, index_);
-            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
-                                       following);
+            run_.conversion->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
+                                         following);
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, FailedPath(error, report_.inputPath), error.code(),
                            error.what());
@@ -235,17 +224,14 @@ std::vector<std::string> HostPaths(const std::string& hostFolder,
     return paths;
 }
 
-// Counts the words of the listed files and opens the dictionary, when the settings decide
-// hyphens or want a report; null otherwise, and (with a message) when the dictionary named
-// cannot be had.
-std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
-                                           const ConversionOptions& options,
-                                           const std::vector<std::string>& inputs,
-                                           const HyphenForms& forms, RunHost& host) {
-    if (!DecidingRun::Wanted(decide))
-        return nullptr;
+// The run's conversion: counts the words of the listed files and opens the dictionary when
+// the settings decide hyphens; null (with a message) when the dictionary named cannot be had.
+std::unique_ptr<RunConversion> StartConversion(const DecideSettings& decide,
+                                               const ConversionOptions& options,
+                                               const std::vector<std::string>& inputs,
+                                               const HyphenForms& forms, RunHost& host) {
     try {
-        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs, forms);
+        return std::make_unique<RunConversion>(decide, options, host.Words(), forms, inputs);
     } catch (const std::system_error&) {
         throw;
     } catch (const std::runtime_error& error) {
@@ -258,8 +244,8 @@ std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
 }
 
 // Whether the run writes its decision report to a file.
-bool WritesReportFile(const DecideSettings& decide) {
-    return DecidingRun::Wanted(decide) && !decide.reportPath.empty() &&
+bool WritesReportFile(const DecideSettings& decide, const HyphenForms& forms) {
+    return DecidingRun::Wanted(decide, forms) && !decide.reportPath.empty() &&
            decide.reportPath != DecideSettings::kReportToCaller;
 }
 
@@ -347,10 +333,10 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
 
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
-        ListedInputs inputs(inputPaths);
+        ListedInputs inputs(inputPaths, host.OtherInputs());
         // The report's place is settled before any file: no output takes its name, and one it
         // could not be written to stops the run here.
-        if (WritesReportFile(decide)) {
+        if (WritesReportFile(decide, forms)) {
             if (const std::error_code refused = CheckReportTarget(decide.reportPath, inputs)) {
                 host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" +
                                      host.PathWords(decide.reportPath) + ": " +
@@ -363,26 +349,15 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             inputs.ReserveReport(decide.reportPath);
         }
         const ConversionOptions options = ConversionOptions::Read(store);
-        LineFilter filter(options, host.Words());
-        FileConversion conversion;
-        std::unique_ptr<LineConversion> lines;
-        if (!forms.OnlyAscii() || decide.acrossFiles) {
-            lines = std::make_unique<LineConversion>(filter, forms,
-                                                     decide.acrossFiles
-                                                         ? LineConversion::Join::AcrossFiles
-                                                         : LineConversion::Join::WithinFile);
-        }
-        // Deciding hyphens goes its own way, with the forms and the joins across files.
-        const std::unique_ptr<DecidingRun> deciding =
-            StartDeciding(decide, options, inputPaths, forms, host);
+        const std::unique_ptr<RunConversion> conversion =
+            StartConversion(decide, options, inputPaths, forms, host);
         // Nothing is converted, so the status line does not say that the work is done.
-        if (DecidingRun::Wanted(decide) && !deciding) {
+        if (!conversion) {
             host.ShowControls();
             summary.failed = true;
             return summary;
         }
-        const RunContext run{host,       store,       dos,   inputs,         filter,
-                             conversion, lines.get(), files, deciding.get(), decide.dryRun};
+        const RunContext run{host, store, dos, inputs, conversion.get(), files, decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
             const FileReport report = FileRun(run, index).Convert();
             host.ReportFile(report);
@@ -391,10 +366,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 continue;
             }
             // What an earlier file read of this one for a word is not this file's to give.
-            if (lines)
-                lines->BreakStream();
-            if (deciding)
-                deciding->BreakStream();
+            conversion->BreakStream();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
@@ -408,7 +380,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
-        if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+        if (conversion && conversion->Deciding() &&
+            !SaveReport(*conversion->Deciding(), decide.reportPath, inputs, host, summary))
             summary.failed = true;
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),

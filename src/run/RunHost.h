@@ -8,6 +8,7 @@
 #include "run/FileReport.h"
 
 class ExceptionWordSet;
+class ListedInputs;
 
 // What the batch run needs from the one who started it: the selection form in the window, the
 // terminal on the command line. The run borrows the host's folder, pattern, status line and
@@ -31,6 +32,10 @@ public:
     // together: the terminal's English and host paths, the window's Japanese and DOS paths.
     virtual std::string ReasonWords(const std::error_code& code) const = 0;
     virtual std::string PathWords(const std::string& hostPath) const = 0;
+
+    // Inputs of the same command beyond this run's own, which it must not replace either: the
+    // command line's other runs. None in the window.
+    virtual const ListedInputs* OtherInputs() const { return nullptr; }
 
 protected:
     ~RunHost() = default;

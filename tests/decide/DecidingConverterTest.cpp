@@ -1,4 +1,4 @@
-#include "decide/DecidingConversion.h"
+#include "decide/DecidingConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 #include "conversion/LineFilterCases.h"
 #include "decide/HyphenDecider.h"
 #include "decide/WordCounts.h"
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
 #include "support/NamedCase.h"
 #include "support/TempDir.h"
@@ -38,7 +39,8 @@ std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
     for (const std::string& word : c.words)
         words.Add(word);
     const HyphenDecider decider(words);
-    DecidingConversion conversion(c.options, decider, &table);
+    Pipeline pipeline;
+    DecidingConverter converter(c.options, decider, &table);
     NoPump pump;
     TempDir temp;
     std::vector<std::string> files(1);
@@ -54,7 +56,7 @@ std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
         TextWriter writer;
         EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
         EXPECT_TRUE(writer.Open(temp / "out.txt"));
-        conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+        converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump);
         writer.Close();
         output += InMemory(ReadBytes(temp / "out.txt"));
     }
@@ -120,21 +122,22 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return {};
 }
 
-// By vocabulary, in chunks of about `chunkSize` bytes.
+// By vocabulary, in chunks of about `chunkSize` bytes, on a few workers.
 Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
     const ExceptionWordSet words;
     WordCounts folder;
     folder.Add("well-known");
     const HyphenDecider decider(words, folder, nullptr);
     DecisionTable table;
-    DecidingConversion conversion(DeleteAll(), decider, &table, chunkSize);
+    Pipeline pipeline({chunkSize, 3, Pipeline::Writing::OwnThread});
+    DecidingConverter converter(DeleteAll(), decider, &table);
     NoPump pump;
     TempDir temp;
     TextReader input;
     TextWriter writer;
     EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
     EXPECT_TRUE(writer.Open(temp / "out.txt"));
-    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+    converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump);
     writer.Close();
     return {ReadBytes(temp / "out.txt"), table.Text()};
 }
@@ -159,13 +162,13 @@ std::string Mixed(int repeats) {
     return text + "last-";
 }
 
-TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
+TEST(DecidingConverter, ChunksGiveWhatTheWholeFileGives) {
     const std::string text = Mixed(40);
     const Converted whole = ConvertInChunks(text, 1 << 24);
     EXPECT_NE(whole.output.find("a well-known\r\nfact"), std::string::npos);
     EXPECT_NE(whole.output.find("phenated\r\nword"), std::string::npos);
     // Chunks cut right after each kind of line, and at a few other places.
-    std::vector<std::size_t> chunkSizes = {20480, 23000, 27000, 31000};
+    std::vector<std::size_t> chunkSizes = {1, 64, 5120, 20480, 23000, 27000, 31000};
     for (const char* end : {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n",
                             "here-\r\n", "well-\r\n", "\x83\x41-\r\n"})
         chunkSizes.push_back(text.find(end, 20480) + std::strlen(end));
@@ -177,7 +180,7 @@ TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
     }
 }
 
-TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
+TEST(DecidingConverter, ReportsWhatTheFilterDoes) {
     const FilterCase c{
         "report",
         {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n", "y\n"},
