@@ -464,8 +464,8 @@ TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {
     const RunSummary summary = Run(decide);
     EXPECT_EQ(Names(data_), before);
     EXPECT_EQ(summary.converted, 2);
-    EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[ A.TXT ]==>[  ]", "[ B.TXT ]==>[  ]",
-                                                        strings::kRunFinished}));
+    // No output is named, so no status line claims one.
+    EXPECT_EQ(host_.statuses, (std::vector<std::string>{strings::kRunFinished}));
     EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("hyphen"), std::string::npos);
 }
 
@@ -482,6 +482,7 @@ TEST_F(DecideRun, MissingDictionaryStopsBeforeTheFirstFile) {
     EXPECT_NE(host_.messages[0].text.find("xx_XX"), std::string::npos);
 }
 
+// Found before the first file, so that the run stops before it has touched any.
 TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     Input("a.txt", "hy-\r\nphen\r\n");
     const std::string notAFolder = temp_.Write("plain", "x");
@@ -489,7 +490,7 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     decide.reportPath = notAFolder + "/report.tsv";
     const RunSummary summary = Run(decide);
     EXPECT_TRUE(summary.failed);
-    EXPECT_EQ(Output("A.000"), "hyphen\r\n");
+    EXPECT_FALSE(Exists(Data("A.000")));
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
     EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);

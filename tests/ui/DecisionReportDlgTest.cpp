@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <QAbstractItemModel>
+#include <QMainWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
@@ -75,17 +77,22 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
-        EXPECT_EQ(columns, (std::vector<std::string>{"file", "line", "decision", "rule", "sure",
-                                                     "left", "right", "result"}));
-        EXPECT_EQ(
-            TableRows(table),
-            (Rows{
-                {"C:\\SCANS\\A.TXT", "8", "keep", "prefix", "no", "non", "linear", "non-linear"},
-                {"C:\\SCANS\\B.TXT", "5", "join", "fallback", "no", "qua", "gmire", "quagmire"},
-                {"C:\\SCANS\\A.TXT", "3", "join", "document", "yes", "exam", "ple", "example"},
-                {"C:\\SCANS\\B.TXT", "1", "join", "folder", "yes", "con", "verted", "converted"},
-                {"C:\\SCANS\\B.TXT", "6", "dash", "dash", "yes", "word", "", "word--"},
-            }));
+        // The file's English names and values, in the window's Japanese; an unknown rule is
+        // shown as the file has it.
+        EXPECT_EQ(columns, (std::vector<std::string>{"ﾌｧｲﾙ", "行", "判定", "決め手", "自信",
+                                                     "行末の単語", "次の行の単語", "結果"}));
+        EXPECT_EQ(TableRows(table),
+                  (Rows{
+                      {"C:\\SCANS\\A.TXT", "8", "ﾊｲﾌﾝを残す", "接頭辞", "なし", "non", "linear",
+                       "non-linear"},
+                      {"C:\\SCANS\\B.TXT", "5", "つなげる", "fallback", "なし", "qua", "gmire",
+                       "quagmire"},
+                      {"C:\\SCANS\\A.TXT", "3", "つなげる", "ﾌｧｲﾙの中の単語", "あり", "exam", "ple",
+                       "example"},
+                      {"C:\\SCANS\\B.TXT", "1", "つなげる", "ﾌｫﾙﾀﾞの中の単語", "あり", "con",
+                       "verted", "converted"},
+                      {"C:\\SCANS\\B.TXT", "6", "ﾀﾞｯｼｭ", "ﾀﾞｯｼｭ", "あり", "word", "", "word--"},
+                  }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
                   "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました");
         // What the user sees is what the table holds.
@@ -93,12 +100,54 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel& model = *view->model();
         EXPECT_EQ(model.data(model.index(0, 7)).toString(), "non-linear");
-        EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "sure");
+        EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "自信");
         Screenshot("DecisionReportDlg");
         dialog.PressOk();
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Hooks().messages.empty());
+}
+
+// The window fits its rows within the main window's size and opens where the options dialog
+// opens, over the main window: a small report gives a small window, a long one scrolls.
+TEST_F(DecisionReportDlgTest, FitsWithinTheMainWindowAndOpensWhereTheOptionsDo) {
+    Settings().Write(keys::kDecideMode, "vocabulary");
+    QPoint optionsAt;
+    Hooks().onModal = [&](fw::Dialog& dialog) {
+        optionsAt = dialog.Widget()->pos();
+        dialog.PressCancel();
+    };
+    ASSERT_TRUE(Choose(res::kIdOptionsCommand));
+    const QSize mainWindow = Frame().Widget()->frameGeometry().size();
+    std::string many = kHeader;
+    for (int line = 1; line <= 200; ++line)
+        many += "C:\\A.TXT\t" + std::to_string(line) + "\tjoin\tdefault\tno\tab\tc\tabc\n";
+    struct Case {
+        const char* name;
+        std::string report;
+    };
+    for (const Case& c : {Case{"Small", kFixture}, Case{"Long", many}}) {
+        SCOPED_TRACE(c.name);
+        Temp().Write("windows/morvane-report.tsv", c.report);
+        OpenReport([&](fw::Dialog& dialog) {
+            QWidget& window = *dialog.Widget();
+            auto* view = static_cast<QTableView*>(dialog.Item<fw::Table>(ids::kTable).Widget());
+            EXPECT_EQ(window.pos(), optionsAt);
+            EXPECT_LE(window.frameGeometry().width(), mainWindow.width());
+            EXPECT_LE(window.frameGeometry().height(), mainWindow.height());
+            // Every column is in view at once, unless the main window's width cuts them off.
+            int columns = 0;
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                columns += view->columnWidth(column);
+            EXPECT_TRUE(columns <= view->viewport()->width() ||
+                        window.frameGeometry().width() == mainWindow.width())
+                << columns << " of " << view->viewport()->width();
+            const bool scrolls = view->verticalScrollBar()->maximum() > 0;
+            EXPECT_EQ(scrolls, std::string(c.name) == "Long");
+            Screenshot(std::string("DecisionReportDlg_") + c.name);
+            dialog.PressOk();
+        });
+    }
 }
 
 TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
@@ -115,8 +164,8 @@ TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
         user::Key(*view, Qt::Key_F2);
         user::Keys(*view, "x");
         user::Key(*view, Qt::Key_Return);
-        EXPECT_EQ(table.GetText(0, 2), "keep");
-        EXPECT_EQ(view->model()->data(cell).toString(), "keep");
+        EXPECT_EQ(table.GetText(0, 2), "ﾊｲﾌﾝを残す");
+        EXPECT_EQ(view->model()->data(cell).toString(), "ﾊｲﾌﾝを残す");
         dialog.PressOk();
     });
     EXPECT_EQ(ReadBytes(DefaultReportPath()), before);
@@ -129,7 +178,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
-                  (Rows{{"C:\\A.TXT", "2", "join", "filter", "yes", "ab", "c", "abc"}}));
+                  (Rows{{"C:\\A.TXT", "2", "つなげる", "いつものﾙｰﾙ", "あり", "ab", "c", "abc"}}));
         dialog.PressCancel();
     });
     EXPECT_TRUE(opened);
