@@ -40,6 +40,21 @@ const RefusedCase kRefused[] = {
      },
      "not a regular file"},
     {"Device", [](const std::string&) { return std::string("/dev/full"); }, "not a regular file"},
+    {"LinkToAFile",
+     [](const std::string& scans) {
+         const std::string path = scans + "/../link.tsv";
+         ::close(::open((scans + "/../kept").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+         ::symlink((scans + "/../kept").c_str(), path.c_str());
+         return path;
+     },
+     "not a regular file"},
+    {"DanglingLink",
+     [](const std::string& scans) {
+         const std::string path = scans + "/../dangling.tsv";
+         ::symlink((scans + "/../nowhere.tsv").c_str(), path.c_str());
+         return path;
+     },
+     "not a regular file"},
     {"MissingFolder", [](const std::string& scans) { return scans + "/../nowhere/r.tsv"; },
      "No such file or directory"},
     {"ListedInput", [](const std::string& scans) { return scans + "/a.dat"; },
@@ -52,11 +67,16 @@ TEST_P(ReportTargetRefused, StopsTheRunBeforeAnyFileWithTheReason) {
     Scan("a.dat", "frob-\r\nnicated\r\n");
     const std::string report = GetParam().make(scans_);
     const std::string before = ReadBytes(Scans("a.dat"));
+    const bool link = fs::is_symlink(fs::symlink_status(report));
     EXPECT_EQ(Main({"--convert", "--report=" + report, scans_}), 1);
     EXPECT_NE(err_.str().find(report + ": " + GetParam().reason), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(Exists(Scans("A.TXT")));
     EXPECT_EQ(ReadBytes(Scans("a.dat")), before);
+    // A link stays, and what it points to gets nothing.
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(report)), link);
+    EXPECT_FALSE(Exists(scans_ + "/../nowhere.tsv"));
+    EXPECT_FALSE(ReadBytes(scans_ + "/../kept").starts_with("file\t"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReportTargetRefused, testing::ValuesIn(kRefused), CaseName());

@@ -507,21 +507,25 @@ TEST_F(DecideRun, ReportNeverReplacesAnInput) {
     EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
 }
 
-// A link at the report's name is replaced by the report; what it points to stays as it was.
-TEST_F(DecideRun, ReportReplacesALinkAtItsNameNotWhatItPointsTo) {
-    Input("a.txt", "hy-\r\nphen\r\n");
+// A link at the report's name is neither followed nor replaced: the run stops before any file,
+// and the link and what it points to stay as they were.
+TEST_F(DecideRun, ReportRefusesALinkAtItsName) {
+    const std::string input = Input("a.txt", "hy-\r\nphen\r\n");
     const std::string outside = temp_.Write("outside/keep", "keep me\n");
     const std::string report = temp_ / "report.tsv";
     ASSERT_EQ(symlink(outside.c_str(), report.c_str()), 0);
     DecideSettings decide = ByVocabulary();
     decide.reportPath = report;
     const RunSummary summary = Run(decide);
-    EXPECT_FALSE(summary.failed);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(summary.converted, 0);
     EXPECT_EQ(ReadBytes(outside), "keep me\n");
+    EXPECT_EQ(ReadBytes(input), "hy-\r\nphen\r\n");
     struct stat info {};
     ASSERT_EQ(lstat(report.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_TRUE(ReadBytes(report).starts_with("file\tline\t"));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
 }
 
 TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
