@@ -23,6 +23,7 @@
 #include "platform/FileRefusal.h"
 #include "platform/IoError.h"
 #include "platform/StagedFile.h"
+#include "platform/TemporaryFiles.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
 #include "run/ReportTarget.h"
@@ -94,8 +95,11 @@ private:
 
 class FileRun {
 public:
-    FileRun(const RunContext& run, std::size_t index)
-        : run_(run), index_(index), entry_(run.files[index]) {
+    // `hold` is taken as the output is put in place, and let go by the caller once the file
+    // has been told.
+    FileRun(const RunContext& run, std::size_t index,
+            std::optional<temporary_files::StopHold>& hold)
+        : run_(run), index_(index), entry_(run.files[index]), hold_(hold) {
         report_.name = AnsiUpper(entry_);
     }
 
@@ -181,6 +185,7 @@ private:
             if (output.Place(report_.outputHostPath, placement))
                 return report_;
             const int error = errno;
+        hold_.emplace();
             if (error != EEXIST || attempt == kPlaceAttempts)
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
@@ -208,6 +213,7 @@ private:
 
 // A problem of the run as a whole, before or beside its files.
 FileReport RunProblem(FileOutcome outcome, std::string path, std::error_code code,
+    std::optional<temporary_files::StopHold>& hold_;
                       std::string words = {}) {
     FileReport problem;
     problem.outcome = outcome;
@@ -361,7 +367,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         const RunContext run{host, store, dos, inputs, conversion.get(), files, decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
-            const FileReport report = FileRun(run, index).Convert();
+            std::optional<temporary_files::StopHold> hold;
+            const FileReport report = FileRun(run, index, hold).Convert();
             host.ReportFile(report);
             if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
@@ -369,6 +376,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             }
             // What an earlier file read of this one for a word is not this file's to give.
             conversion->BreakStream();
+            hold.reset();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
