@@ -272,14 +272,16 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
         try {
             summary.report->WriteTo(context.out);
         } catch (const std::system_error& error) {
-            context.err << "morvane: " << error.what() << '\n';
+            context.err << "morvane: " << TerminalText(error) << '\n';
             reported = false;
         }
     }
     const bool written = Flushed(context.out, context.err) && reported;
     if (summary.pagesApart)
-        context.err << "morvane: most files end in a split word: --across-files joins words "
-                       "split across page files\n";
+        context.err << "morvane: "
+                    << Tr("most files end in a split word: --across-files joins words split "
+                          "across page files")
+                    << '\n';
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         context.err << "morvane: "
                     << Format(
@@ -398,7 +400,7 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         for (const std::string& word : LearnedWords(hostPaths))
             out << word << '\n';
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     return Flushed(out, err) ? kSuccess : kFailure;
@@ -428,7 +430,7 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), forms);
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     return kSuccess;

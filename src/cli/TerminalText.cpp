@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/AnsiText.h"
+#include "platform/IoError.h"
 
 namespace {
 
@@ -53,4 +54,9 @@ std::string TerminalText(std::string_view hostPath) {
         text += '/';
         hostPath.remove_prefix(slash + 1);
     }
+}
+
+std::string TerminalText(const std::system_error& error) {
+    const auto* file = dynamic_cast<const FileError*>(&error);
+    return file != nullptr ? file->Text(TerminalText(file->Path())) : error.what();
 }

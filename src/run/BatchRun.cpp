@@ -51,6 +51,12 @@ std::string FailedPath(const std::system_error& error, const std::string& otherw
     return file != nullptr ? file->Path() : otherwise;
 }
 
+// The error's words, with the file it names shown as the face shows paths.
+std::string ErrorWords(const std::system_error& error, const RunHost& host) {
+    const auto* file = dynamic_cast<const FileError*>(&error);
+    return file != nullptr ? file->Text(host.PathWords(file->Path())) : error.what();
+}
+
 std::string FolderOf(const std::string& hostPath) {
     const std::size_t slash = hostPath.rfind('/');
     return slash == 0 ? "/" : hostPath.substr(0, slash);
@@ -130,7 +136,7 @@ public:
             output.Finish();
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, FailedPath(error, report_.outputHostPath),
-                           error.code(), error.what());
+                           error.code(), ErrorWords(error, run_.host));
         }
         return Place(output);
     }
@@ -163,7 +169,7 @@ private:
                                          following);
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, FailedPath(error, report_.inputPath), error.code(),
-                           error.what());
+                           ErrorWords(error, run_.host));
         }
         return report_;
     }
@@ -179,13 +185,13 @@ private:
 
     // A new name taken meanwhile, by another program or another run, is resolved again.
     FileReport Place(StagedFile& output) {
+        hold_.emplace();
         for (int attempt = 1;; ++attempt) {
             const auto placement =
                 replaces_ ? StagedFile::Placement::ReplaceEntry : StagedFile::Placement::NewName;
             if (output.Place(report_.outputHostPath, placement))
                 return report_;
             const int error = errno;
-        hold_.emplace();
             if (error != EEXIST || attempt == kPlaceAttempts)
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
@@ -207,13 +213,13 @@ private:
     const RunContext& run_;
     const std::size_t index_;
     const std::string& entry_;
+    std::optional<temporary_files::StopHold>& hold_;
     FileReport report_;
     bool replaces_ = false;
 };
 
 // A problem of the run as a whole, before or beside its files.
 FileReport RunProblem(FileOutcome outcome, std::string path, std::error_code code,
-    std::optional<temporary_files::StopHold>& hold_;
                       std::string words = {}) {
     FileReport problem;
     problem.outcome = outcome;
@@ -370,13 +376,13 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             std::optional<temporary_files::StopHold> hold;
             const FileReport report = FileRun(run, index, hold).Convert();
             host.ReportFile(report);
+            hold.reset();
             if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
                 continue;
             }
             // What an earlier file read of this one for a word is not this file's to give.
             conversion->BreakStream();
-            hold.reset();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
@@ -397,7 +403,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             conversion && conversion->Deciding() && conversion->Deciding()->LooksLikePagesApart();
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),
-                                        error.code(), error.what());
+                                        error.code(), ErrorWords(error, host));
         host.ReportFile(problem);
         summary.problems.push_back(std::move(problem));
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);

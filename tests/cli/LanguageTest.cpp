@@ -40,6 +40,12 @@ protected:
 
 TEST_F(Language, MessagesFollowTheLocale) {
     const std::string missing = temp_ / "nowhere";
+    // Pages that end in split words, and a file that is no folder.
+    const std::string pages = temp_.MakeDir("pages");
+    temp_.Write("pages/p1.txt", "the frob-\n");
+    temp_.Write("pages/p2.txt", "nicated and zork-\n");
+    temp_.Write("pages/p3.txt", "bat\n");
+    const std::string page = pages + "/p1.txt";
     const struct {
         const char* locale;
         std::string args;
@@ -59,6 +65,32 @@ TEST_F(Language, MessagesFollowTheLocale) {
         {"C", "--convert '" + temp_.MakeDir("empty") + "'", "morvane: no file matches\n", 1},
         {"ja_JP.UTF-8", "--convert '" + temp_.MakeDir("empty") + "'",
          "morvane: 処理するファイルがありません\n", 1},
+        {"C", "--convert --decide=vocabulary --dictionary=none '" + pages + "' '*.txt'",
+         "morvane: most files end in a split word: --across-files joins words split across page "
+         "files\n",
+         0},
+        {"ja_JP.UTF-8", "--convert --decide=vocabulary --dictionary=none '" + pages + "' '*.txt'",
+         "morvane: ほとんどのファイルが分かれた単語で終わっています: ページのファイルにまたがって"
+         "分かれた単語は --across-files でつながります\n",
+         0},
+        {"ja_JP.UTF-8", "--convert --decide=vocabulary --dictionary=xx_YY '" + pages + "' '*.txt'",
+         "morvane: スペル辞書が使えません: xx_YY\n"
+         "morvane: xx_YY: 'xx_YY' という名前の hunspell 辞書は入っていません\n"
+         "morvane: 変換を中止しました: 3 個のファイルのうち 3 個を変換していません\n",
+         1},
+        {"C", "--convert - <'" + pages + "'", "morvane: reading standard input: Is a directory\n",
+         1},
+        {"ja_JP.UTF-8", "--convert - <'" + pages + "'",
+         "morvane: 標準入力 の読み込み: ディレクトリです\n", 1},
+        {"ja_JP.UTF-8", "--convert -r '" + page + "'",
+         "morvane: --recursive に指定するのはフォルダで、ファイル '" + page +
+             "' ではありません\n詳しくは 'morvane --help' を実行してください。\n",
+         2},
+        {"ja_JP.UTF-8", "--convert '" + page + "' '" + pages + "'",
+         "morvane: '" + pages +
+             "' はフォルダです: 最初に 1 つだけ (PATTERN と一緒にでも) 指定するか、ファイルだけを"
+             "指定してください\n詳しくは 'morvane --help' を実行してください。\n",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.args);
