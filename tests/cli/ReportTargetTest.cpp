@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/CliFixture.h"
+#include "support/FaultyFileSystem.h"
 #include "support/NamedCase.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +115,21 @@ TEST_F(ReportTarget, OutputNeverTakesTheReportsName) {
             outputs += name != c.report && ReadBytes(Scans(name)) == "frobnicated\r\n";
         EXPECT_EQ(outputs, 1) << out_.str();
     }
+}
+
+// A disk that fills while the report is written leaves no report, and says why; the outputs
+// already in place stay.
+TEST_F(ReportTarget, FullDiskWhileWritingItLeavesNoReport) {
+    Scan("a.dat", "frob-\r\nnicated\r\n");
+    FaultyFileSystem disk;
+    disk.spaceLeft = 20;
+    const std::string report = temp_ / "r.tsv";
+    EXPECT_EQ(Main({"--convert", "--report=" + report, scans_}), 1);
+    EXPECT_EQ(err_.str(), "morvane: the decision report could not be written: " + report + ": " +
+                              std::strerror(ENOSPC) + "\n");
+    EXPECT_FALSE(Exists(report));
+    EXPECT_EQ(ReadBytes(Scans("A.TXT")), "frobnicated\r\n");
+    EXPECT_EQ(FolderNames(temp_.Path()), (std::set<std::string>{"bin", "scans", "win"}));
 }
 
 }  // namespace
