@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "cli/CliFixture.h"
+#include "platform/Translation.h"
+#include "support/FaultyFileSystem.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -106,6 +111,67 @@ TEST_F(Language, HelpIsJapaneseUnderAJapaneseLocale) {
     EXPECT_TRUE(run.out.starts_with("Usage: morvane\n")) << run.out;
     EXPECT_NE(run.out.find("終了ステータス:"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(temp_ / "win/morvane.INI"), std::string::npos) << run.out;
+}
+
+// A failed write, of an output or of the rows a report keeps, told in Japanese: the run's own
+// words and the system's reason, with the file. The program is run in-process for the fault,
+// under the Japanese locale for the length of the test.
+class FileErrorsInJapanese : public CliFixture {
+protected:
+    void SetUp() override {
+        const std::string folder =
+            (std::filesystem::path(MORVANE_EXECUTABLE).parent_path() / "../share/locale").string();
+        if (::setlocale(LC_ALL, "ja_JP.UTF-8") == nullptr ||
+            !std::filesystem::exists(folder + "/ja/LC_MESSAGES/morvane.mo"))
+            GTEST_SKIP() << "no ja_JP.UTF-8 locale or no catalogue here";
+        ::setenv("LANGUAGE", "", 1);
+        ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+        translation::SetUp(folder);
+    }
+    void TearDown() override {
+        ::unsetenv("LC_ALL");
+        ::setlocale(LC_ALL, "C");
+    }
+};
+
+TEST_F(FileErrorsInJapanese, FullDiskTellsTheFileAndTheReason) {
+    Scan("a.dat", "frob-\r\nnicated\r\n");
+    const std::string report = temp_ / "r.tsv";
+    // Rows for standard output are kept in the system's temporary folder.
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string temporary = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::size_t space;
+        std::string said;
+    } cases[] = {
+        {"Output",
+         {"--convert", scans_},
+         4,
+         "morvane: " + Scans("A.TXT") +
+             " への書き込み: デバイスに空き領域がありません (途中までの"
+             "出力は残していません)\nmorvane: 変換を途中でやめました\nmorvane: 変換を中止しました: "
+             "1 個のファイルのうち 1 個を変換していません\n"},
+        {"ReportRows",
+         {"--convert", "--report=" + report, scans_},
+         20,
+         "morvane: 判定のレポートを書き込めませんでした: " + report +
+             ": デバイスに空き領域がありません\n"},
+        {"ReportRowsForStandardOutput",
+         {"--convert", "--dry-run", scans_},
+         0,
+         "morvane: 判定のレポートを " + temporary +
+             " に置くこと: デバイスに空き領域がありません\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Scans("A.TXT"));
+        FaultyFileSystem disk;
+        disk.spaceLeft = c.space;
+        EXPECT_EQ(Main(c.args), 1);
+        EXPECT_EQ(err_.str(), c.said);
+    }
 }
 
 }  // namespace
