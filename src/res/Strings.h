@@ -95,6 +95,9 @@ inline constexpr ReportWord kReportRules[] = {
     {"pair", "ﾊｲﾌﾝが2つ"},
     {"prefix", "接頭辞"},
     {"suffix", "接尾辞"},
+    {"half", "複合語の前半"},
+    {"short", "短い音節"},
+    {"name", "人名や地名"},
     {"default", "決め手なし"},
 };
 inline constexpr ReportWord kReportSure[] = {

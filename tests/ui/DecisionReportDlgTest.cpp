@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,33 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Hooks().messages.empty());
+}
+
+// Every rule a run writes is named in the window's words, never in the file's English.
+TEST_F(DecisionReportDlgTest, EveryRuleOfARunIsShownInJapanese) {
+    const char* const rules[] = {"list",     "filter",   "dash", "lone",       "end",
+                                 "document", "folder",   "both", "dictionary", "capital",
+                                 "digit",    "compound", "pair", "prefix",     "suffix",
+                                 "half",     "short",    "name", "default"};
+    std::string report = kHeader;
+    for (const char* rule : rules)
+        report += std::string("A.TXT\t1\tjoin\t") + rule + "\tno\ta\tb\tab\n";
+    Settings().Write(keys::kDecideMode, "vocabulary");
+    Temp().Write("windows/morvane-report.tsv", report);
+    const bool opened = OpenReport([&](fw::Dialog& dialog) {
+        fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
+        ASSERT_EQ(table.GetRowCount(), static_cast<int>(std::size(rules)));
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            const std::string shown = table.GetText(r, 3);
+            SCOPED_TRACE(rules[r]);
+            EXPECT_FALSE(shown.empty());
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            })) << shown;
+        }
+        dialog.PressOk();
+    });
+    EXPECT_TRUE(opened);
 }
 
 // The window fits its rows within the main window's size and opens where the options dialog
