@@ -184,14 +184,16 @@ private:
     }
 
     // A new name taken meanwhile, by another program or another run, is resolved again.
+    // The hold lasts from each placing to the file's report, never over a question.
     FileReport Place(StagedFile& output) {
-        hold_.emplace();
         for (int attempt = 1;; ++attempt) {
             const auto placement =
                 replaces_ ? StagedFile::Placement::ReplaceEntry : StagedFile::Placement::NewName;
+            hold_.emplace();
             if (output.Place(report_.outputHostPath, placement))
                 return report_;
             const int error = errno;
+            hold_.reset();
             if (error != EEXIST || attempt == kPlaceAttempts)
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
