@@ -108,13 +108,15 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
 }
 
 // What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
-// first line goes out, and a stream names no file for a report row or a dry run to be about.
+// first line goes out, a stream names no file for a report row or a dry run to be about, and
+// its size is not known for a progress line.
 void RefuseOnAStream(const CommandLineArguments& parsed) {
     const char* refused = parsed.decideByVocabulary ? "--decide"
                           : parsed.dictionary       ? "--dictionary"
                           : parsed.reportFile       ? "--report"
                           : parsed.dryRun           ? "--dry-run"
                           : parsed.acrossFiles      ? "--across-files"
+                          : parsed.progress         ? "--progress"
                                                     : nullptr;
     if (refused != nullptr)
         throw UsageError(
