@@ -20,6 +20,7 @@
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "decide/LearnedWords.h"
+#include "decide/PinnedDecisions.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -46,7 +47,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
-           "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
+           "                         [--report=FILE] [--dry-run] [--decisions=FILE]\n"
+           "                         [FOLDER [PATTERN]]\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
            "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
            "\n"
@@ -82,6 +84,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                 decision, the unsure ones first (- for standard output)\n"
            "  --dry-run      write the report and no output file (the report goes to\n"
            "                 standard output unless --report or the settings name one)\n"
+           "  --decisions=FILE\n"
+           "                 pin the decisions of a reviewed report (its decision column\n"
+           "                 changed to join, keep or leave) wherever its row still matches\n"
+           "                 the file's line and words; every other hyphen is decided as\n"
+           "                 before\n"
            "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
            "                 own words always keep hyphenated, one a line\n"
            "  -h, --help     show this help and exit\n"
@@ -226,6 +233,38 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
     return decide;
 }
 
+// Reads --decisions into `decide`, before any file is converted; the exit status when the run
+// cannot start: a row that cannot be read is told with its line.
+std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSettings& decide,
+                                 std::ostream& err) {
+    if (!arguments.decisionsFile)
+        return std::nullopt;
+    const std::string& path = *arguments.decisionsFile;
+    try {
+        decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(path));
+    } catch (const PinnedDecisions::Malformed& bad) {
+        err << "morvane: " << path << ":" << bad.Line() << ": " << bad.what() << '\n';
+        return kUsageError;
+    } catch (const std::system_error& error) {
+        err << "morvane: " << error.what() << '\n';
+        return kFailure;
+    }
+    return std::nullopt;
+}
+
+// Each reviewed row whose hyphen is no longer there, then a line that counts them all.
+void TellReviewed(const PinnedDecisions::Outcome& outcome, std::ostream& err) {
+    for (const PinnedDecisions::Outcome::Changed& row : outcome.changed) {
+        err << "morvane: " << row.file << ":" << row.line
+            << ": the text changed since the report; decided again\n";
+    }
+    err << "morvane: reviewed decisions: " << outcome.applied << " applied, "
+        << outcome.changed.size() << " decided again";
+    if (outcome.elsewhere > 0)
+        err << ", " << outcome.elsewhere << " for files not in this run";
+    err << '\n';
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
             std::ostream& out, std::ostream& err, Input input) {
     if (!CanUseFiles(arguments, paths, err))
@@ -241,7 +280,9 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     if (dosFolder.empty())
         return kFailure;
 
-    const DecideSettings decide = Decisions(arguments, store);
+    DecideSettings decide = Decisions(arguments, store);
+    if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
+        return *status;
     // A report on standard output keeps it for itself: the status lines go with the messages.
     const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
     TerminalQuestion question(in, err, store);
@@ -251,6 +292,8 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
     out << summary.report;
     const bool written = Flushed(out, err);
+    if (summary.reviewed)
+        TellReviewed(*summary.reviewed, err);
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
             << " listed files were not converted\n";

@@ -64,6 +64,8 @@ const Option kOptions[] = {
     {"--report", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
     {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
+    {"--decisions", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
 };
 
@@ -132,6 +134,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
         parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
+        if (parsed.action == Action::Filter && parsed.decisionsFile)
+            throw UsageError("--decisions pins the hyphens of files, not of standard input");
     } else if (!positional.empty()) {
         throw UsageError("unexpected argument '" + positional[0] + "' without --convert");
     } else {

@@ -13,8 +13,9 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for standard input),
-// `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may stand anywhere;
+// [--dry-run] [--decisions FILE] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for
+// standard input), `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may
+// stand anywhere;
 // "--" ends them. Option values follow as the next argument or after "=".
 struct CommandLineArguments {
     enum class Action { Convert, Filter, LearnWords, Help, Version };
@@ -32,6 +33,8 @@ struct CommandLineArguments {
     std::optional<std::string> dictionary;
     std::optional<std::string> reportFile;
     bool dryRun = false;
+    // A reviewed report whose decisions the run pins.
+    std::optional<std::string> decisionsFile;
 
     // Throws UsageError. Help wins over version, version over the others.
     static CommandLineArguments Parse(const std::vector<std::string>& args);

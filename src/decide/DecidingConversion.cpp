@@ -30,6 +30,7 @@ struct DecidingConversion::Slot {
     std::string after;
     std::optional<HyphenDecision> leadDecision;  // the lead is the last read of the file before
     bool last = false;                           // the file's last chunk
+    std::uint64_t firstLine = 1;                 // counted only for a file with pins
     HyphenLineConverter::Result result;
     std::size_t ticket = kConvertedHere;
 };
@@ -66,6 +67,7 @@ std::unique_ptr<DecidingConversion::Slot> DecidingConversion::SpareSlot() {
     slot->after.clear();
     slot->leadDecision.reset();
     slot->last = false;
+    slot->firstLine = 1;
     return slot;
 }
 
@@ -133,8 +135,8 @@ void DecidingConversion::Write(const char* bytes, std::size_t size) {
 }
 
 void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                                     const WordCounts& fileWords, ChunkPump& pump,
-                                     PageChain* chain) {
+                                     const WordCounts& fileWords, ChunkPump& pump, PageChain* chain,
+                                     const FilePins& pins) {
     const bool report = table_ != nullptr;
     std::optional<Carry> carry;
     if (!carries_.empty()) {
@@ -152,7 +154,7 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
     file_ = FileState{output, chain, carry.has_value(), 0, nullptr};
     const auto convert = [&](Slot& slot, unsigned worker) {
         converters_[worker]->Convert({slot.lead, slot.bytes.View(), slot.after, slot.leadDecision,
-                                      slot.last ? chain : nullptr},
+                                      slot.last ? chain : nullptr, &pins, slot.firstLine},
                                      name, fileWords, report, slot.result);
     };
 
@@ -161,9 +163,16 @@ void DecidingConversion::ConvertFile(TextReader& input, TextWriter* output, cons
     std::unique_ptr<Slot> ready;
     try {
         std::size_t handedOut = 0;
+        std::uint64_t lines = 0;
         for (bool more = true; more;) {
             std::unique_ptr<Slot> slot = SpareSlot();
             more = reader.Next(slot->bytes);
+            if (pins.file != nullptr) {
+                // A pinned row is found by its line, which the chunks read before tell.
+                const std::string_view bytes = slot->bytes.View();
+                slot->firstLine = lines + 1;
+                lines += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+            }
             if (carry) {
                 slot->lead = std::move(carry->lead);
                 slot->leadDecision = carry->decision;

@@ -17,6 +17,7 @@
 #include "conversion/HyphenForms.h"
 #include "decide/DecisionTable.h"
 #include "decide/HyphenDecision.h"
+#include "decide/PinnedFile.h"
 
 class HyphenDecider;
 class HyphenLineConverter;
@@ -54,8 +55,10 @@ public:
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written.
     // With `chain`, a word left open at the file's end reads on into the following files.
+    // `pins` are the reviewed decisions that the file's hyphens take.
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
-                     const WordCounts& fileWords, ChunkPump& pump, PageChain* chain = nullptr);
+                     const WordCounts& fileWords, ChunkPump& pump, PageChain* chain = nullptr,
+                     const FilePins& pins = {});
 
     // The next file converted is not the one that follows the last: what was taken of it for
     // a word is forgotten.

@@ -1,6 +1,7 @@
 #include "decide/DecidingRun.h"
 
 #include "decide/SpellDictionary.h"
+#include "pipeline/LineConversion.h"
 #include "pipeline/PageChain.h"
 
 namespace {
@@ -16,7 +17,7 @@ HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet
 
 bool DecidingRun::Wanted(const DecideSettings& settings) {
     return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
-           settings.dryRun;
+           settings.dryRun || settings.decisions != nullptr;
 }
 
 DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
@@ -30,7 +31,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
       // Rows are made only for a report that is to be written.
       conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
                   DecidingConversion::kChunkSize, forms),
-      acrossFiles_(settings.acrossFiles) {
+      acrossFiles_(settings.acrossFiles),
+      pinned_(settings.decisions) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(input);
@@ -42,12 +44,31 @@ DecidingRun::~DecidingRun() = default;
 void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                               const std::string& hostPath, ChunkPump& pump,
                               FollowingInputs& following) {
-    if (!acrossFiles_) {
-        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump);
-        return;
+    FilePins pins;
+    if (pinned_) {
+        pins.file = pinned_->For(name);
+        // The report names a file as the run lists it, which is its host name.
+        pins.page = [this, &following](std::size_t page) {
+            const std::string path = following.HostPath(page);
+            return pinned_->For(std::string_view(path).substr(path.rfind('/') + 1));
+        };
     }
-    PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
-        return vocabulary_.File(path);
-    });
-    conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain);
+    if (!acrossFiles_) {
+        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, nullptr,
+                                pins);
+    } else {
+        PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
+            return vocabulary_.File(path);
+        });
+        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain,
+                                pins);
+    }
+    if (pinned_)
+        read_.insert(name);
+}
+
+std::optional<PinnedDecisions::Outcome> DecidingRun::Reviewed() const {
+    if (!pinned_)
+        return std::nullopt;
+    return pinned_->Tally(read_);
 }

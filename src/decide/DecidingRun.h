@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "decide/DecidingConversion.h"
 #include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/Vocabulary.h"
 
 class ChunkPump;
@@ -17,7 +20,8 @@ class TextReader;
 class TextWriter;
 
 // The part of a run that decides line-end hyphens: the words of the listed files, counted
-// before the first file, the dictionary, the decisions and their report.
+// before the first file, the dictionary, the decisions and their report, and the reviewed
+// decisions that it pins.
 class DecidingRun {
 public:
     // Whether a run with these settings converts through here rather than through the line
@@ -40,6 +44,9 @@ public:
     void BreakStream() { conversion_.BreakStream(); }
 
     const DecisionTable& Table() const { return table_; }
+    // What became of the reviewed decisions, once the files are converted; nothing without
+    // them.
+    std::optional<PinnedDecisions::Outcome> Reviewed() const;
 
 private:
     Vocabulary vocabulary_;
@@ -48,4 +55,6 @@ private:
     DecisionTable table_;
     DecidingConversion conversion_;
     const bool acrossFiles_;
+    const std::shared_ptr<const PinnedDecisions> pinned_;
+    std::set<std::string> read_;  // the files converted to their end, with pins to apply
 };

@@ -32,6 +32,35 @@ void DecisionTable::AppendEscaped(std::string& escaped, std::string_view field) 
     }
 }
 
+std::string DecisionTable::Unescaped(std::string_view field) {
+    std::string plain;
+    plain.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            switch (field[i + 1]) {
+                case 't':
+                    c = '\t';
+                    break;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case '\\':
+                    break;
+                default:
+                    plain += c;
+                    continue;
+            }
+            ++i;
+        }
+        plain += c;
+    }
+    return plain;
+}
+
 std::string DecisionTable::Text() const {
     std::string text = std::string(kHeader) + "\n";
     std::size_t size = text.size();

@@ -30,6 +30,8 @@ public:
     std::string Text() const;
     static std::string Escaped(std::string_view field);
     static void AppendEscaped(std::string& text, std::string_view field);
+    // The field as it was before Escaped; a backslash before any other byte stays as written.
+    static std::string Unescaped(std::string_view field);
 
 private:
     std::vector<Row> rows_;

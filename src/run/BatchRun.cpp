@@ -359,6 +359,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
             summary.failed = true;
+        if (deciding)
+            summary.reviewed = deciding->Reviewed();
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
         host.ReportFile(problem);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "decide/PinnedDecisions.h"
 #include "run/FileReport.h"
 
 struct DecideSettings;
@@ -24,6 +26,8 @@ struct RunSummary {
     int NotConverted() const { return listed - converted; }
     // The decision report, when the settings ask for it to be handed back rather than written.
     std::string report;
+    // What became of the reviewed decisions that the run was given.
+    std::optional<PinnedDecisions::Outcome> reviewed;
 };
 
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".

@@ -9,6 +9,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilterCases.h"
 #include "decide/HyphenDecider.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
 #include "pipeline/FileConversion.h"
 #include "platform/TextFile.h"
@@ -120,8 +121,9 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return {};
 }
 
-// By vocabulary, in chunks of about `chunkSize` bytes.
-Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
+// By vocabulary, in chunks of about `chunkSize` bytes, with the reviewed decisions of `pinned`.
+Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
+                          const PinnedDecisions* pinned = nullptr) {
     const ExceptionWordSet words;
     WordCounts folder;
     folder.Add("well-known");
@@ -134,7 +136,10 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
     TextWriter writer;
     EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
     EXPECT_TRUE(writer.Open(temp / "out.txt"));
-    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+    FilePins pins;
+    if (pinned != nullptr)
+        pins.file = pinned->For("in.txt");
+    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump, nullptr, pins);
     writer.Close();
     return {ReadBytes(temp / "out.txt"), table.Text()};
 }
@@ -174,6 +179,51 @@ TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
         const Converted chunked = ConvertInChunks(text, chunkSize);
         EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
         EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+    }
+}
+
+// The report with each decision turned the other way: join and keep swap, leave joins.
+std::string TurnedOver(const std::string& report) {
+    std::string turned;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = report.substr(start, end - start + 1);
+        const std::size_t decision = line.find('\t', line.find('\t') + 1) + 1;
+        const std::size_t length = line.find('\t', decision) - decision;
+        const std::string was = line.substr(decision, length);
+        if (start > 0 && was != "dash")
+            line.replace(decision, length, was == "join" ? "keep" : "join");
+        turned += line;
+    }
+    return turned;
+}
+
+TEST(DecidingConversion, ReviewedDecisionsArePinnedInEveryChunk) {
+    const std::string text = Mixed(40);
+    const Converted decided = ConvertInChunks(text, 1 << 24);
+    TempDir temp;
+    const PinnedDecisions pinned =
+        PinnedDecisions::Load(temp.Write("reviewed.tsv", TurnedOver(decided.report)));
+    const Converted whole = ConvertInChunks(text, 1 << 24, &pinned);
+    EXPECT_NE(FirstDifference(whole.output, decided.output), "");
+    // Each row decided as reviewed, save a dash and the soft hyphen that is never kept.
+    EXPECT_EQ(whole.report.find("\tjoin\tdefault\t"), std::string::npos);
+    EXPECT_NE(whole.report.find("in.txt\t2\tkeep\treviewed\tyes\thy-\tphen-\thy-phen-"),
+              std::string::npos);
+    const std::string lastLine = std::to_string(17 * 40 + 1);
+    EXPECT_NE(whole.report.find("in.txt\t" + lastLine + "\tjoin\treviewed\tyes\tlast-"),
+              std::string::npos);
+    for (const std::size_t chunkSize :
+         {std::size_t{20480}, std::size_t{23000}, std::size_t{27001}}) {
+        SCOPED_TRACE(chunkSize);
+        const PinnedDecisions again =
+            PinnedDecisions::Load(temp.Write("reviewed.tsv", TurnedOver(decided.report)));
+        const Converted chunked = ConvertInChunks(text, chunkSize, &again);
+        EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
+        EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+        const PinnedDecisions::Outcome outcome = again.Tally({"in.txt"});
+        EXPECT_EQ(outcome.changed.size(), 0u);
+        EXPECT_EQ(outcome.applied, again.RowCount());
     }
 }
 

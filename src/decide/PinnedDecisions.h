@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "decide/PinnedFile.h"
+
+// A reviewed decision report read back to be applied: the table that a run writes with its
+// report (possibly edited in a spreadsheet, a row's decision changed to join, keep or leave),
+// its rows in any order and any subset. The first line names the columns; the columns file,
+// line, decision, left and right are read, in whatever order they stand, and the others are
+// skipped unread, so that a row costs the same memory however long its line. Rows that decide
+// a dash are left to the decider, which keeps every dash as it is.
+class PinnedDecisions {
+public:
+    // A row or header that cannot be read; names the line of the decisions file.
+    class Malformed : public std::runtime_error {
+    public:
+        Malformed(std::uint64_t line, const std::string& what)
+            : std::runtime_error(what), line_(line) {}
+        std::uint64_t Line() const { return line_; }
+
+    private:
+        std::uint64_t line_;
+    };
+
+    // A field longer than this (a report's word is at most a read of the line filter, about
+    // 250 bytes) makes its row malformed.
+    static constexpr std::size_t kMostFieldBytes = 4096;
+
+    // The decisions file at a host path, which must be a regular file. Throws
+    // std::system_error naming the file when it cannot be opened or read, and Malformed.
+    static PinnedDecisions Load(const std::string& hostPath);
+
+    // The rows of one file, by the report's name of it; null when there are none.
+    const PinnedFile* For(std::string_view file) const;
+    std::size_t RowCount() const { return rows_; }
+
+    // What a run did with the rows, once it is over.
+    struct Outcome {
+        struct Changed {
+            std::string file;
+            std::uint64_t line;
+        };
+        std::size_t applied = 0;
+        // Rows of files the run read to their end whose hyphen is no longer there, by file and
+        // line.
+        std::vector<Changed> changed;
+        std::size_t elsewhere = 0;  // rows of files that the run did not read
+    };
+    // `read` holds the files that the run read to their end.
+    Outcome Tally(const std::set<std::string>& read) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, PinnedFile, Hash, std::equal_to<>> files_;
+    std::size_t rows_ = 0;
+};
