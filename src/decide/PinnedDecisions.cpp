@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "decide/DecisionTable.h"
-#include "platform/AnsiText.h"
 #include "platform/FileRefusal.h"
 #include "platform/TextFile.h"
 
@@ -76,6 +75,15 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \"") - first + 1);
 }
 
+// A spreadsheet may capitalise the word typed into a cell.
+std::optional<Action> ActionNamedInAnyCase(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    return HyphenDecision::ActionNamed(lower);
+}
+
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
@@ -130,19 +138,14 @@ bool ReadRow(LineFields& fields, std::size_t needed, std::uint64_t at, Row& row)
     if (line.empty() || error != std::errc() || end != line.data() + line.size() || row.line == 0)
         throw PinnedDecisions::Malformed(
             at, "the line " + Quoted(fields.Field(kLine)) + " is no line number");
-    const std::string_view decision = Trimmed(fields.Field(kDecision));
-    if (EqualsNoCase(decision, "dash"))
+    const std::optional<Action> action = ActionNamedInAnyCase(Trimmed(fields.Field(kDecision)));
+    if (action == Action::Dash)
         return false;
-    if (EqualsNoCase(decision, "join")) {
-        row.action = Action::Join;
-    } else if (EqualsNoCase(decision, "keep")) {
-        row.action = Action::Keep;
-    } else if (EqualsNoCase(decision, "leave")) {
-        row.action = Action::Leave;
-    } else {
+    if (!action) {
         throw PinnedDecisions::Malformed(at, "the decision " + Quoted(fields.Field(kDecision)) +
                                                  " is none of join, keep and leave");
     }
+    row.action = *action;
     row.left = DecisionTable::Unescaped(fields.Field(kLeft));
     row.right = DecisionTable::Unescaped(fields.Field(kRight));
     row.sourceLine = at;
