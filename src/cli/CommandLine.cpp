@@ -332,8 +332,8 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         hostPaths.push_back(listed->hostFolder == "/" ? "/" + name
                                                       : listed->hostFolder + "/" + name);
     try {
-        for (const std::string& word : LearnedWords(hostPaths))
-            out << word << '\n';
+        for (const LearnedWord& learned : LearnedWords(hostPaths))
+            out << learned.word << '\n';
     } catch (const std::system_error& error) {
         err << "morvane: " << error.what() << '\n';
         return kFailure;

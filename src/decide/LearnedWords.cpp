@@ -1,5 +1,6 @@
 #include "decide/LearnedWords.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "conversion/LineWords.h"
 #include "decide/HyphenDecider.h"
 #include "decide/HyphenSite.h"
+#include "decide/SplitEvidence.h"
 #include "decide/Vocabulary.h"
 #include "platform/TextFile.h"
 
@@ -16,10 +18,12 @@ namespace {
 struct Tally {
     int kept = 0;
     int other = 0;
+    LearnedWord learned;
 };
 
 void TallyFile(const std::string& hostPath, const HyphenDecider& decider,
-               const WordCounts& fileWords, std::map<std::string, Tally>& tallies) {
+               const WordCounts& fileWords, const WordCounts& folder,
+               std::map<std::string, Tally>& tallies) {
     TextReader input;
     if (!input.Open(hostPath))
         return;
@@ -33,10 +37,19 @@ void TallyFile(const std::string& hostPath, const HyphenDecider& decider,
         const HyphenDecision decision = decider.Decide(site, fileWords);
         const bool byEvidence = decision.rule == "document" || decision.rule == "folder";
         Tally& tally = tallies[std::string(site.end.word)];
-        if (byEvidence && decision.action == HyphenDecision::Action::Keep)
-            ++tally.kept;
-        else
+        if (!byEvidence || decision.action != HyphenDecision::Action::Keep) {
             ++tally.other;
+            return;
+        }
+        ++tally.kept;
+        const SplitEvidence::Keys keys(site);
+        std::vector<std::string>& forms = tally.learned.forms;
+        if (std::find(forms.begin(), forms.end(), keys.kept) == forms.end()) {
+            const SplitEvidence seen(folder, keys);
+            tally.learned.keptSeen += seen.Kept();
+            tally.learned.joinedSeen += seen.Joined();
+            forms.push_back(keys.kept);
+        }
     };
     while (input.ReadLine(line.get(), LineFilter::kReadSize) != 0) {
         const std::string_view content = LineWords::Content(line.get());
@@ -52,7 +65,7 @@ void TallyFile(const std::string& hostPath, const HyphenDecider& decider,
 
 }  // namespace
 
-std::vector<std::string> LearnedWords(const std::vector<std::string>& hostPaths) {
+std::vector<LearnedWord> LearnedWords(const std::vector<std::string>& hostPaths) {
     Vocabulary vocabulary;
     for (const std::string& path : hostPaths)
         vocabulary.ReadFile(path);
@@ -61,10 +74,14 @@ std::vector<std::string> LearnedWords(const std::vector<std::string>& hostPaths)
     const HyphenDecider decider(noList, vocabulary.Folder(), nullptr);
     std::map<std::string, Tally> tallies;
     for (const std::string& path : hostPaths)
-        TallyFile(path, decider, vocabulary.File(path), tallies);
-    std::vector<std::string> words;
-    for (const auto& [word, tally] : tallies)
-        if (tally.kept > 0 && tally.other == 0)
-            words.push_back(word);
+        TallyFile(path, decider, vocabulary.File(path), vocabulary.Folder(), tallies);
+    std::vector<LearnedWord> words;
+    for (auto& [word, tally] : tallies) {
+        if (tally.kept > 0 && tally.other == 0) {
+            LearnedWord& learned = words.emplace_back(std::move(tally.learned));
+            learned.word = word;
+            learned.lineEnds = static_cast<std::uint64_t>(tally.kept);
+        }
+    }
     return words;
 }
