@@ -1,10 +1,24 @@
 #include "decide/ReportReview.h"
 
+#include <charconv>
+
 #include "decide/DecisionTable.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/PinnedFile.h"
 
 ReportReview::ReportReview(DecisionReport report)
     : report_(std::move(report)), choices_(report_.RowCount(), kUnanswered) {}
+
+std::string ReportReview::File(std::size_t row) const {
+    return DecisionTable::Unescaped(report_.RawField(row, kFile));
+}
+
+std::uint64_t ReportReview::Line(std::size_t row) const {
+    const std::string_view written = report_.RawField(row, kLine);
+    std::uint64_t line = 0;
+    std::from_chars(written.data(), written.data() + written.size(), line);
+    return line;
+}
 
 std::string ReportReview::Left(std::size_t row) const {
     return DecisionTable::Unescaped(report_.RawField(row, kLeft));
@@ -48,6 +62,16 @@ void ReportReview::ChooseNext(std::size_t row) {
         case Action::Leave:
         case Action::Dash:
             return Choose(row, Action::Join);
+    }
+}
+
+void ReportReview::Restore(const PinnedDecisions& answered) {
+    for (std::size_t row = 0; row < RowCount(); ++row) {
+        const PinnedFile* file = answered.For(File(row));
+        if (file == nullptr)
+            continue;
+        if (const auto pinned = file->Find(Line(row), Left(row), Right(row), PinnedFile::Use::Look))
+            Choose(row, pinned->action);
     }
 }
 

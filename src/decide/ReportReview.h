@@ -9,6 +9,8 @@
 #include "decide/DecisionReport.h"
 #include "decide/HyphenDecision.h"
 
+class PinnedDecisions;
+
 // A decision report under review: each row's decision as the reviewer sets it, the rows in the
 // report's order (the unsure ones first). The rows answered, in this review or in an earlier one
 // (whose rows the run then decided by the rule "reviewed"), are written as a decisions file that
@@ -22,7 +24,10 @@ public:
 
     const DecisionReport& Report() const { return report_; }
     std::size_t RowCount() const { return report_.RowCount(); }
-    // A row's words as the run met them, escapes undone.
+    // A row's file, line and words as the run met them, escapes undone; line 0 when the
+    // report's is no number.
+    std::string File(std::size_t row) const;
+    std::uint64_t Line(std::size_t row) const;
     std::string Left(std::size_t row) const;
     std::string Right(std::size_t row) const;
 
@@ -36,6 +41,8 @@ public:
     void Choose(std::size_t row, Action action);
     // Join, then keep, then leave, then join again.
     void ChooseNext(std::size_t row);
+    // Takes the answers of an earlier review back, where its rows still match.
+    void Restore(const PinnedDecisions& answered);
     // Every row whose left word is `word` keeps, as the word list will have it from now on.
     void KeepEvery(std::string_view word);
     std::size_t AnswerCount() const { return answers_; }

@@ -1,12 +1,10 @@
 #include "decide/ReviewContext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <system_error>
 
 #include "conversion/LineWords.h"
-#include "decide/DecisionTable.h"
 #include "decide/ReportReview.h"
 #include "platform/TextFile.h"
 
@@ -84,14 +82,13 @@ ReviewContext::Around Cut(std::string_view lineEnd, std::size_t lineLength,
 ReviewContext::ReviewContext(const ReportReview& review, HostPathOf hostPathOf)
     : review_(review), hostPathOf_(std::move(hostPathOf)) {
     for (std::size_t row = 0; row < review_.RowCount(); ++row)
-        rowsOfFile_[DecisionTable::Unescaped(review_.Report().RawField(row, ReportReview::kFile))]
-            .push_back(row);
+        rowsOfFile_[review_.File(row)].push_back(row);
 }
 
 const ReviewContext::Around& ReviewContext::Of(std::size_t row) {
     if (const auto found = around_.find(row); found != around_.end())
         return found->second;
-    ReadFile(DecisionTable::Unescaped(review_.Report().RawField(row, ReportReview::kFile)));
+    ReadFile(review_.File(row));
     Around& around = around_[row];
     if (around.lineEnd.empty() && around.nextStart.empty()) {
         around.lineEnd = review_.Left(row);
@@ -129,12 +126,8 @@ void ReviewContext::ReadFile(const std::string& file) {
         LineEnds next;
     };
     std::vector<Ask> asks;
-    for (const std::size_t row : rows->second) {
-        const std::string_view line = review_.Report().RawField(row, ReportReview::kLine);
-        std::uint64_t number = 0;
-        std::from_chars(line.data(), line.data() + line.size(), number);
-        asks.push_back({number, row, {}, {}});
-    }
+    for (const std::size_t row : rows->second)
+        asks.push_back({review_.Line(row), row, {}, {}});
     rowsOfFile_.erase(rows);
     std::sort(asks.begin(), asks.end(), [](const Ask& a, const Ask& b) { return a.line < b.line; });
 

@@ -173,3 +173,21 @@ TEST(ReviewContext, ReadsEachFileOnceForAllItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportReview, AnEarlierReviewsAnswersComeBackWhereTheyStillMatch) {
+    TempDir temp;
+    const PinnedDecisions earlier = PinnedDecisions::Load(temp.Write(
+        "reviewed.tsv", kHeader + "a.txt\t2\tjoin\treviewed\tyes\tnon-\tlinear,\tnonlinear,\n"
+                                  "a\\\\b.txt\t4\tleave\treviewed\tyes\tco-\tup\tco-\n"));
+    ReportReview review = Review();
+    review.Restore(earlier);
+    EXPECT_EQ(review.Decision(0), Action::Join);
+    EXPECT_TRUE(review.Reviewed(0));
+    EXPECT_EQ(review.Decision(1), Action::Join) << "its words changed";
+    EXPECT_FALSE(review.Reviewed(1));
+    EXPECT_EQ(review.AnswerCount(), 1u);
+}
+
+}  // namespace
