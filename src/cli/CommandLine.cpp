@@ -29,6 +29,7 @@
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
+#include "run/RunInputs.h"
 #include "settings/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -316,23 +317,18 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     const std::string dosFolder = DosFolder(hostFolder, dos, err);
     if (dosFolder.empty())
         return kFailure;
-    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
-    if (!listed) {
+    const std::optional<std::vector<std::string>> hostPaths =
+        ListRunInputs(dos, dosFolder + pattern);
+    if (!hostPaths) {
         err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';
         return kFailure;
     }
-    std::vector<std::string> names = listed->names;
-    std::stable_sort(names.begin(), names.end(), LessNoCase{});
-    if (names.empty()) {
+    if (hostPaths->empty()) {
         err << "morvane: " << strings::kNoFiles << '\n';
         return kFailure;
     }
-    std::vector<std::string> hostPaths;
-    for (const std::string& name : names)
-        hostPaths.push_back(listed->hostFolder == "/" ? "/" + name
-                                                      : listed->hostFolder + "/" + name);
     try {
-        for (const LearnedWord& learned : LearnedWords(hostPaths))
+        for (const LearnedWord& learned : LearnedWords(*hostPaths))
             out << learned.word << '\n';
     } catch (const std::system_error& error) {
         err << "morvane: " << error.what() << '\n';

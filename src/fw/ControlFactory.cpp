@@ -50,6 +50,8 @@ TableView* MakeTableView(const res::ControlTemplate& item, QWidget* parent,
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);
+    // Tab goes on to the next control, as in every dialog; the arrows move among the cells.
+    table->setTabKeyNavigation(false);
     table->setFrameShape(Has(item, res::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Has(item, res::kVScroll) ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);

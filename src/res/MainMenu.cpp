@@ -54,6 +54,7 @@ const MenuTemplate& MainMenu() {
               {
                   Command(kIdDecideCommand, Keys("判定のしかた", 'M', "ｼ") + "..."),
                   Command(kIdDecisionReportCommand, Keys("前回のﾚﾎﾟｰﾄ", 'R', "ﾚ") + "..."),
+                  Command(kIdLearnedWordsCommand, Keys("単語の提案", 'W', "ﾀ") + "..."),
               }),
     };
     return menu;

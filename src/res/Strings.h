@@ -59,6 +59,58 @@ inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先�
 inline constexpr const char* kReportSummary =
     "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 
+// The review of the last report: its columns, the values it shows, and what it says.
+inline constexpr const char* kColumnDecision = "判定";
+inline constexpr const char* kColumnReviewed = "見直し";
+inline constexpr const char* kColumnSure = "自信";
+inline constexpr const char* kColumnRule = "ﾙｰﾙ";
+inline constexpr const char* kColumnOutput = "出力のようす";
+inline constexpr const char* kColumnFile = "ﾌｧｲﾙ";
+inline constexpr const char* kColumnLine = "行";
+inline constexpr const char* kJoin = "ﾊｲﾌﾝを消す";
+inline constexpr const char* kKeep = "ﾊｲﾌﾝを残す";
+inline constexpr const char* kLeave = "改行のまま";
+inline constexpr const char* kDash = "ﾀﾞｯｼｭ";
+inline constexpr const char* kReviewedMark = "済";
+inline constexpr const char* kSure = "あり";
+inline constexpr const char* kUnsure = "なし";
+// Where the output's line breaks, and where the text goes on beyond what is shown.
+inline constexpr const char* kLineBreakMark = "↓";
+inline constexpr const char* kMoreText = "…";
+// The same two in Shift-JIS, for a text of that code.
+inline constexpr const char* kLineBreakMarkShiftJis = "\x81\xab";
+inline constexpr const char* kMoreTextShiftJis = "\x81\x63";
+inline constexpr const char* kChosenMark = "→";
+// After kReportSummary: the rows answered (%d).
+inline constexpr const char* kReviewedCount = "(見直し済み %d 個)";
+inline constexpr const char* kNoRowChosen = "行が選ばれていませんけど・・・";
+inline constexpr const char* kDashIsNoWord = "ﾀﾞｯｼｭは単語ﾘｽﾄに入れられません";
+// %1 is the word added to the word list.
+inline constexpr const char* kWordAdded = "「%1」を単語ﾘｽﾄに入れました。この語のﾊｲﾌﾝは残します";
+// Each followed by a line break and the path with the system's reason.
+inline constexpr const char* kReviewNotSaved = "見直した判定の保存に失敗しました。";
+inline constexpr const char* kAnswersUnreadable = "前に見直した判定が読めませんでした(/_;)";
+// %1 is the folder converted again, %2 the count of reviewed decisions it applied.
+inline constexpr const char* kConvertedAgain = "%1 を見直した判定 %2 個で変換し直しました";
+// %d rows whose text changed since the report, then one "FILE:LINE" a line.
+inline constexpr const char* kDecidedAgain =
+    "ﾌｧｲﾙが変わっていたので、見直した判定のうち %d 個は判定し直しました";
+
+// The learned words: what the folder's own words always keep hyphenated.
+inline constexpr const char* kColumnAdd = "追加";
+inline constexpr const char* kColumnWord = "単語";
+inline constexpr const char* kColumnLineEnds = "行末";
+inline constexpr const char* kColumnKeptSeen = "ﾊｲﾌﾝつき";
+inline constexpr const char* kColumnJoinedSeen = "つなげて";
+inline constexpr const char* kColumnForms = "例";
+inline constexpr const char* kAddIt = "する";
+inline constexpr const char* kLeaveIt = "しない";
+inline constexpr const char* kNoLearnedWords =
+    "単語ﾘｽﾄに入れるとよさそうな単語は見つかりませんでした";
+// %1 the files' count, %2 the proposals'.
+inline constexpr const char* kLearnedSummary =
+    "ﾌｧｲﾙ %1 個の中で、いつもﾊｲﾌﾝつきで書かれている単語が %2 個ありました";
+
 // The shell and the framework's reports (%1 is the file's path).
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";
 inline constexpr const char* kNoEmptyDocument = "空のドキュメント生成に失敗しました。";

@@ -268,9 +268,11 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 }
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
-                    const std::string& wordListHostPath) {
+                    const std::string& wordListHostPath,
+                    std::shared_ptr<const PinnedDecisions> decisions) {
     DecideSettings decide = DecideSettings::Read(store);
     decide.reportPath = DecisionReportPath(decide, store.Path());
+    decide.decisions = std::move(decisions);
     return RunBatch(host, store, dos, wordListHostPath, decide);
 }
 

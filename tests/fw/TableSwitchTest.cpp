@@ -179,3 +179,17 @@ TEST(TableSwitch, WithoutASwitchColumnKeysSwitchNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableSwitch, TabGoesOnToTheNextControl) {
+    WithDialog([](SwitchDialog& dialog) {
+        dialog.Table().SetFocus();
+        dialog.Table().SetCurSel(0);
+        user::Key(View(dialog), Qt::Key_Tab);
+        EXPECT_FALSE(dialog.Table().HasFocus());
+        EXPECT_EQ(dialog.Table().GetCurSel(), 0);
+    });
+}
+
+}  // namespace

@@ -31,11 +31,11 @@ const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresu
 // A report as a run writes it, backslashes escaped, here with its sure rows first so that the
 // window has to move the unsure ones up.
 const std::string kFixture = kHeader +
-                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam\tple\texample\n"
-                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon\tlinear\tnon-linear\n"
-                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon\tverted\tconverted\n"
-                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua\tgmire\tquagmire\n"
-                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword\t\tword--\n";
+                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam-\tple\texample\n"
+                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon-\tlinear\tnon-linear\n"
+                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon-\tverted\tconverted\n"
+                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua-\tgmire\tquagmire\n"
+                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword--\t\tword--\n";
 
 // The last report's window as the user reaches it, from its menu item.
 class DecisionReportDlgTest : public WindowTest {
@@ -75,51 +75,52 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
-        EXPECT_EQ(columns, (std::vector<std::string>{"file", "line", "decision", "rule", "sure",
-                                                     "left", "right", "result"}));
-        EXPECT_EQ(
-            TableRows(table),
-            (Rows{
-                {"C:\\SCANS\\A.TXT", "8", "keep", "prefix", "no", "non", "linear", "non-linear"},
-                {"C:\\SCANS\\B.TXT", "5", "join", "fallback", "no", "qua", "gmire", "quagmire"},
-                {"C:\\SCANS\\A.TXT", "3", "join", "document", "yes", "exam", "ple", "example"},
-                {"C:\\SCANS\\B.TXT", "1", "join", "folder", "yes", "con", "verted", "converted"},
-                {"C:\\SCANS\\B.TXT", "6", "dash", "dash", "yes", "word", "", "word--"},
-            }));
+        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "自信", "ﾙｰﾙ",
+                                                     "出力のようす", "ﾌｧｲﾙ", "行"}));
+        // No file of the report is there: each row shows its own words around the line end.
+        EXPECT_EQ(TableRows(table),
+                  (Rows{
+                      {"ﾊｲﾌﾝを残す", "", "なし", "prefix", "non-linear↓", "C:\\SCANS\\A.TXT", "8"},
+                      {"ﾊｲﾌﾝを消す", "", "なし", "fallback", "quagmire↓", "C:\\SCANS\\B.TXT", "5"},
+                      {"ﾊｲﾌﾝを消す", "", "あり", "document", "example↓", "C:\\SCANS\\A.TXT", "3"},
+                      {"ﾊｲﾌﾝを消す", "", "あり", "folder", "converted↓", "C:\\SCANS\\B.TXT", "1"},
+                      {"ﾀﾞｯｼｭ", "", "あり", "dash", "word--↓", "C:\\SCANS\\B.TXT", "6"},
+                  }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
-                  "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました");
+                  "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました (見直し済み 0 個)");
         // What the user sees is what the table holds.
         auto* view = qobject_cast<QTableView*>(table.Widget());
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel& model = *view->model();
-        EXPECT_EQ(model.data(model.index(0, 7)).toString(), "non-linear");
-        EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "sure");
-        Screenshot("DecisionReportDlg");
+        EXPECT_EQ(model.data(model.index(0, 4)).toString(), "non-linear↓");
+        EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "自信");
+        EXPECT_TRUE(table.HasFocus());
+        EXPECT_EQ(table.GetCurSel(), 0);
         dialog.PressOk();
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
-TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
+TEST_F(DecisionReportDlgTest, TheTableCannotBeEditedAsText) {
     Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const std::string before = ReadBytes(DefaultReportPath());
     OpenReport([&](fw::Dialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         auto* view = static_cast<QTableView*>(table.Widget());
-        const QModelIndex cell = view->model()->index(0, 2);
+        const QModelIndex cell = view->model()->index(0, 3);
         EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
         view->setCurrentIndex(cell);
         view->setFocus();
         user::Key(*view, Qt::Key_F2);
         user::Keys(*view, "x");
-        user::Key(*view, Qt::Key_Return);
-        EXPECT_EQ(table.GetText(0, 2), "keep");
-        EXPECT_EQ(view->model()->data(cell).toString(), "keep");
+        EXPECT_EQ(table.GetText(0, 3), "prefix");
+        EXPECT_EQ(view->model()->data(cell).toString(), "prefix");
         dialog.PressOk();
     });
     EXPECT_EQ(ReadBytes(DefaultReportPath()), before);
+    EXPECT_FALSE(Exists(Temp() / "windows/morvane-reviewed.tsv")) << "nothing was answered";
 }
 
 TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
@@ -129,7 +130,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
-                  (Rows{{"C:\\A.TXT", "2", "join", "filter", "yes", "ab", "c", "abc"}}));
+                  (Rows{{"ﾊｲﾌﾝを消す", "", "あり", "filter", "abc↓", "C:\\A.TXT", "2"}}));
         dialog.PressCancel();
     });
     EXPECT_TRUE(opened);

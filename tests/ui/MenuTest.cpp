@@ -74,6 +74,7 @@ TEST_F(Menu, HyphenDecisionPullDownComesAfterTheOthers) {
     ExpectItems(OpenMenu(4, "menu_decide"), {
                                                 {32769, "判定のしかた(&M)...", true},
                                                 {32770, "前回のﾚﾎﾟｰﾄ(&R)...", true},
+                                                {32771, "単語の提案(&W)...", true},
                                             });
 }
 
