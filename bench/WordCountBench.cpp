@@ -8,6 +8,7 @@
 #include "conversion/BlockTokens.h"
 #include "decide/TokenTally.h"
 #include "decide/Vocabulary.h"
+#include "pipeline/Pipeline.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ void BM_CountFileWords(benchmark::State& state) {
         return;
     }
     ::close(fd);
+    Pipeline pipeline({2 * text.size(), 0, Pipeline::Writing::Here});
     for (auto _ : state) {
-        Vocabulary vocabulary(2 * text.size());
-        vocabulary.ReadFile(path);
+        Vocabulary vocabulary;
+        vocabulary.ReadFile(pipeline, path);
         vocabulary.Finish();
         benchmark::DoNotOptimize(vocabulary.Folder().Size());
     }
@@ -79,9 +81,10 @@ void BM_CountRunWords(benchmark::State& state) {
         state.SkipWithError("cannot write the text");
         return;
     }
+    Pipeline pipeline;
     for (auto _ : state) {
         Vocabulary vocabulary;
-        vocabulary.ReadFile(path);
+        vocabulary.ReadFile(pipeline, path);
         vocabulary.Finish();
         benchmark::DoNotOptimize(vocabulary.Folder().Size());
     }

@@ -1,5 +1,5 @@
-// Converts one file the way the run does, without a window: chunks of the text reader's input
-// filtered on the run's workers and written by the text writer, with a pump that does nothing.
+// Converts one file the way the run does with the defaults, without a window: the run's
+// pipeline with the line filter's fast path, and a pump that does nothing.
 // For timing against plain copies.
 //   convert_file [--delete-all | --column N] [--collapse] [--words LIST] [--workers N]
 //                [--write-here] INPUT OUTPUT
@@ -14,8 +14,10 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
+#include "run/FilterConverter.h"
 
 namespace {
 
@@ -37,8 +39,7 @@ int main(int argc, char** argv) {
     ConversionOptions options;
     ExceptionWordSet words;
     std::vector<std::string> paths;
-    unsigned workers = FileConversion::DefaultWorkerCount();
-    ChunkWriting writing = FileConversion::DefaultWriting();
+    Pipeline::Shape shape = Pipeline::Shape::ForMachine();
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -52,9 +53,9 @@ int main(int argc, char** argv) {
             } else if (arg == "--words" && i + 1 < argc) {
                 words.LoadExceptionWords(argv[++i]);
             } else if (arg == "--workers" && i + 1 < argc) {
-                workers = static_cast<unsigned>(std::atoi(argv[++i]));
+                shape.workers = static_cast<unsigned>(std::atoi(argv[++i]));
             } else if (arg == "--write-here") {
-                writing = ChunkWriting::Here;
+                shape.writing = Pipeline::Writing::Here;
             } else if (arg.starts_with("--")) {
                 return Usage();
             } else {
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         LineFilter filter(options, words);
+        FilterConverter converter(filter);
         IdlePump pump;
-        FileConversion conversion(FileConversion::kChunkSize, workers, writing);
-        conversion.ConvertFile(input, output, filter, pump);
+        Pipeline pipeline(shape);
+        pipeline.Run(input, &output, converter, pump);
         output.Close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "convert_file: %s\n", e.what());

@@ -23,8 +23,10 @@
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
+#include "run/FilterConverter.h"
 
 namespace {
 
@@ -34,21 +36,20 @@ std::size_t ReadSize(std::uint8_t choice) {
 }
 
 // Chunks small enough that most lines straddle one, and the run's read size about them, with
-// or without workers and a writing thread. One conversion of each shape for the whole session,
+// or without workers and a writing thread. One pipeline of each shape for the whole session,
 // as a run keeps one for all its files.
-FileConversion& Conversion(std::uint8_t choice) {
+Pipeline& PipelineOfShape(std::uint8_t choice) {
     static const std::size_t kChunkSizes[] = {1, 2, 3, 7, 16, 64, 5119, 5121};
-    static std::map<std::tuple<std::size_t, unsigned, ChunkWriting>,
-                    std::unique_ptr<FileConversion>>
+    static std::map<std::tuple<std::size_t, unsigned, Pipeline::Writing>, std::unique_ptr<Pipeline>>
         made;
     const auto shape =
         std::make_tuple(kChunkSizes[choice % 8], choice / 8 % 3u,
-                        choice / 24 % 2 ? ChunkWriting::OwnThread : ChunkWriting::Here);
-    std::unique_ptr<FileConversion>& conversion = made[shape];
-    if (!conversion)
-        conversion = std::make_unique<FileConversion>(std::get<0>(shape), std::get<1>(shape),
-                                                      std::get<2>(shape));
-    return *conversion;
+                        choice / 24 % 2 ? Pipeline::Writing::OwnThread : Pipeline::Writing::Here);
+    std::unique_ptr<Pipeline>& pipeline = made[shape];
+    if (!pipeline)
+        pipeline = std::make_unique<Pipeline>(
+            Pipeline::Shape{std::get<0>(shape), std::get<1>(shape), std::get<2>(shape)});
+    return *pipeline;
 }
 
 class IdlePump : public ChunkPump {
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ConversionOptions options{static_cast<LeadingBlankMode>(mode % 3), column,
                                     (flags & 1) != 0};
     const std::size_t readSize = ReadSize(in.Byte());
-    FileConversion& conversion = Conversion(in.Byte());
+    Pipeline& pipeline = PipelineOfShape(in.Byte());
     std::vector<std::string> words;
     ExceptionWordSet set;
     for (int i = 0; i < (flags >> 1) % 4; ++i) {
@@ -129,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(chunkReader.Open(inputPath), "input opens again");
     Check(chunkWriter.Open(outputPath), "output opens again");
     IdlePump pump;
-    conversion.ConvertFile(chunkReader, chunkWriter, filter, pump);
+    FilterConverter converter(filter);
+    pipeline.Run(chunkReader, &chunkWriter, converter, pump);
     chunkWriter.Close();
     Check(ScratchFolder::Read(outputPath) == reference::TextModeBytes(runOutput),
           "the conversion in chunks writes what the reference does");

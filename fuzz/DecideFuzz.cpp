@@ -16,17 +16,19 @@
 #include "FuzzChoices.h"
 #include "FuzzDecisions.h"
 #include "FuzzInput.h"
+#include "LineByLine.h"
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
-#include "decide/DecidingConversion.h"
+#include "decide/DecidingConverter.h"
 #include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
-#include "pipeline/FileConversion.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
+#include "run/FilterConverter.h"
 
 namespace {
 
@@ -87,28 +89,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The filter's decisions: the default conversion's bytes, in chunks of every size.
     const HyphenDecider byFilter(words);
     const LineFilter filter(options, words);
-    FileConversion plain;
+    Pipeline& inOneChunk = Pipelines::InOneChunk();
+    Pipeline& inSmallChunks = Pipelines::InSmallChunks();
+    Pipeline& ofTheRun = Pipelines::OfTheRun();
+    FilterConverter fast(filter);
     const std::string expected = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-        plain.ConvertFile(input, output, filter, pump);
+        ofTheRun.Run(input, &output, fast, pump);
     });
-    for (const std::size_t chunkSize : {std::size_t{1}, DecidingConversion::kChunkSize}) {
+    for (Pipeline* pipeline : {&inSmallChunks, &ofTheRun}) {
         DecisionTable table;
-        DecidingConversion deciding(options, byFilter, &table, chunkSize);
+        DecidingConverter deciding(options, byFilter, &table);
         const std::string got = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-            deciding.ConvertFile(input, &output, "input.txt", noWords, pump);
+            deciding.ConvertFile(*pipeline, input, &output, "input.txt", noWords, pump);
         });
         Check(got == expected, "the filter's decisions give the default conversion's bytes");
     }
 
     // The filter's decisions with the forms: the line-by-line conversion's bytes.
-    LineConversion lines(filter, forms, LineConversion::Join::WithinFile);
+    LineByLine lines(filter, forms, LineByLine::Join::WithinFile);
     NoFollowingInputs none;
     const std::string byLines = Converted(scratch, [&](TextReader& input, TextWriter& output) {
         lines.ConvertFile(input, output, pump, none);
     });
-    DecidingConversion withForms(options, byFilter, nullptr, 1, forms);
+    DecidingConverter withForms(options, byFilter, nullptr, forms);
     const std::string decided = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-        withForms.ConvertFile(input, &output, "input.txt", noWords, pump);
+        withForms.ConvertFile(inSmallChunks, input, &output, "input.txt", noWords, pump);
     });
     Check(decided == byLines, "the filter's decisions with forms give the line conversion's bytes");
 
@@ -116,13 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HyphenDecider byWords(words, folder, nullptr);
     DecisionTable wholeTable;
     DecisionTable chunkedTable;
-    DecidingConversion whole(options, byWords, &wholeTable, text.size() + 1, forms);
-    DecidingConversion chunked(options, byWords, &chunkedTable, 1, forms);
+    DecidingConverter whole(options, byWords, &wholeTable, forms);
+    DecidingConverter chunked(options, byWords, &chunkedTable, forms);
     const std::string once = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-        whole.ConvertFile(input, &output, "input.txt", folder, pump);
+        whole.ConvertFile(inOneChunk, input, &output, "input.txt", folder, pump);
     });
     const std::string inChunks = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-        chunked.ConvertFile(input, &output, "input.txt", folder, pump);
+        chunked.ConvertFile(inSmallChunks, input, &output, "input.txt", folder, pump);
     });
     Check(once == inChunks, "chunks give the bytes of the whole file");
     Check(SameRows(wholeTable, chunkedTable), "chunks give the rows of the whole file");
@@ -134,16 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PinnedDecisions pinnedChunked = PinnedDecisions::Load(scratch.File("reviewed.tsv"));
     DecisionTable pinnedWholeTable;
     DecisionTable pinnedChunkedTable;
-    DecidingConversion wholePinned(options, byWords, &pinnedWholeTable, text.size() + 1, forms);
-    DecidingConversion chunkedPinned(options, byWords, &pinnedChunkedTable, 1, forms);
+    DecidingConverter wholePinned(options, byWords, &pinnedWholeTable, forms);
+    DecidingConverter chunkedPinned(options, byWords, &pinnedChunkedTable, forms);
     const std::string pinnedOnce = Converted(scratch, [&](TextReader& input, TextWriter& output) {
-        wholePinned.ConvertFile(input, &output, "input.txt", folder, pump, nullptr,
+        wholePinned.ConvertFile(inOneChunk, input, &output, "input.txt", folder, pump, nullptr,
                                 {pinnedWhole.For("input.txt"), {}});
     });
     const std::string pinnedInChunks =
         Converted(scratch, [&](TextReader& input, TextWriter& output) {
-            chunkedPinned.ConvertFile(input, &output, "input.txt", folder, pump, nullptr,
-                                      {pinnedChunked.For("input.txt"), {}});
+            chunkedPinned.ConvertFile(inSmallChunks, input, &output, "input.txt", folder, pump,
+                                      nullptr, {pinnedChunked.For("input.txt"), {}});
         });
     Check(pinnedOnce == pinnedInChunks, "pinned chunks give the bytes of the whole file");
     Check(SameRows(pinnedWholeTable, pinnedChunkedTable),

@@ -14,15 +14,16 @@
 #include "FuzzChoices.h"
 #include "FuzzDecisions.h"
 #include "FuzzInput.h"
+#include "LineByLine.h"
 #include "ScratchFolder.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
-#include "decide/DecidingConversion.h"
+#include "decide/DecidingConverter.h"
 #include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
 #include "decide/WordCounts.h"
 #include "pipeline/ChunkPump.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
 #include "pipeline/PageChain.h"
 #include "platform/TextFile.h"
 
@@ -91,36 +92,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto wordsOf = [&](const std::string&) -> const WordCounts& { return noWords; };
 
     const LineFilter filter(options, words);
-    LineConversion lines(filter, forms, LineConversion::Join::AcrossFiles);
+    LineByLine lines(filter, forms, LineByLine::Join::AcrossFiles);
     const std::vector<std::string> expected =
         Converted(pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
             lines.ConvertFile(input, output, pump, following);
         });
     const HyphenDecider byFilter(words);
-    for (const std::size_t chunkSize : {std::size_t{1}, DecidingConversion::kChunkSize}) {
-        DecidingConversion deciding(options, byFilter, nullptr, chunkSize, forms);
+    for (Pipeline* pipeline : {&Pipelines::InSmallChunks(), &Pipelines::OfTheRun()}) {
+        DecidingConverter deciding(options, byFilter, nullptr, forms);
         const std::vector<std::string> got = Converted(
             pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
                 PageChain chain(following, wordsOf);
-                deciding.ConvertFile(input, &output, "page", noWords, pump, &chain);
+                deciding.ConvertFile(*pipeline, input, &output, "page", noWords, pump, &chain);
             });
         Check(got == expected, "the filter's decisions give the line conversion's pages");
     }
 
     const HyphenDecider byWords(words, folder, nullptr);
     const auto folderOf = [&](const std::string&) -> const WordCounts& { return folder; };
-    const auto byFolder = [&](std::size_t chunkSize, DecisionTable& table) {
-        DecidingConversion deciding(options, byWords, &table, chunkSize, forms);
-        return Converted(pages,
-                         [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
-                             // Every page's words, as its own conversion has them.
-                             PageChain chain(following, folderOf);
-                             deciding.ConvertFile(input, &output, "page", folder, pump, &chain);
-                         });
+    const auto byFolder = [&](Pipeline& pipeline, DecisionTable& table) {
+        DecidingConverter deciding(options, byWords, &table, forms);
+        return Converted(
+            pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
+                // Every page's words, as its own conversion has them.
+                PageChain chain(following, folderOf);
+                deciding.ConvertFile(pipeline, input, &output, "page", folder, pump, &chain);
+            });
     };
     DecisionTable wholeTable;
     DecisionTable chunkedTable;
-    Check(byFolder(rest.size() + 1, wholeTable) == byFolder(1, chunkedTable),
+    Check(byFolder(Pipelines::InOneChunk(), wholeTable) ==
+              byFolder(Pipelines::InSmallChunks(), chunkedTable),
           "chunks give the pages of whole files");
     Check(SameRows(wholeTable, chunkedTable), "chunks give the rows of whole files");
     return 0;

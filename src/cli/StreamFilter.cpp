@@ -3,10 +3,11 @@
 #include "conversion/ConversionOptions.h"
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/LineFilter.h"
-#include "pipeline/FileConversion.h"
-#include "pipeline/LineConversion.h"
+#include "decide/DecideSettings.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/FollowingInputs.h"
 #include "platform/TextFile.h"
+#include "run/RunConversion.h"
 
 namespace {
 
@@ -29,19 +30,14 @@ void FilterStream(int input, int output, const SettingsStore& store,
                   const std::string& wordListHostPath, const HyphenForms& forms) {
     ExceptionWordSet words;
     words.LoadExceptionWords(wordListHostPath);
-    const LineFilter filter(ConversionOptions::Read(store), words);
+    // The forms alone: a stream is neither decided by its words nor joined with another.
+    RunConversion conversion(DecideSettings{}, ConversionOptions::Read(store), words, forms, {});
     TextReader reader;
     reader.Adopt(input, "standard input");
     TextWriter writer;
     writer.Adopt(output, "standard output");
     NoPump pump;
-    if (forms.OnlyAscii()) {
-        FileConversion conversion;
-        conversion.ConvertFile(reader, writer, filter, pump);
-    } else {
-        LineConversion conversion(filter, forms, LineConversion::Join::WithinFile);
-        NoFollowingInputs none;
-        conversion.ConvertFile(reader, writer, pump, none);
-    }
+    NoFollowingInputs none;
+    conversion.ConvertFile(reader, &writer, "-", "", pump, none);
     writer.Close();
 }

@@ -1,7 +1,7 @@
 #include "decide/DecidingRun.h"
 
 #include "decide/SpellDictionary.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
 #include "pipeline/PageChain.h"
 
 namespace {
@@ -15,27 +15,28 @@ HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet
 
 }  // namespace
 
-bool DecidingRun::Wanted(const DecideSettings& settings) {
+bool DecidingRun::Wanted(const DecideSettings& settings, const HyphenForms& forms) {
     return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
-           settings.dryRun || settings.decisions != nullptr;
+           settings.dryRun || settings.acrossFiles || !forms.OnlyAscii() ||
+           settings.decisions != nullptr;
 }
 
 DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
                          const ExceptionWordSet& words, const std::vector<std::string>& inputs,
-                         const HyphenForms& forms)
-    : vocabulary_(Vocabulary::kChunkSize, forms),
+                         const HyphenForms& forms, Pipeline& pipeline)
+    : pipeline_(pipeline),
+      vocabulary_(forms),
       dictionary_(settings.mode == DecideSettings::Mode::Vocabulary
                       ? SpellDictionary::Open(settings.dictionary)
                       : nullptr),
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
       // Rows are made only for a report that is to be written.
-      conversion_(options, decider_, settings.reportPath.empty() ? nullptr : &table_,
-                  DecidingConversion::kChunkSize, forms),
+      converter_(options, decider_, settings.reportPath.empty() ? nullptr : &table_, forms),
       acrossFiles_(settings.acrossFiles),
       pinned_(settings.decisions) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
-            vocabulary_.ReadFile(input);
+            vocabulary_.ReadFile(pipeline_, input);
     vocabulary_.Finish();
 }
 
@@ -54,14 +55,14 @@ void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::
         };
     }
     if (!acrossFiles_) {
-        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, nullptr,
-                                pins);
+        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
+                               nullptr, pins);
     } else {
         PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
             return vocabulary_.File(path);
         });
-        conversion_.ConvertFile(input, output, name, vocabulary_.File(hostPath), pump, &chain,
-                                pins);
+        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
+                               &chain, pins);
     }
     if (pinned_)
         read_.insert(name);

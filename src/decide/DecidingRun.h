@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "decide/DecideSettings.h"
-#include "decide/DecidingConversion.h"
+#include "decide/DecidingConverter.h"
 #include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
@@ -15,25 +15,28 @@
 
 class ChunkPump;
 class FollowingInputs;
+class Pipeline;
 class SpellDictionary;
 class TextReader;
 class TextWriter;
 
 // The part of a run that decides line-end hyphens: the words of the listed files, counted
 // before the first file, the dictionary, the decisions and their report, and the reviewed
-// decisions that it pins.
+// decisions that it pins. Its files go through the run's pipeline, the counting as the
+// converting.
 class DecidingRun {
 public:
     // Whether a run with these settings converts through here rather than through the line
-    // filter alone.
-    static bool Wanted(const DecideSettings& settings);
+    // filter's fast path: a form beyond ascii, joins across files, a decision mode, a report or
+    // a dry run.
+    static bool Wanted(const DecideSettings& settings, const HyphenForms& forms);
 
     // Reads the words of `inputs` (host paths) when the vocabulary mode is on, and opens the
     // dictionary; lines that end in one of `forms` are hyphenated. Throws std::runtime_error
     // when a named dictionary cannot be had and std::system_error on a read error.
     DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
                 const ExceptionWordSet& words, const std::vector<std::string>& inputs,
-                const HyphenForms& forms = HyphenForms());
+                const HyphenForms& forms, Pipeline& pipeline);
     ~DecidingRun();
 
     // Converts one open input; `output` null for a dry run. With joins across files, a word
@@ -41,7 +44,7 @@ public:
     void ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                      const std::string& hostPath, ChunkPump& pump, FollowingInputs& following);
     // The next file converted is not the one after the last.
-    void BreakStream() { conversion_.BreakStream(); }
+    void BreakStream() { converter_.BreakStream(); }
 
     const DecisionTable& Table() const { return table_; }
     // What became of the reviewed decisions, once the files are converted; nothing without
@@ -49,11 +52,12 @@ public:
     std::optional<PinnedDecisions::Outcome> Reviewed() const;
 
 private:
+    Pipeline& pipeline_;
     Vocabulary vocabulary_;
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
     DecisionTable table_;
-    DecidingConversion conversion_;
+    DecidingConverter converter_;
     const bool acrossFiles_;
     const std::shared_ptr<const PinnedDecisions> pinned_;
     std::set<std::string> read_;  // the files converted to their end, with pins to apply

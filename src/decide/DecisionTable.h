@@ -5,25 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "decide/DecisionRows.h"
 #include "decide/HyphenDecision.h"
 
 // The decision report of a run: one row per line-end hyphen, written as a tab-separated table
 // with a header row, the unsure rows first and each group in the order of the run. Tabs, line
 // ends and backslashes in a field are written as \t, \n, \r and \\, so every row is one line.
-class DecisionTable {
+class DecisionTable final : public DecisionRows {
 public:
-    struct Row {
-        std::string file;
-        std::uint64_t line = 0;  // 1-based input line of the hyphen
-        HyphenDecision decision;
-        std::string left;    // the line's last word, hyphens included
-        std::string right;   // the continuation's first word
-        std::string result;  // what the output holds there
-    };
+    using Row = DecisionRow;
 
     static constexpr const char* kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult";
 
-    void Add(Row row) { rows_.push_back(std::move(row)); }
+    void Add(Row row) override { rows_.push_back(std::move(row)); }
     const std::vector<Row>& Rows() const { return rows_; }
 
     // The whole report, LF line ends.

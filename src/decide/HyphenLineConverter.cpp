@@ -58,9 +58,11 @@ public:
             if (at_ != range.data() + range.size()) {
                 size = TextReader::SplitRead(at_, range.data() + range.size(), buffer, kReadSize);
                 const auto part = static_cast<Part>(index_);
-                // The lead is the read before the piece's first line.
-                place = Place{FilePinsOf(), part == Part::Lead ? line_ - 1 : line_};
-                if (part != Part::Lead && buffer[size - 1] == '\n')
+                const bool endsLine = buffer[size - 1] == '\n';
+                // The lead is the read before the piece's first; a chunk may start in the
+                // middle of a long line.
+                place = Place{FilePinsOf(), part == Part::Lead && endsLine ? line_ - 1 : line_};
+                if (part != Part::Lead && endsLine)
                     ++line_;
                 return part;
             }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/LineFilter.h"
 #include "decide/PinnedFile.h"
 
 // A reviewed decision report read back to be applied: the table that a run writes with its
@@ -30,9 +31,10 @@ public:
         std::uint64_t line_;
     };
 
-    // A field longer than this (a report's word is at most a read of the line filter, about
-    // 250 bytes) makes its row malformed.
-    static constexpr std::size_t kMostFieldBytes = 4096;
+    // A field longer than this makes its row malformed: a report's word is at most a read of
+    // the line filter, which its escapes and a spreadsheet's quotes may make twice as long, and
+    // twice again.
+    static constexpr std::size_t kMostFieldBytes = 4 * LineFilter::kReadSize;
 
     // The decisions file at a host path, which must be a regular file. Throws
     // std::system_error naming the file when it cannot be opened or read, and Malformed.

@@ -1,65 +1,81 @@
 #include "decide/Vocabulary.h"
 
 #include <cstring>
-#include <mutex>
+#include <optional>
 
 #include "conversion/BlockTokens.h"
 #include "conversion/LineEndHyphen.h"
+#include "conversion/LineFilter.h"
 #include "conversion/LineWords.h"
 #include "decide/HyphenSite.h"
-#include "pipeline/LineChunkReader.h"
-#include "pipeline/WorkerPool.h"
+#include "pipeline/Chunk.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-constexpr unsigned kMostThreads = 8;
 constexpr std::size_t kFormsKept = 4096;
+constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
-// A raw line (no LF) less its trailing blanks. A NUL, which ends a line for the line filter,
-// is only a byte that is no letter here: the counts are not worth a second look at every line.
+// A raw read (its line end included) less its trailing blanks. A NUL, which ends a line for the
+// line filter, is only a byte that is no letter here: the counts are not worth a second look
+// at every line.
 std::string_view Content(const char* begin, const char* end) {
     while (end > begin && LineWords::IsBlank(end[-1]))
         --end;
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
+bool IsWord(std::size_t length) {
+    return length <= Vocabulary::kMostWordBytes;
+}
+
+class NoPump final : public ChunkPump {
+public:
+    void PumpOneMessage() override {}
+};
+
 }  // namespace
 
-// Raw bytes of whole lines, the line before them, and the file they come from.
-struct Vocabulary::Chunk {
-    ChunkBytes bytes;
-    std::string lead;  // the read before the chunk
-    std::uint32_t file = 0;
+// Counts the chunks of the file being read, each thread into tallies of its own.
+class Vocabulary::Counter final : public ChunkConverter {
+public:
+    // What one thread counts: the words, and the forms and keys of each split word that ends a
+    // read (which the file's counts are then asked about), each listed once a file.
+    struct Tallies {
+        TokenTally words;
+        TokenTally forms;
+        std::vector<std::string> asked;      // the forms of the file being read, folded
+        std::vector<const char*> fragments;  // where an ASCII chunk's split-word fragments start
+        std::vector<const char*> cuts;       // where its reads end inside a line
+    };
+
+    explicit Counter(const HyphenForms& forms) : forms_(forms) {}
+
+    void StartFile(std::uint32_t file) { file_ = file; }
+    std::vector<Tallies>& AllTallies() { return tallies_; }
+
+    void Prepare(const Room& room) override {
+        if (tallies_.size() < room.threads)
+            tallies_.resize(room.threads);
+    }
+    void Convert(const Chunk& chunk, unsigned thread, std::size_t /*slot*/) override {
+        Count(chunk, tallies_[thread]);
+    }
+    void Take(const Chunk&, std::size_t, TextWriter*) override {}
+
+private:
+    void Count(const Chunk& chunk, Tallies& tallies) const;
+
+    const HyphenForms forms_;
+    std::uint32_t file_ = 0;
+    std::vector<Tallies> tallies_;  // one a thread
 };
 
-// What one thread keeps: its counts and the buffer of the chunk it counts. It reads its chunks
-// itself, so that their bytes are still in its cache when it counts them.
-struct Vocabulary::Worker {
-    Tallies tallies;
-    Chunk chunk;
-};
-
-// One file, read by the threads in turn.
-struct Vocabulary::FileRead {
-    FileRead(TextReader& input, std::size_t chunkSize, std::uint32_t number)
-        : reader(input, chunkSize), file(number) {}
-
-    std::mutex mutex;
-    LineChunkReader reader;
-    std::string lead;  // the last read of the chunk taken last
-    const std::uint32_t file;
-    bool ended = false;  // no chunk is left, or a read failed
-};
-
-Vocabulary::Vocabulary(std::size_t chunkSize, const HyphenForms& forms)
-    : chunkSize_(chunkSize), forms_(forms) {}
-
-Vocabulary::~Vocabulary() = default;
-
-void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
-    // A line as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
-    // alone, the line itself.
+void Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
+    // A read as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
+    // alone, the read itself.
     std::string scratch;
     const auto asSeen = [&](std::string_view content, LineEndHyphen& end) {
         if (!forms_.OnlyAscii()) {
@@ -78,35 +94,39 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
     LineEndHyphen before;
     asSeen(Content(chunk.lead.data(), chunk.lead.data() + chunk.lead.size()), before);
     std::string stem(before.form == LineEndHyphen::Form::Hyphen ? before.stem : "");
-    const char* line = chunk.bytes.buffer.data();
-    const char* const end = line + chunk.bytes.size;
-    const char* const readable = chunk.bytes.buffer.data() + chunk.bytes.buffer.size();
-    // A chunk of ASCII seen as it is has the tokens of its lines, as no token holds a line
-    // end: they are counted all at once after the lines, save the fragments of split words
-    // that the lines find, in the order of the text.
-    const bool whole = forms_.OnlyAscii() && BlockTokens::IsAscii(chunk.bytes.View());
+    const char* read = chunk.bytes.data();
+    const char* const end = read + chunk.bytes.size();
+    const char* const readable = chunk.after.data() + chunk.after.size();
+    // A chunk of ASCII seen as it is has the tokens of its reads, as no token holds a line end
+    // and none goes on past a read that ends inside a line: they are counted all at once after
+    // the reads, save the fragments of split words that the reads find, in the order of the
+    // text.
+    const bool whole = forms_.OnlyAscii() && BlockTokens::IsAscii(chunk.bytes);
     std::vector<const char*>& fragments = tallies.fragments;
+    std::vector<const char*>& cuts = tallies.cuts;
     fragments.clear();
-    while (line < end) {
-        const char* lf = static_cast<const char*>(std::memchr(line, '\n', end - line));
-        const char* lineEnd = lf != nullptr ? lf : end;
+    cuts.clear();
+    while (read < end) {
+        const char* const readEnd = TextReader::ReadEnd(read, end, kReadSize);
+        if (whole && readEnd[-1] != '\n' && readEnd != end)
+            cuts.push_back(readEnd);
         LineEndHyphen here;
-        const std::string_view content = asSeen(Content(line, lineEnd), here);
+        const std::string_view content = asSeen(Content(read, readEnd), here);
         std::string_view right;  // the token after a split word
         if (!stem.empty()) {
             HyphenSite site;
             site.end.stem = stem;
             site.rightWord = LineWords::FirstWord(content);
             site.rightToken = LineWords::LeadingToken(site.rightWord);
-            if (!site.rightToken.empty()) {
-                right = site.rightToken;
+            right = site.rightToken;
+            if (!right.empty() && IsWord(stem.size()) && IsWord(right.size())) {
                 std::string splitHere = site.SplitHereKey();
                 std::string anywhere = site.SplitAnywhereKey();
-                tallies.words.Add(splitHere, chunk.file);
-                tallies.words.Add(anywhere, chunk.file);
+                tallies.words.Add(splitHere, file_);
+                tallies.words.Add(anywhere, file_);
                 // The file's counts are asked about the four, each listed once a file.
                 const auto ask = [&](std::string form) {
-                    if (tallies.forms.Add(form, chunk.file) == 1)
+                    if (tallies.forms.Add(form, file_) == 1)
                         tallies.asked.push_back(std::move(form));
                 };
                 ask(site.KeptForm());
@@ -125,105 +145,70 @@ void Vocabulary::Count(Chunk& chunk, Tallies& tallies) const {
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),
                                  [&](const char* token, std::size_t length) {
-                                     if (token != right.data() && token != left)
-                                         tallies.words.Add({token, length}, chunk.file);
+                                     if (token != right.data() && token != left && IsWord(length))
+                                         tallies.words.Add({token, length}, file_);
                                  });
         }
         stem.assign(split ? here.stem : std::string_view());
-        line = lineEnd + 1;
+        read = readEnd;
     }
     if (whole) {
         auto next = fragments.begin();
-        BlockTokens::ForEachAscii(chunk.bytes.View(), readable,
-                                  [&](const char* token, std::size_t length) {
-                                      while (next != fragments.end() && *next < token)
-                                          ++next;
-                                      if (next != fragments.end() && *next == token)
-                                          return;
-                                      tallies.words.Add({token, length}, chunk.file, readable);
-                                  });
+        const auto count = [&](const char* token, std::size_t length) {
+            while (next != fragments.end() && *next < token)
+                ++next;
+            if ((next != fragments.end() && *next == token) || !IsWord(length))
+                return;
+            tallies.words.Add({token, length}, file_, readable);
+        };
+        // The reads cut inside a line, a piece at a time.
+        const char* piece = chunk.bytes.data();
+        for (const char* cut : cuts) {
+            BlockTokens::ForEachAscii({piece, static_cast<std::size_t>(cut - piece)}, readable,
+                                      count);
+            piece = cut;
+        }
+        BlockTokens::ForEachAscii({piece, static_cast<std::size_t>(end - piece)}, readable, count);
     }
 }
 
-bool Vocabulary::Take(FileRead& read, Chunk& chunk) {
-    const std::lock_guard lock(read.mutex);
-    if (read.ended)
-        return false;
-    read.ended = true;  // unless the read succeeds
-    read.reader.Next(chunk.bytes);
-    read.ended = read.reader.Ended();
-    chunk.file = read.file;
-    chunk.lead.swap(read.lead);
-    read.lead = LineChunkReader::LastRead(chunk.bytes.View());
-    return true;
-}
+Vocabulary::Vocabulary(const HyphenForms& forms) : counter_(std::make_unique<Counter>(forms)) {}
 
-void Vocabulary::CountShare(FileRead& read, Worker& worker) const {
-    while (Take(read, worker.chunk))
-        Count(worker.chunk, worker.tallies);
-}
+Vocabulary::~Vocabulary() = default;
 
-void Vocabulary::ReadFile(const std::string& hostPath) {
+void Vocabulary::ReadFile(Pipeline& pipeline, const std::string& hostPath) {
     TextReader input;
     if (!input.Open(hostPath))
         return;
-    // The threads start with the first file, so that a run that reads no words starts none.
-    if (!pool_) {
-        pool_ = std::make_unique<WorkerPool>(WorkerPool::DefaultSize(kMostThreads));
-        workers_.resize(pool_->Size() + 1);
-    }
     const std::uint32_t file = ++fileNumber_;
-    FileRead read(input, chunkSize_, file);
-    Worker& here = workers_.back();
-    // A file of one chunk is counted here: handing it over would cost more than the work.
-    Take(read, here.chunk);
-    std::vector<std::size_t> tickets;
-    if (!read.ended)
-        for (unsigned i = 0; i < pool_->Size(); ++i)
-            tickets.push_back(pool_->Submit(
-                [this, &read](unsigned worker) { CountShare(read, workers_[worker]); }));
-    std::exception_ptr error;
-    try {
-        Count(here.chunk, here.tallies);
-        CountShare(read, here);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    // The threads must be done with the file before it goes.
-    for (const std::size_t ticket : tickets) {
-        try {
-            pool_->Wait(ticket);
-        } catch (...) {
-            if (!error)
-                error = std::current_exception();
-        }
-    }
-    if (error)
-        std::rethrow_exception(error);
+    counter_->StartFile(file);
+    NoPump pump;
+    pipeline.Run(input, nullptr, *counter_, pump);
     input.Close();
 
     // The file's counts of the forms that any thread found at its line-end hyphens.
+    std::vector<Counter::Tallies>& all = counter_->AllTallies();
     WordCounts& mine = files_[hostPath];
-    for (Worker& asking : workers_) {
-        for (const std::string& form : asking.tallies.asked) {
+    for (Counter::Tallies& asking : all) {
+        for (const std::string& form : asking.asked) {
             if (mine.Count(form) != 0)
                 continue;
             std::uint32_t n = 0;
-            for (const Worker& counted : workers_)
-                n += counted.tallies.words.FileCount(form, file);
+            for (const Counter::Tallies& counted : all)
+                n += counted.words.FileCount(form, file);
             if (n > 0)
                 mine.Add(form, n);
         }
-        asking.tallies.asked.clear();
+        asking.asked.clear();
         // The forms of earlier files only take room: past a few thousand, they go.
-        if (asking.tallies.forms.Size() > kFormsKept)
-            asking.tallies.forms = TokenTally();
+        if (asking.forms.Size() > kFormsKept)
+            asking.forms = TokenTally();
     }
 }
 
 void Vocabulary::Finish() {
-    for (const Worker& worker : workers_)
-        worker.tallies.words.ForEach(
+    for (const Counter::Tallies& tallies : counter_->AllTallies())
+        tallies.words.ForEach(
             [&](std::string_view word, std::uint32_t count) { folder_.Add(word, count); });
 }
 

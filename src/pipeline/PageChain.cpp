@@ -4,7 +4,7 @@
 
 #include "conversion/LineFilter.h"
 #include "conversion/LineWords.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
 
 namespace {
 

@@ -1,54 +1,56 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <thread>
 #include <vector>
 
-// A few threads that run jobs handed to them, for work cut in pieces that the caller then
-// takes in its own order. With no threads (one core) every job runs in the caller at Submit.
+#include "pipeline/LookOut.h"
+
+// The threads that convert chunks, sized once for the machine: one a core, none on one core.
+// A thread starts only when a task finds every started one busy (starting one costs about as
+// much as converting a chunk, which matters for files of a few chunks) and then lasts as long
+// as the pool.
 class WorkerPool {
 public:
-    // One thread a core, up to `most`; none on one core.
-    static unsigned DefaultSize(unsigned most);
+    // Work handed to a thread. Run must not throw.
+    class Task {
+    public:
+        virtual void Run(unsigned worker) = 0;
 
-    explicit WorkerPool(unsigned threads);
+    protected:
+        ~Task() = default;
+    };
+
+    // For this machine: the cores this process may use, none when that is one.
+    static unsigned ForMachine();
+
+    explicit WorkerPool(unsigned most = ForMachine());
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
     ~WorkerPool();
 
-    unsigned Size() const { return static_cast<unsigned>(threads_.size()); }
+    // The most threads it starts; a worker's number is below it.
+    unsigned Size() const { return most_; }
+    // The threads started so far.
+    unsigned Started() const { return static_cast<unsigned>(threads_.size()); }
 
-    // Runs `job(worker)` on one of the threads; `worker` is that thread's number, from 0 (the
-    // caller's own number is Size()). Returns a ticket for Wait.
-    std::size_t Submit(std::function<void(unsigned)> job);
-    // Waits until the job of the ticket has run; rethrows what it threw.
-    void Wait(std::size_t ticket);
+    // Runs `task.Run(worker)` on one of the threads. False, with the task not taken, when there
+    // is no thread to run it: a pool of none, or none could be started.
+    bool Post(Task& task);
 
 private:
-    struct Job {
-        std::function<void(unsigned)> run;
-        std::size_t ticket;
-    };
-    void Work(std::stop_token stop, unsigned worker);
-    // Waking a sleeping thread costs the caller about as much as a small job, and the next job
-    // is usually on its way: so a thread looks out for it a while before it sleeps.
-    void AwaitJobBriefly(const std::stop_token& stop) const;
+    void Work(const std::stop_token& stop, unsigned worker);
 
+    const unsigned most_;
     std::mutex mutex_;
-    std::condition_variable_any work_;
-    std::condition_variable done_;
-    std::deque<Job> jobs_;
-    std::atomic<std::size_t> queued_ = 0;  // jobs_.size(), read without the lock
-    std::vector<std::size_t> finished_;    // tickets run, not yet waited for
-    std::vector<std::exception_ptr> errors_;
-    std::vector<std::size_t> failed_;
-    std::size_t next_ = 0;
+    std::deque<Task*> tasks_;
+    std::atomic<std::size_t> queued_ = 0;  // tasks_.size(), read without the lock
+    unsigned busy_ = 0;
+    LookOut posted_;
     // Last, so that the threads stop before what they use goes.
     std::vector<std::jthread> threads_;
 };

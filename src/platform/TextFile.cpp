@@ -128,6 +128,19 @@ std::size_t TextReader::ReadBlock(char* buffer, std::size_t n) {
     return ReadRaw(buffer, n);
 }
 
+const char* TextReader::ReadEnd(const char* bytes, const char* end, std::size_t n) {
+    if (n == 0)
+        return bytes;
+    const std::size_t left = static_cast<std::size_t>(end - bytes);
+    const std::size_t take = std::min(left, n - 1);
+    if (const void* lf = std::memchr(bytes, '\n', take))
+        return static_cast<const char*>(lf) + 1;
+    // The CR of a CR LF as the last byte a read can take takes the LF with it.
+    if (take > 0 && bytes[take - 1] == '\r' && take < left && bytes[take] == '\n')
+        return bytes + take + 1;
+    return bytes + take;
+}
+
 std::size_t TextReader::SplitRead(const char*& bytes, const char* end, char* buffer,
                                   std::size_t n) {
     if (n == 0)

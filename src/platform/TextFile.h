@@ -47,6 +47,9 @@ public:
     // (room for n bytes) as ReadLine does, moves `bytes` past its raw bytes and returns its
     // length; 0 when `bytes` has reached `end`.
     static std::size_t SplitRead(const char*& bytes, const char* end, char* buffer, std::size_t n);
+    // Where the raw bytes of the read that SplitRead would take from `bytes` end, without
+    // taking it.
+    static const char* ReadEnd(const char* bytes, const char* end, std::size_t n);
 
     // Whether the end (of the bytes, or a Ctrl-Z) has been reached.
     bool AtEnd() const { return ended_; }

@@ -11,19 +11,18 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenForms.h"
-#include "conversion/LineFilter.h"
 #include "decide/DecideSettings.h"
 #include "decide/DecidingRun.h"
 #include "decide/DecisionReportPath.h"
 #include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
-#include "pipeline/FileConversion.h"
-#include "pipeline/LineConversion.h"
+#include "pipeline/FollowingInputs.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
+#include "run/RunConversion.h"
 #include "run/RunHost.h"
 #include "settings/SettingsStore.h"
 
@@ -55,12 +54,8 @@ struct RunContext {
     const SettingsStore& store;
     const DosNamespace& dos;
     const ListedInputs& inputs;
-    const LineFilter& filter;
-    FileConversion& conversion;
-    LineConversion* lines;  // the line-by-line way of the opt-in features, when on
+    RunConversion* conversion;  // null when the run cannot start: then it has no files
     const std::vector<std::string>& files;
-    // Set when the settings decide hyphens or want a report; a dry run has it too.
-    DecidingRun* deciding;
     bool dryRun;
 };
 
@@ -115,14 +110,8 @@ public:
             return Problem(FileOutcome::Stopped, folder, Reason(errno));
         try {
             RunFollowingInputs following(run_, index_);
-            if (run_.deciding) {
-                run_.deciding->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
-                                           run_.host, following);
-            } else if (run_.lines) {
-                run_.lines->ConvertFile(input, output.Writer(), run_.host, following);
-            } else {
-                run_.conversion.ConvertFile(input, output.Writer(), run_.filter, run_.host);
-            }
+            run_.conversion->ConvertFile(input, &output.Writer(), entry_, report_.inputPath,
+                                         run_.host, following);
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
@@ -156,8 +145,8 @@ private:
             return report_;
         try {
             RunFollowingInputs following(run_, index_);
-            run_.deciding->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
-                                       following);
+            run_.conversion->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
+                                         following);
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, report_.inputPath, error.what());
         }
@@ -220,17 +209,14 @@ std::vector<std::string> HostPaths(const std::string& hostFolder,
     return paths;
 }
 
-// Counts the words of the listed files and opens the dictionary, when the settings decide
-// hyphens or want a report; null otherwise, and (with a message) when the dictionary named
-// cannot be had.
-std::unique_ptr<DecidingRun> StartDeciding(const DecideSettings& decide,
-                                           const ConversionOptions& options,
-                                           const std::vector<std::string>& inputs,
-                                           const HyphenForms& forms, RunHost& host) {
-    if (!DecidingRun::Wanted(decide))
-        return nullptr;
+// The run's conversion: counts the words of the listed files and opens the dictionary when
+// the settings decide hyphens; null (with a message) when the dictionary named cannot be had.
+std::unique_ptr<RunConversion> StartConversion(const DecideSettings& decide,
+                                               const ConversionOptions& options,
+                                               const std::vector<std::string>& inputs,
+                                               const HyphenForms& forms, RunHost& host) {
     try {
-        return std::make_unique<DecidingRun>(decide, options, host.Words(), inputs, forms);
+        return std::make_unique<RunConversion>(decide, options, host.Words(), forms, inputs);
     } catch (const std::system_error&) {
         throw;
     } catch (const std::runtime_error& error) {
@@ -316,24 +302,13 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
         const ListedInputs inputs(inputPaths);
         const ConversionOptions options = ConversionOptions::Read(store);
-        LineFilter filter(options, host.Words());
-        FileConversion conversion;
-        std::unique_ptr<LineConversion> lines;
-        if (!forms.OnlyAscii() || decide.acrossFiles) {
-            lines = std::make_unique<LineConversion>(filter, forms,
-                                                     decide.acrossFiles
-                                                         ? LineConversion::Join::AcrossFiles
-                                                         : LineConversion::Join::WithinFile);
-        }
-        // Deciding hyphens goes its own way, with the forms and the joins across files.
-        const std::unique_ptr<DecidingRun> deciding =
-            StartDeciding(decide, options, inputPaths, forms, host);
-        if (DecidingRun::Wanted(decide) && !deciding) {
+        const std::unique_ptr<RunConversion> conversion =
+            StartConversion(decide, options, inputPaths, forms, host);
+        if (!conversion) {
             summary.failed = true;
             files.clear();
         }
-        const RunContext run{host,       store,       dos,   inputs,         filter,
-                             conversion, lines.get(), files, deciding.get(), decide.dryRun};
+        const RunContext run{host, store, dos, inputs, conversion.get(), files, decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
             const FileReport report = FileRun(run, index).Convert();
             host.ReportFile(report);
@@ -342,10 +317,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 continue;
             }
             // What an earlier file read of this one for a word is not this file's to give.
-            if (lines)
-                lines->BreakStream();
-            if (deciding)
-                deciding->BreakStream();
+            conversion->BreakStream();
             summary.problems.push_back(report);
             if (report.outcome == FileOutcome::Skipped) {
                 ++summary.skipped;
@@ -359,10 +331,11 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
-        if (deciding && !SaveReport(*deciding, decide.reportPath, inputs, host, summary))
-            summary.failed = true;
-        if (deciding)
+        if (const DecidingRun* deciding = conversion ? conversion->Deciding() : nullptr) {
+            if (!SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+                summary.failed = true;
             summary.reviewed = deciding->Reviewed();
+        }
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
         host.ReportFile(problem);

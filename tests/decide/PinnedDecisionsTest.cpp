@@ -45,8 +45,9 @@ const MalformedCase kMalformed[] = {
      "'joined' is none of join, keep and leave"},
     {"NoFile", kHeader + "\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n", 2, "names no file"},
     {"FieldTooLong",
-     kHeader + "a.txt\t1\tjoin\tdefault\tno\t" + std::string(5000, 'x') + "-\tphen\thyphen\n", 2,
-     "longer than 4096 bytes"},
+     kHeader + "a.txt\t1\tjoin\tdefault\tno\t" +
+         std::string(PinnedDecisions::kMostFieldBytes, 'x') + "-\tphen\thyphen\n",
+     2, "longer than " + std::to_string(PinnedDecisions::kMostFieldBytes) + " bytes"},
     {"SameHyphenDecidedTwoWays",
      kHeader + "a.txt\t7\tjoin\tdefault\tno\thy-\tphen\thyphen\n"
                "b.txt\t7\tkeep\tdefault\tno\thy-\tphen\thy-phen\n"

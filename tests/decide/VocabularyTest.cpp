@@ -12,6 +12,7 @@
 #include "decide/HyphenSite.h"
 #include "decide/LearnedWords.h"
 #include "decide/SpellDictionary.h"
+#include "pipeline/Pipeline.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -22,9 +23,10 @@ TEST(Vocabulary, CountsWordsButNotTheFragmentsOfSplitWords) {
     const std::string a =
         temp.Write("a.txt", "A well-known fact,\r\nwell-known and hy-\r\nphen\r\n");
     const std::string b = temp.Write("b.txt", "Known facts: hy-\r\nphen-\r\nated.\r\n");
+    Pipeline pipeline;
     Vocabulary vocabulary;
-    vocabulary.ReadFile(a);
-    vocabulary.ReadFile(b);
+    vocabulary.ReadFile(pipeline, a);
+    vocabulary.ReadFile(pipeline, b);
     vocabulary.Finish();
     const WordCounts& folder = vocabulary.Folder();
     EXPECT_EQ(folder.Count("well-known"), 2u);
@@ -41,8 +43,9 @@ TEST(Vocabulary, KeepsOfEachFileTheFormsItsHyphensAskAbout) {
     TempDir temp;
     const std::string a =
         temp.Write("a.txt", "email e-mail email and more words\r\nan e-\r\nmail\r\n");
+    Pipeline pipeline;
     Vocabulary vocabulary;
-    vocabulary.ReadFile(a);
+    vocabulary.ReadFile(pipeline, a);
     const WordCounts& file = vocabulary.File(a);
     EXPECT_EQ(file.Count("email"), 2u);
     EXPECT_EQ(file.Count("e-mail"), 1u);
@@ -58,9 +61,10 @@ TEST(Vocabulary, CountsWhereLineEndsSplitEachWord) {
     TempDir temp;
     const std::string a = temp.Write("a.txt", "no non-\r\ninfringement, nonin-\r\nfringement\r\n");
     const std::string b = temp.Write("b.txt", "NONINFRINGE-\r\nMENT; non-\r\ninfringement\r\n");
+    Pipeline pipeline;
     Vocabulary vocabulary;
-    vocabulary.ReadFile(a);
-    vocabulary.ReadFile(b);
+    vocabulary.ReadFile(pipeline, a);
+    vocabulary.ReadFile(pipeline, b);
     vocabulary.Finish();
     const HyphenSite atHyphen = HyphenSite::Of("no non-", "infringement");
     const HyphenSite later = HyphenSite::Of("nonin-", "fringement");
@@ -94,8 +98,9 @@ TEST(Vocabulary, FileOfManyChunksCountsAsOne) {
     for (int i = 0; i < kLines; ++i)
         text += i % 10 == 0 ? "thing plain anotherthing another-\r\n" : "thing plain another-\r\n";
     const std::string path = temp.Write("big.txt", text);
-    Vocabulary vocabulary(256);
-    vocabulary.ReadFile(path);
+    Pipeline pipeline({256, 3, Pipeline::Writing::Here});
+    Vocabulary vocabulary;
+    vocabulary.ReadFile(pipeline, path);
     vocabulary.Finish();
     EXPECT_EQ(vocabulary.Folder().Count("plain"), static_cast<std::uint32_t>(kLines));
     EXPECT_EQ(vocabulary.Folder().Count("thing"), 1u);
@@ -220,14 +225,15 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
           DrawnText(3, Script::Ascii), DrawnText(4, Script::Ascii)}},
     };
     for (const auto& c : cases) {
-        for (const std::size_t chunkSize : {std::size_t{64}, Vocabulary::kChunkSize}) {
+        for (const std::size_t chunkSize : {std::size_t{64}, Pipeline::kChunkSize}) {
             SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkSize));
             TempDir temp;
-            Vocabulary vocabulary(chunkSize);
+            Pipeline pipeline({chunkSize, 3, Pipeline::Writing::Here});
+            Vocabulary vocabulary;
             std::vector<std::string> paths;
             for (const std::string& text : c.texts) {
                 paths.push_back(temp.Write("f" + std::to_string(paths.size()) + ".txt", text));
-                vocabulary.ReadFile(paths.back());
+                vocabulary.ReadFile(pipeline, paths.back());
             }
             vocabulary.Finish();
             const PlainCounts plain(c.texts);
@@ -265,16 +271,17 @@ TEST(Vocabulary, AReadErrorTellsTheFileAndLeavesTheThreadsReady) {
     const std::string good = temp.Write("good.txt", "plain words\n");
     for (const int goodReads : {0, 1, 7, 60}) {
         SCOPED_TRACE(goodReads);
-        Vocabulary vocabulary(64);
+        Pipeline pipeline({64, 3, Pipeline::Writing::Here});
+        Vocabulary vocabulary;
         try {
             FailingReads failing(goodReads);
-            vocabulary.ReadFile(bad);
+            vocabulary.ReadFile(pipeline, bad);
             ADD_FAILURE() << "no error";
         } catch (const std::system_error& error) {
             EXPECT_EQ(error.code(), std::errc::io_error);
             EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
         }
-        vocabulary.ReadFile(good);
+        vocabulary.ReadFile(pipeline, good);
         EXPECT_EQ(vocabulary.File(good).Size(), 0u);
         vocabulary.Finish();
         EXPECT_GE(vocabulary.Folder().Count("plain"), 1u);
@@ -285,9 +292,10 @@ TEST(Vocabulary, ShiftJisTextAndUnreadableFilesAddNothing) {
     TempDir temp;
     // Katakana whose second bytes are the letters A, C and E.
     const std::string sjis = temp.Write("sjis.txt", "\x83\x41\x83\x43\x83\x45\r\n");
+    Pipeline pipeline;
     Vocabulary vocabulary;
-    vocabulary.ReadFile(sjis);
-    vocabulary.ReadFile(temp / "missing.txt");
+    vocabulary.ReadFile(pipeline, sjis);
+    vocabulary.ReadFile(pipeline, temp / "missing.txt");
     vocabulary.Finish();
     EXPECT_EQ(vocabulary.Folder().Size(), 0u);
 }

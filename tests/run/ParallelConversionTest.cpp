@@ -14,8 +14,10 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
+#include "run/FilterConverter.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
@@ -121,12 +123,6 @@ std::vector<ConversionOptions> AllOptions() {
     return all;
 }
 
-struct Shape {
-    std::size_t chunkSize;
-    unsigned workers;
-    ChunkWriting writing;
-};
-
 TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     TempDir dir;
     const std::vector<Input> inputs = Inputs();
@@ -139,13 +135,14 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     words.Add("b-");
     words.Add("socio-");
 
-    constexpr ChunkWriting kHere = ChunkWriting::Here;
-    constexpr ChunkWriting kOwn = ChunkWriting::OwnThread;
+    using Shape = Pipeline::Shape;
+    constexpr Pipeline::Writing kHere = Pipeline::Writing::Here;
+    constexpr Pipeline::Writing kOwn = Pipeline::Writing::OwnThread;
     for (const Shape shape :
          {Shape{1, 0, kHere}, Shape{1, 0, kOwn}, Shape{1, 3, kOwn}, Shape{7, 2, kHere},
           Shape{64, 3, kOwn}, Shape{5119, 2, kOwn}, Shape{5121, 1, kHere}, Shape{16'384, 8, kOwn},
           Shape{1 << 20, 0, kHere}}) {
-        FileConversion conversion(shape.chunkSize, shape.workers, shape.writing);
+        Pipeline pipeline(shape);
         for (const ExceptionWordSet* set : {&noWords, &words}) {
             for (const ConversionOptions& options : AllOptions()) {
                 const LineFilter filter(options, *set);
@@ -161,7 +158,8 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
                     ASSERT_TRUE(input.Open(paths[i]));
                     ASSERT_TRUE(output.Open(dir / "out"));
                     CountingPump pump;
-                    conversion.ConvertFile(input, output, filter, pump);
+                    FilterConverter converter(filter);
+                    pipeline.Run(input, &output, converter, pump);
                     output.Close();
                     const std::string expected = ConvertLineByLine(paths[i], dir / "ref", filter);
                     const std::string got = ReadBytes(dir / "out");
@@ -186,7 +184,8 @@ TEST(ParallelConversion, StartsEveryFileWithoutJoin) {
     ASSERT_TRUE(input.Open(dir.Write("in", "first line\r\n")));
     ASSERT_TRUE(output.Open(dir / "out"));
     CountingPump pump;
-    FileConversion(64, 2).ConvertFile(input, output, filter, pump);
+    FilterConverter converter(filter);
+    Pipeline({64, 2, Pipeline::Writing::OwnThread}).Run(input, &output, converter, pump);
     output.Close();
     EXPECT_EQ(ReadBytes(dir / "out"), "first line\r\n");
 }
@@ -208,7 +207,8 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
     const LineFilter filter(ConversionOptions{}, words);
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
 
-    FileConversion conversion(4096, 4);
+    Pipeline pipeline({4096, 4, Pipeline::Writing::OwnThread});
+    FilterConverter converter(filter);
     CountingPump pump;
     for (const char* name : {"out1", "out2"}) {
         SCOPED_TRACE(name);
@@ -219,7 +219,7 @@ TEST(ParallelConversion, WriteErrorKeepsWhatWasWritten) {
         ASSERT_TRUE(input.Open(inputPath));
         ASSERT_TRUE(output.Open(dir / name));
         try {
-            conversion.ConvertFile(input, output, filter, pump);
+            pipeline.Run(input, &output, converter, pump);
             ADD_FAILURE() << "no error";
         } catch (const std::system_error& e) {
             EXPECT_EQ(e.code(), std::errc::no_space_on_device);
@@ -245,11 +245,13 @@ TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
     const std::string inputPath = dir.Write("in", LongText());
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
     for (const Case& c : {Case{"DevFull", true, 0}, Case{"FillsPartWay", false, 200 * 1024}}) {
-        for (const ChunkWriting writing : {ChunkWriting::Here, ChunkWriting::OwnThread}) {
+        for (const Pipeline::Writing writing :
+             {Pipeline::Writing::Here, Pipeline::Writing::OwnThread}) {
             SCOPED_TRACE(testing::Message()
                          << c.name << ", written "
-                         << (writing == ChunkWriting::Here ? "here" : "by its thread"));
-            FileConversion conversion(4096, 4, writing);
+                         << (writing == Pipeline::Writing::Here ? "here" : "by its thread"));
+            Pipeline pipeline({4096, 4, writing});
+            FilterConverter converter(filter);
             CountingPump pump;
             {
                 FaultyFileSystem disk;
@@ -260,7 +262,7 @@ TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
                 ASSERT_TRUE(input.Open(inputPath));
                 ASSERT_TRUE(output.Open(c.devFull ? "/dev/full" : dir / "part"));
                 try {
-                    conversion.ConvertFile(input, output, filter, pump);
+                    pipeline.Run(input, &output, converter, pump);
                     ADD_FAILURE() << "no error";
                 } catch (const std::system_error& e) {
                     EXPECT_EQ(e.code(), std::errc::no_space_on_device);
@@ -275,7 +277,7 @@ TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
             TextWriter output;
             ASSERT_TRUE(input.Open(inputPath));
             ASSERT_TRUE(output.Open(dir / "whole"));
-            conversion.ConvertFile(input, output, filter, pump);
+            pipeline.Run(input, &output, converter, pump);
             output.Close();
             EXPECT_EQ(ReadBytes(dir / "whole"), expected);
         }
@@ -294,8 +296,9 @@ TEST(ParallelConversion, ReadErrorIsRaised) {
     ASSERT_TRUE(input.Open("/proc/self/mem"));
     ASSERT_TRUE(output.Open(dir / "out"));
     CountingPump pump;
-    FileConversion conversion(4096, 4);
-    EXPECT_THROW(conversion.ConvertFile(input, output, filter, pump), std::system_error);
+    FilterConverter converter(filter);
+    Pipeline pipeline({4096, 4, Pipeline::Writing::OwnThread});
+    EXPECT_THROW(pipeline.Run(input, &output, converter, pump), std::system_error);
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
-#include "decide/DecidingConversion.h"
+#include "decide/DecidingConverter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/LineFilter.h"
 #include "conversion/LineFilterCases.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
+#include "pipeline/Pipeline.h"
 #include "platform/TextFile.h"
 #include "support/NamedCase.h"
 #include "support/TempDir.h"
@@ -39,7 +42,8 @@ std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
     for (const std::string& word : c.words)
         words.Add(word);
     const HyphenDecider decider(words);
-    DecidingConversion conversion(c.options, decider, &table);
+    Pipeline pipeline;
+    DecidingConverter converter(c.options, decider, &table);
     NoPump pump;
     TempDir temp;
     std::vector<std::string> files(1);
@@ -55,7 +59,7 @@ std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
         TextWriter writer;
         EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
         EXPECT_TRUE(writer.Open(temp / "out.txt"));
-        conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump);
+        converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump);
         writer.Close();
         output += InMemory(ReadBytes(temp / "out.txt"));
     }
@@ -121,7 +125,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return {};
 }
 
-// By vocabulary, in chunks of about `chunkSize` bytes, with the reviewed decisions of `pinned`.
+// By vocabulary, in chunks of about `chunkSize` bytes, on a few workers, with the reviewed
+// decisions of `pinned`.
 Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
                           const PinnedDecisions* pinned = nullptr) {
     const ExceptionWordSet words;
@@ -129,7 +134,8 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
     folder.Add("well-known");
     const HyphenDecider decider(words, folder, nullptr);
     DecisionTable table;
-    DecidingConversion conversion(DeleteAll(), decider, &table, chunkSize);
+    Pipeline pipeline({chunkSize, 3, Pipeline::Writing::OwnThread});
+    DecidingConverter converter(DeleteAll(), decider, &table);
     NoPump pump;
     TempDir temp;
     TextReader input;
@@ -139,10 +145,13 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
     FilePins pins;
     if (pinned != nullptr)
         pins.file = pinned->For("in.txt");
-    conversion.ConvertFile(input, &writer, "in.txt", WordCounts(), pump, nullptr, pins);
+    converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump, nullptr, pins);
     writer.Close();
     return {ReadBytes(temp / "out.txt"), table.Text()};
 }
+
+// A long line whose first read ends in a hyphen, where a chunk may end.
+const std::string kLongLine = std::string(LineFilter::kReadSize - 2, 'y') + "-and on\r\n";
 
 // Every kind of line and hyphen, so that some chunk boundary falls before and after each.
 std::string Mixed(int repeats) {
@@ -155,7 +164,7 @@ std::string Mixed(int repeats) {
         "one-\r\n",       "two-\r\n",
         "three four\r\n", std::string(6000, 'x') + "-\r\n",
         "yz w\r\n",       "lone cr\rhere-\r\n",
-        "\tindented\r\n",
+        "\tindented\r\n", kLongLine,
     };
     std::string text;
     for (int i = 0; i < repeats; ++i)
@@ -164,13 +173,13 @@ std::string Mixed(int repeats) {
     return text + "last-";
 }
 
-TEST(DecidingConversion, ChunksGiveWhatTheWholeFileGives) {
+TEST(DecidingConverter, ChunksGiveWhatTheWholeFileGives) {
     const std::string text = Mixed(40);
     const Converted whole = ConvertInChunks(text, 1 << 24);
     EXPECT_NE(whole.output.find("a well-known\r\nfact"), std::string::npos);
     EXPECT_NE(whole.output.find("phenated\r\nword"), std::string::npos);
     // Chunks cut right after each kind of line, and at a few other places.
-    std::vector<std::size_t> chunkSizes = {20480, 23000, 27000, 31000};
+    std::vector<std::size_t> chunkSizes = {1, 64, 5120, 20480, 23000, 27000, 31000};
     for (const char* end : {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n",
                             "here-\r\n", "well-\r\n", "\x83\x41-\r\n"})
         chunkSizes.push_back(text.find(end, 20480) + std::strlen(end));
@@ -198,7 +207,7 @@ std::string TurnedOver(const std::string& report) {
     return turned;
 }
 
-TEST(DecidingConversion, ReviewedDecisionsArePinnedInEveryChunk) {
+TEST(DecidingConverter, ReviewedDecisionsArePinnedInEveryChunk) {
     const std::string text = Mixed(40);
     const Converted decided = ConvertInChunks(text, 1 << 24);
     TempDir temp;
@@ -210,15 +219,19 @@ TEST(DecidingConversion, ReviewedDecisionsArePinnedInEveryChunk) {
     EXPECT_EQ(whole.report.find("\tjoin\tdefault\t"), std::string::npos);
     EXPECT_NE(whole.report.find("in.txt\t2\tkeep\treviewed\tyes\thy-\tphen-\thy-phen-"),
               std::string::npos);
-    const std::string lastLine = std::to_string(17 * 40 + 1);
+    const std::string lastLine = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
     EXPECT_NE(whole.report.find("in.txt\t" + lastLine + "\tjoin\treviewed\tyes\tlast-"),
               std::string::npos);
+    // Chunks too small for the long line end after its first read, which the next one
+    // starts with.
+    const std::size_t smallerThanTheLine = LineFilter::kReadSize + 1;
     for (const std::size_t chunkSize :
-         {std::size_t{20480}, std::size_t{23000}, std::size_t{27001}}) {
+         {std::size_t{20480}, std::size_t{23000}, std::size_t{27001}, smallerThanTheLine}) {
         SCOPED_TRACE(chunkSize);
         const PinnedDecisions again =
             PinnedDecisions::Load(temp.Write("reviewed.tsv", TurnedOver(decided.report)));
         const Converted chunked = ConvertInChunks(text, chunkSize, &again);
+
         EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
         EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
         const PinnedDecisions::Outcome outcome = again.Tally({"in.txt"});
@@ -227,7 +240,7 @@ TEST(DecidingConversion, ReviewedDecisionsArePinnedInEveryChunk) {
     }
 }
 
-TEST(DecidingConversion, ReportsWhatTheFilterDoes) {
+TEST(DecidingConverter, ReportsWhatTheFilterDoes) {
     const FilterCase c{
         "report",
         {"a socio-\n", "economic study of hy-\n", "  phens\n", "a dash--\n", "x -\n", "y\n"},

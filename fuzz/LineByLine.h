@@ -10,26 +10,16 @@
 
 #include "conversion/HyphenFormFilter.h"
 
+#include "pipeline/FollowingInputs.h"
+
 class ChunkPump;
 class TextReader;
 class TextWriter;
 
-// The inputs of the files that follow the one being converted, in the run's order, for the
-// rest of a word split at its end.
-class FollowingInputs {
-public:
-    // Opens the file `index` places after the current one (0: the next). False when there is
-    // none or it cannot be opened: the stream for joining ends there.
-    virtual bool Open(std::size_t index, TextReader& input) = 0;
-    // Its host path; empty when there is none.
-    virtual std::string HostPath(std::size_t index) const = 0;
-
-protected:
-    ~FollowingInputs() = default;
-};
-
-// Converts files one line at a time through the hyphen forms and the line filter: the way of
-// the opt-in features, while the default way goes in chunks (FileConversion).
+// The oracle for the hyphen forms and the joins across files: files converted one line at a
+// time through the hyphen forms and the line filter, as the program did before all its ways
+// went through the pipeline; the deciding converter with the filter's own decisions must give
+// its bytes.
 //
 // Across files, the run's files form one stream for joining. When a file's last line is
 // hyphenated, its conversion reads on into the following files up to the line end that closes
@@ -39,14 +29,14 @@ protected:
 // A page without text (no line, or blank lines only) is converted on its own and passes the
 // join on to the next page; a blank line that opens a page with text closes the join, as a
 // blank line does within a file. The last file of the run ends as the filter ends a file.
-class LineConversion {
+class LineByLine {
 public:
     enum class Join { WithinFile, AcrossFiles };
 
-    LineConversion(const LineFilter& filter, const HyphenForms& forms, Join join);
-    LineConversion(const LineConversion&) = delete;
-    LineConversion& operator=(const LineConversion&) = delete;
-    ~LineConversion();
+    LineByLine(const LineFilter& filter, const HyphenForms& forms, Join join);
+    LineByLine(const LineByLine&) = delete;
+    LineByLine& operator=(const LineByLine&) = delete;
+    ~LineByLine();
 
     // Reads `input` to its end and writes its conversion to `output`, pumping once a line.
     // Read and write errors propagate as std::system_error.

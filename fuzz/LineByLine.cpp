@@ -1,6 +1,6 @@
-#include "pipeline/LineConversion.h"
+#include "LineByLine.h"
 
-#include "pipeline/FileConversion.h"
+#include "pipeline/ChunkPump.h"
 #include "pipeline/PageChain.h"
 #include "platform/SameFile.h"
 #include "platform/TextFile.h"
@@ -13,15 +13,15 @@ void Write(TextWriter& output, std::string_view bytes) {
 
 }  // namespace
 
-LineConversion::LineConversion(const LineFilter& filter, const HyphenForms& forms, Join join)
+LineByLine::LineByLine(const LineFilter& filter, const HyphenForms& forms, Join join)
     : filter_(filter, forms),
       join_(join),
       line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
 
-LineConversion::~LineConversion() = default;
+LineByLine::~LineByLine() = default;
 
-void LineConversion::ConvertFile(TextReader& input, TextWriter& output, ChunkPump& pump,
-                                 FollowingInputs& following) {
+void LineByLine::ConvertFile(TextReader& input, TextWriter& output, ChunkPump& pump,
+                             FollowingInputs& following) {
     char* const line = line_.get();
     if (taken_.empty()) {
         filter_.StartFile();
@@ -49,7 +49,7 @@ void LineConversion::ConvertFile(TextReader& input, TextWriter& output, ChunkPum
         CompleteWord(output, pump, following);
 }
 
-void LineConversion::CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following) {
+void LineByLine::CompleteWord(TextWriter& output, ChunkPump& pump, FollowingInputs& following) {
     PageChain chain(following);
     char* const line = line_.get();
     const WordCounts* noWords = nullptr;
@@ -71,7 +71,7 @@ void LineConversion::CompleteWord(TextWriter& output, ChunkPump& pump, Following
         taken_.pop_back();
 }
 
-bool LineConversion::TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken) {
+bool LineByLine::TakeUpToLineEnd(std::string_view bytes, TextWriter& output, Taken& taken) {
     const std::size_t lineEnd = bytes.find('\n');
     if (lineEnd == std::string_view::npos) {
         Write(output, bytes);
@@ -82,7 +82,7 @@ bool LineConversion::TakeUpToLineEnd(std::string_view bytes, TextWriter& output,
     return true;
 }
 
-void LineConversion::ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump) {
+void LineByLine::ConvertAlone(TextReader& input, TextWriter& output, ChunkPump& pump) {
     HyphenFormFilter page(filter_);
     page.StartFile();
     char* const line = line_.get();
