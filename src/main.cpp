@@ -13,6 +13,16 @@
 #include "ui/CMorvaneApp.h"
 #endif
 
+namespace {
+
+#ifdef MORVANE_WITH_WINDOW
+constexpr cli::Window kWindow = cli::Window::Built;
+#else
+constexpr cli::Window kWindow = cli::Window::None;
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv) {
     temporary_files::InstallSignalCleanup();
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +34,8 @@ int main(int argc, char** argv) {
         DescriptorBuffer buffer(STDOUT_FILENO);
         std::ostream out(&buffer);
         std::cerr.tie(&out);
-        const int status = cli::Main(args, paths, std::cin, out, std::cerr, input);
+        const int status = cli::Main(args, paths, std::cin, out, std::cerr, input,
+                                     {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, kWindow);
         std::cerr.tie(nullptr);
         return status;
     }

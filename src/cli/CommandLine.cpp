@@ -1,19 +1,24 @@
 #include "cli/CommandLine.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
 
+#include "cli/ClearingBuffer.h"
 #include "cli/CommandLineArguments.h"
 #include "cli/DescriptorBuffer.h"
+#include "cli/ProgressLine.h"
+#include "cli/RunPlan.h"
 #include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
@@ -21,11 +26,14 @@
 #include "decide/DecideSettings.h"
 #include "decide/LearnedWords.h"
 #include "decide/PinnedDecisions.h"
+#include "decide/SpellDictionary.h"
+#include "naming/ListedInputs.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
+#include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
@@ -37,15 +45,13 @@ namespace fs = std::filesystem;
 namespace cli {
 namespace {
 
-constexpr const char* kVersion = "1.0.1";
-
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
-           "                         [--across-files] [FOLDER [PATTERN]]\n"
-           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE\n"
+           "                         [--across-files] [-r] [FOLDER [PATTERN]]\n"
+           "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE...\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
            "                         [--report=FILE] [--dry-run] [--decisions=FILE]\n"
@@ -58,8 +64,9 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "letter case ignored) is converted into a new file, named as the window names\n"
            "it: the base name with the default extension, numbered .000 to .999 when that\n"
            "name is taken, unless the settings say to overwrite or to ask. No file that the\n"
-           "run converts is ever overwritten. A FILE is converted alone. With -,\n"
-           "standard input is converted to standard output.\n"
+           "run converts is ever overwritten. Each FILE is converted alone, as a run of\n"
+           "its own. With --recursive every folder under FOLDER is converted too, each\n"
+           "as a run of its own. With -, standard input is converted to standard output.\n"
            "\n"
            "Options:\n"
            "  --convert      convert without a window\n"
@@ -92,12 +99,21 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                 before\n"
            "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
            "                 own words always keep hyphenated, one a line\n"
+           "  -r, --recursive\n"
+           "                 convert every folder under FOLDER too, in sorted order;\n"
+           "                 hidden folders and links to folders are left out\n"
+           "  --quiet        no status line for each converted file\n"
+           "  --progress     the progress line on standard error also when that is no\n"
+           "                 terminal\n"
+           "  --             end the options: a FILE that starts with - follows\n"
            "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
+           "      --version  show the version, the build's features and the licence, and\n"
+           "                 exit\n"
            "\n"
            "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
            "messages go to standard error. Without a terminal on standard input, a taken\n"
-           "name that the settings say to ask about is numbered instead.\n"
+           "name that the settings say to ask about is numbered instead. On a terminal, a\n"
+           "run that takes more than a second shows its progress on standard error.\n"
            "\n"
            "Exit status:\n"
            "  0  every listed file was converted\n"
@@ -106,8 +122,12 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "  2  the command line was not understood\n";
 }
 
-void PrintVersion(std::ostream& out) {
-    out << "morvane " << kVersion << '\n';
+// The version, what this build can do, and the licence.
+void PrintVersion(std::ostream& out, Window window) {
+    out << "morvane " << MORVANE_VERSION << '\n'
+        << "Features: " << (window == Window::Built ? "window" : "no window") << ", "
+        << (SpellDictionary::HunspellBuilt() ? "hunspell" : "no hunspell") << '\n'
+        << "License: MIT\n";
 }
 
 // Standard output fails on a full disk, or when it was closed; what it got is then incomplete.
@@ -116,57 +136,14 @@ bool Flushed(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out)
         return true;
-    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
+    const std::streambuf* target = out.rdbuf();
+    if (const auto* clearing = dynamic_cast<const ClearingBuffer*>(target))
+        target = &clearing->Target();
+    const auto* buffer = dynamic_cast<const DescriptorBuffer*>(target);
     const int error = buffer != nullptr ? buffer->Error() : 0;
     err << "morvane: writing standard output: "
         << (error != 0 ? std::strerror(error) : "write error") << '\n';
     return false;
-}
-
-// An absolute host path without a final slash (except the root); empty when the working
-// folder cannot be found.
-std::string HostPath(const fs::path& given) {
-    std::error_code error;
-    const fs::path path = given.empty() ? fs::current_path(error) : fs::absolute(given, error);
-    if (error)
-        return {};
-    std::string text = path.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-// The folder and pattern of a run: FOLDER [PATTERN], or one FILE as its folder and its name.
-// False, with the reason on `err`, when there is no such folder.
-bool FolderAndPattern(const CommandLineArguments& arguments, std::string& hostFolder,
-                      std::string& pattern, std::ostream& err) {
-    const fs::path given = arguments.folder.value_or("");
-    pattern = arguments.pattern.value_or("*.*");
-    struct stat info {};
-    if (!given.empty() && FileSystem::Current().Stat(given.string(), info) != 0) {
-        err << "morvane: '" << given.string() << "': " << std::strerror(errno) << '\n';
-        return false;
-    }
-    if (!given.empty() && !S_ISDIR(info.st_mode)) {
-        if (arguments.pattern) {
-            err << "morvane: '" << given.string() << "' is not a folder (give the folder, then"
-                << " the file name or pattern)\n";
-            return false;
-        }
-        // The run lists only regular files: a pipe or a device named alone would read as no
-        // match at all.
-        if (!S_ISREG(info.st_mode)) {
-            err << "morvane: '" << given.string() << "': not a regular file\n";
-            return false;
-        }
-        hostFolder = HostPath(given.parent_path());
-        pattern = given.filename().string();
-        return !hostFolder.empty();
-    }
-    hostFolder = HostPath(given);
-    if (hostFolder.empty())
-        err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
-    return !hostFolder.empty();
 }
 
 // The settings file and the word list, named on the command line or in the settings folder.
@@ -266,42 +243,139 @@ void TellReviewed(const PinnedDecisions::Outcome& outcome, std::ostream& err) {
     err << '\n';
 }
 
+// What every run of one command shares.
+struct RunContext {
+    SettingsStore& store;
+    const DosNamespace& dos;
+    const DecideSettings& decide;
+    const std::string wordList;
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    Input input;
+    TerminalHost::Options host;
+};
+
+// The files and bytes that the runs of a plan list, for the progress line.
+ProgressLine::Totals PlanTotals(const RunPlan& plan, const DosNamespace& dos) {
+    ProgressLine::Totals totals;
+    for (const PlannedRun& run : plan.Runs()) {
+        std::string dosFolder = dos.ToDos(run.hostFolder);
+        if (dosFolder.empty())
+            continue;
+        if (dosFolder.back() != '\\')
+            dosFolder += '\\';
+        const std::optional<DosNamespace::Listed> listed =
+            dos.ListRunFiles(dosFolder + run.pattern);
+        if (!listed)
+            continue;
+        for (const std::string& name : listed->names) {
+            struct stat info {};
+            const std::string path =
+                listed->hostFolder == "/" ? "/" + name : listed->hostFolder + "/" + name;
+            if (FileSystem::Current().Stat(path, info) == 0)
+                totals.bytes += static_cast<std::uint64_t>(info.st_size);
+            ++totals.files;
+        }
+    }
+    return totals;
+}
+
+// One run of the plan: its status lines, its report when handed back, and why it stopped.
+// True when every file it listed was converted and all went out.
+bool ConvertRun(const PlannedRun& run, const RunContext& context) {
+    std::string dosFolder = DosFolder(run.hostFolder, context.dos, context.err);
+    if (dosFolder.empty())
+        return false;
+    // A report on standard output keeps it for itself: the status lines go with the messages.
+    const bool reportToOut = context.decide.reportPath == DecideSettings::kReportToCaller;
+    TerminalQuestion question(context.in, context.err, context.store);
+    TerminalHost host(std::move(dosFolder), run.pattern, context.dos,
+                      context.input == Input::Terminal ? &question : nullptr,
+                      reportToOut ? context.err : context.out, context.err, context.host);
+    const RunSummary summary =
+        RunBatch(host, context.store, context.dos, context.wordList, context.decide);
+    context.out << summary.report;
+    const bool written = Flushed(context.out, context.err);
+    if (summary.reviewed)
+        TellReviewed(*summary.reviewed, context.err);
+    if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
+        context.err << "morvane: the run stopped: " << summary.NotConverted() << " of "
+                    << summary.listed << " listed files were not converted\n";
+    }
+    const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
+                              !summary.stopped && !summary.failed;
+    return allConverted && written;
+}
+
+// The progress line on standard error, where it is a terminal or --progress asks for it; null
+// otherwise.
+std::unique_ptr<ProgressLine> StartProgress(const CommandLineArguments& arguments,
+                                            const RunPlan& plan, const DosNamespace& dos,
+                                            std::ostream& err, int errDescriptor,
+                                            const ProgressClock& clock) {
+    const bool terminal = errDescriptor >= 0 && ::isatty(errDescriptor) != 0;
+    if (!terminal && !arguments.progress)
+        return nullptr;
+    return std::make_unique<ProgressLine>(
+        *err.rdbuf(), PlanTotals(plan, dos),
+        clock ? clock : ProgressClock([] { return std::chrono::steady_clock::now(); }),
+        [] { return TextReader::BytesReadByAll(); }, ProgressLine::Ticker::Own);
+}
+
 int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, std::istream& in,
-            std::ostream& out, std::ostream& err, Input input) {
+            std::ostream& out, std::ostream& err, Input input, int errDescriptor,
+            const ProgressClock& clock) {
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
-
-    std::string hostFolder;
-    std::string pattern;
-    if (!FolderAndPattern(arguments, hostFolder, pattern, err))
-        return kFailure;
-    std::string dosFolder = DosFolder(hostFolder, dos, err);
-    if (dosFolder.empty())
-        return kFailure;
-
+    const RunPlan plan = RunPlan::Make(
+        arguments.operands, arguments.recursive ? RunPlan::Recursion::On : RunPlan::Recursion::Off,
+        dos, err);
     DecideSettings decide = Decisions(arguments, store);
+    if (plan.Runs().size() > 1 && !decide.reportPath.empty())
+        throw UsageError(
+            "a decision report covers one run: --report, --dry-run and [Decide] Report take "
+            "one FOLDER or one FILE");
+    // The rows name files as one run lists them.
+    if (plan.Runs().size() > 1 && arguments.decisionsFile)
+        throw UsageError(
+            "reviewed decisions cover one run: --decisions takes one FOLDER or one FILE");
     if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
         return *status;
-    // A report on standard output keeps it for itself: the status lines go with the messages.
-    const bool reportToOut = decide.reportPath == DecideSettings::kReportToCaller;
-    TerminalQuestion question(in, err, store);
-    TerminalHost host(std::move(dosFolder), std::move(pattern), dos,
-                      input == Input::Terminal ? &question : nullptr, reportToOut ? err : out, err);
-    const RunSummary summary =
-        RunBatch(host, store, dos, arguments.wordListFile.value_or(paths.WordListToRead()), decide);
-    out << summary.report;
-    const bool written = Flushed(out, err);
-    if (summary.reviewed)
-        TellReviewed(*summary.reviewed, err);
-    if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
-        err << "morvane: the run stopped: " << summary.NotConverted() << " of " << summary.listed
-            << " listed files were not converted\n";
+
+    const std::unique_ptr<ProgressLine> progress =
+        StartProgress(arguments, plan, dos, err, errDescriptor, clock);
+    // With a progress line, every write of the runs goes past it.
+    std::optional<ClearingBuffer> outBuffer;
+    std::optional<ClearingBuffer> errBuffer;
+    if (progress) {
+        outBuffer.emplace(*out.rdbuf(), *progress);
+        errBuffer.emplace(*err.rdbuf(), *progress);
     }
-    const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
-                              !summary.stopped && !summary.failed;
-    return allConverted && written ? kSuccess : kFailure;
+    std::ostream runOut(progress ? &*outBuffer : out.rdbuf());
+    std::ostream runErr(progress ? &*errBuffer : err.rdbuf());
+    runErr.tie(&runOut);
+
+    const ListedInputs otherInputs(plan.Inputs());
+    const RunContext context{
+        store,
+        dos,
+        decide,
+        arguments.wordListFile.value_or(paths.WordListToRead()),
+        in,
+        runOut,
+        runErr,
+        input,
+        {arguments.quiet ? TerminalHost::StatusLines::Dropped : TerminalHost::StatusLines::Shown,
+         &otherInputs, progress.get(),
+         decide.mode == DecideSettings::Mode::Vocabulary ? ProgressLine::Phase::Counting
+                                                         : ProgressLine::Phase::Converting}};
+    bool allConverted = plan.LeftOut() == 0;
+    for (const PlannedRun& run : plan.Runs())
+        allConverted = ConvertRun(run, context) && allConverted;
+    return allConverted ? kSuccess : kFailure;
 }
 
 int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
@@ -310,17 +384,19 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DosNamespace dos(DriveMap::FromEntries(store.ReadSection("Drives")));
-    std::string hostFolder;
-    std::string pattern;
-    if (!FolderAndPattern(arguments, hostFolder, pattern, err))
+    const RunPlan plan = RunPlan::Make(arguments.operands, RunPlan::Recursion::Off, dos, err);
+    if (plan.LeftOut() > 0)
         return kFailure;
-    const std::string dosFolder = DosFolder(hostFolder, dos, err);
+    if (plan.Runs().size() != 1)
+        throw UsageError("--learn-words takes one FOLDER, with its PATTERN, or one FILE");
+    const PlannedRun& run = plan.Runs().front();
+    const std::string dosFolder = DosFolder(run.hostFolder, dos, err);
     if (dosFolder.empty())
         return kFailure;
     const std::optional<std::vector<std::string>> hostPaths =
-        ListRunInputs(dos, dosFolder + pattern);
+        ListRunInputs(dos, dosFolder + run.pattern);
     if (!hostPaths) {
-        err << "morvane: '" << hostFolder << "': " << std::strerror(errno) << '\n';
+        err << "morvane: '" << run.hostFolder << "': " << std::strerror(errno) << '\n';
         return kFailure;
     }
     if (hostPaths->empty()) {
@@ -366,29 +442,30 @@ bool WantsCommandLine(const std::vector<std::string>& args) {
 }
 
 int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::istream& in,
-         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors) {
-    CommandLineArguments arguments;
+         std::ostream& out, std::ostream& err, Input input, Descriptors descriptors, Window window,
+         const ProgressClock& clock) {
     try {
-        arguments = CommandLineArguments::Parse(args);
+        const CommandLineArguments arguments = CommandLineArguments::Parse(args);
+        switch (arguments.action) {
+            case CommandLineArguments::Action::Help:
+                PrintHelp(out, paths);
+                return Flushed(out, err) ? kSuccess : kFailure;
+            case CommandLineArguments::Action::Version:
+                PrintVersion(out, window);
+                return Flushed(out, err) ? kSuccess : kFailure;
+            case CommandLineArguments::Action::Filter:
+                return Filter(arguments, paths, err, descriptors);
+            case CommandLineArguments::Action::LearnWords:
+                return LearnWords(arguments, paths, out, err);
+            case CommandLineArguments::Action::Convert:
+                break;
+        }
+        return Convert(arguments, paths, in, out, err, input, descriptors.err, clock);
     } catch (const UsageError& error) {
+        // Operands that do not go together are found once they are looked at, before any run.
         err << "morvane: " << error.what() << "\nTry 'morvane --help' for more information.\n";
         return kUsageError;
     }
-    switch (arguments.action) {
-        case CommandLineArguments::Action::Help:
-            PrintHelp(out, paths);
-            return Flushed(out, err) ? kSuccess : kFailure;
-        case CommandLineArguments::Action::Version:
-            PrintVersion(out);
-            return Flushed(out, err) ? kSuccess : kFailure;
-        case CommandLineArguments::Action::Filter:
-            return Filter(arguments, paths, err, descriptors);
-        case CommandLineArguments::Action::LearnWords:
-            return LearnWords(arguments, paths, out, err);
-        case CommandLineArguments::Action::Convert:
-            break;
-    }
-    return Convert(arguments, paths, in, out, err, input);
 }
 
 }  // namespace cli

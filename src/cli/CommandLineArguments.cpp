@@ -1,5 +1,6 @@
 #include "cli/CommandLineArguments.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -67,6 +68,10 @@ const Option kOptions[] = {
     {"--decisions", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
+    {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
+    {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
+    {"--quiet", Takes::Nothing, [](Reading& r, std::string) { r.arguments.quiet = true; }},
+    {"--progress", Takes::Nothing, [](Reading& r, std::string) { r.arguments.progress = true; }},
 };
 
 // Applies the option at args[index], taking the next argument as its value when needed.
@@ -110,19 +115,12 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         }
     }
     CommandLineArguments& parsed = reading.arguments;
-    if (positional.size() > 2)
+    parsed.operands = positional;
+    if (positional.size() > 1 &&
+        std::find(positional.begin(), positional.end(), "-") != positional.end())
+        throw UsageError("'-' reads standard input and takes no other operand");
+    if (reading.learn && positional.size() > 2)
         throw UsageError("too many arguments: '" + positional[2] + "' (give FOLDER and PATTERN)");
-    if (!positional.empty())
-        parsed.folder = positional[0];
-    if (positional.size() == 2) {
-        if (positional[0] == "-")
-            throw UsageError("'-' reads standard input and takes no PATTERN: '" + positional[1] +
-                             "'");
-        if (positional[1].find_first_of("/\\") != std::string::npos)
-            throw UsageError("PATTERN is a file name or wildcard, not a path: '" + positional[1] +
-                             "'");
-        parsed.pattern = positional[1];
-    }
 
     if (reading.help) {
         parsed.action = Action::Help;
@@ -131,10 +129,15 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.convert && reading.learn) {
         throw UsageError("give --convert or --learn-words, not both");
     } else if (reading.learn) {
+        if (parsed.recursive || parsed.quiet || parsed.progress)
+            throw UsageError("--recursive, --quiet and --progress go with --convert");
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
-        parsed.action = parsed.folder == "-" ? Action::Filter : Action::Convert;
-        if (parsed.action == Action::Filter && parsed.decisionsFile)
+        const bool filter = positional.size() == 1 && positional[0] == "-";
+        if (filter && parsed.recursive)
+            throw UsageError("'-' reads standard input: --recursive needs a FOLDER");
+        parsed.action = filter ? Action::Filter : Action::Convert;
+        if (filter && parsed.decisionsFile)
             throw UsageError("--decisions pins the hyphens of files, not of standard input");
     } else if (!positional.empty()) {
         throw UsageError("unexpected argument '" + positional[0] + "' without --convert");

@@ -13,10 +13,11 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [--decisions FILE] [FOLDER [PATTERN]]` (FOLDER may also be one file, or "-" for
-// standard input), `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may
-// stand anywhere;
-// "--" ends them. Option values follow as the next argument or after "=".
+// [--dry-run] [--decisions FILE] [--recursive] [--quiet] [--progress]
+// [FOLDER [PATTERN] | FILE... | -]`, `morvane --learn-words FOLDER [PATTERN]`, `--help` and
+// `--version`. Options may stand anywhere; "--" ends them. Option values follow as the next
+// argument or after "=". Whether the operands name a folder or files is known only once they are
+// looked at (RunPlan).
 struct CommandLineArguments {
     enum class Action { Convert, Filter, LearnWords, Help, Version };
 
@@ -26,8 +27,7 @@ struct CommandLineArguments {
     // In place of the settings' [Decide] Hyphens and AcrossFiles when given.
     std::optional<std::vector<std::string>> hyphens;
     bool acrossFiles = false;
-    std::optional<std::string> folder;
-    std::optional<std::string> pattern;
+    std::vector<std::string> operands;
     // In place of the settings' [Decide] Mode, Dictionary and Report when given.
     bool decideByVocabulary = false;
     std::optional<std::string> dictionary;
@@ -35,6 +35,12 @@ struct CommandLineArguments {
     bool dryRun = false;
     // A reviewed report whose decisions the run pins.
     std::optional<std::string> decisionsFile;
+    // Every folder under FOLDER too, each a run of its own.
+    bool recursive = false;
+    // No status line per converted file.
+    bool quiet = false;
+    // The progress line on standard error even when it is no terminal.
+    bool progress = false;
 
     // Throws UsageError. Help wins over version, version over the others.
     static CommandLineArguments Parse(const std::vector<std::string>& args);

@@ -23,22 +23,37 @@ const char* WhyKept(NumberedBecause reason) {
 }  // namespace
 
 TerminalHost::TerminalHost(std::string dosFolder, std::string pattern, const DosNamespace& dos,
-                           TerminalQuestion* question, std::ostream& out, std::ostream& err)
+                           TerminalQuestion* question, std::ostream& out, std::ostream& err,
+                           Options options)
     : folder_(std::move(dosFolder)),
       pattern_(std::move(pattern)),
       dos_(dos),
       question_(question),
       out_(out),
-      err_(err) {}
+      err_(err),
+      options_(options) {}
+
+// A run that counts words does so before its first file.
+void TerminalHost::TakeControls() {
+    if (options_.progress != nullptr)
+        options_.progress->SetPhase(options_.firstPhase);
+}
 
 // The status line is the window's: here each file is reported once it is settled, and a run
-// that went well says nothing more.
-void TerminalHost::SetStatus(const std::string&) {}
+// that went well says nothing more. It is set as each file starts: the counting is over.
+void TerminalHost::SetStatus(const std::string&) {
+    if (options_.progress != nullptr)
+        options_.progress->SetPhase(ProgressLine::Phase::Converting);
+}
 
 void TerminalHost::ReportFile(const FileReport& report) {
+    // A problem of the run as a whole names no file.
+    if (options_.progress != nullptr && !report.name.empty())
+        options_.progress->FileDone();
     switch (report.outcome) {
         case FileOutcome::Converted:
-            out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
+            if (options_.statusLines == StatusLines::Shown)
+                out_ << RunStatusText(report.name, Shown(report.outputPath)) << '\n';
             return;
         case FileOutcome::Skipped:
             out_.flush();
@@ -68,7 +83,12 @@ void TerminalHost::Beep() {
 ExistingOutputAnswer TerminalHost::AskExistingOutput(const std::string& takenPath) {
     out_.flush();
     if (question_ != nullptr) {
-        if (std::optional<ExistingOutputAnswer> answer = question_->Ask(Shown(takenPath)))
+        if (options_.progress != nullptr)
+            options_.progress->Hold();
+        std::optional<ExistingOutputAnswer> answer = question_->Ask(Shown(takenPath));
+        if (options_.progress != nullptr)
+            options_.progress->Release();
+        if (answer)
             return *answer;
         err_ << "morvane: no answer; the name is numbered\n";
         return {};

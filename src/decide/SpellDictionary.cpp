@@ -58,3 +58,11 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) 
     throw std::runtime_error(name + ": this build of morvane has no spelling dictionaries");
 #endif
 }
+
+bool SpellDictionary::HunspellBuilt() {
+#if MORVANE_HUNSPELL
+    return true;
+#else
+    return false;
+#endif
+}

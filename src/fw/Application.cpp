@@ -13,6 +13,7 @@
 #include "fw/FrameworkTexts.h"
 #include "fw/HelpViewer.h"
 #include "fw/MessageBox.h"
+#include "fw/PlatformChoice.h"
 #include "fw/QtTranslation.h"
 #include "fw/RecentFileMenu.h"
 #include "platform/DriveMap.h"
@@ -81,6 +82,13 @@ int Application::RunProcess(int argc, char** argv, const ProcessIdentity& identi
         std::fputs(identity.noScreenText.c_str(), stderr);
         return 1;
     }
+    const PlatformChoice platform =
+        PlatformChoice::For(ScreenEnvironment::FromProcess(), identity.name);
+    std::fputs(platform.notice.c_str(), stderr);
+    if (platform.start == PlatformChoice::Start::No)
+        return 1;
+    if (!platform.platform.empty())
+        ::setenv("QT_QPA_PLATFORM", platform.platform.c_str(), 1);
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(identity.name));
     QApplication::setDesktopFileName(QString::fromStdString(identity.desktopEntry));

@@ -4,8 +4,8 @@
 
 #include "platform/FileSystem.h"
 
-ListedInputs::ListedInputs(const std::vector<std::string>& hostPaths)
-    : paths_(hostPaths.begin(), hostPaths.end()) {
+ListedInputs::ListedInputs(const std::vector<std::string>& hostPaths, const ListedInputs* others)
+    : paths_(hostPaths.begin(), hostPaths.end()), others_(others) {
     for (const std::string& path : hostPaths) {
         struct stat info {};
         if (FileSystem::Current().Stat(path, info) == 0)
@@ -19,6 +19,8 @@ bool ListedInputs::Contains(const std::string& hostPath) const {
     if (paths_.contains(hostPath))
         return true;
     struct stat info {};
-    return FileSystem::Current().Stat(hostPath, info) == 0 &&
-           files_.contains({info.st_dev, info.st_ino});
+    if (FileSystem::Current().Stat(hostPath, info) == 0 &&
+        files_.contains({info.st_dev, info.st_ino}))
+        return true;
+    return others_ != nullptr && others_->Contains(hostPath);
 }

@@ -13,12 +13,16 @@ class ListedInputs {
 public:
     ListedInputs() = default;
     // The inputs' host paths, as listed; each is identified by device and inode as well.
-    explicit ListedInputs(const std::vector<std::string>& hostPaths);
+    // `others`, when given, are inputs of the same command beyond this run's (the command line
+    // makes several runs of one command), kept alike; they must outlive this.
+    explicit ListedInputs(const std::vector<std::string>& hostPaths,
+                          const ListedInputs* others = nullptr);
 
-    // Whether the host path names one of the inputs.
+    // Whether the host path names one of the inputs, or one of the others.
     bool Contains(const std::string& hostPath) const;
 
 private:
     std::set<std::string> paths_;
     std::set<std::pair<dev_t, ino_t>> files_;
+    const ListedInputs* others_ = nullptr;
 };

@@ -15,8 +15,10 @@ namespace {
 // any final name: at most 64 bytes of the name are kept.
 std::string TemporaryName(const std::string& name) {
     static std::atomic<unsigned> counter = 0;
-    return "." + name.substr(0, 64) + ".morvane-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++);
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) of `"." + std::string` in vain.
+    std::string temporary(1, '.');
+    temporary.append(name, 0, 64).append(".morvane-").append(std::to_string(::getpid()));
+    return temporary.append("-").append(std::to_string(counter++));
 }
 
 }  // namespace

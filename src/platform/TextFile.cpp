@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+
+std::atomic<std::uint64_t>& BytesRead() {
+    static std::atomic<std::uint64_t> bytes = 0;
+    return bytes;
+}
 
 // errno values, as the calls here have them.
 [[noreturn]] void ThrowIoError(int error, const char* operation, const std::string& path) {
@@ -107,6 +113,7 @@ std::size_t TextReader::ReadRaw(char* buffer, std::size_t n) {
     if (got < 0)
         ThrowIoError(errno, "reading", path_);
     std::size_t size = static_cast<std::size_t>(got);
+    BytesRead().fetch_add(size, std::memory_order_relaxed);
     if (const void* z = std::memchr(buffer, kCtrlZ, size)) {
         size = static_cast<std::size_t>(static_cast<const char*>(z) - buffer);
         sawCtrlZ_ = true;
@@ -345,4 +352,8 @@ void TextWriter::Discard() noexcept {
         FileSystem::Current().Close(fd_);
     fd_ = -1;
     len_ = 0;
+}
+
+std::uint64_t TextReader::BytesReadByAll() {
+    return BytesRead().load(std::memory_order_relaxed);
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,10 @@ public:
     bool AtEnd() const { return ended_; }
 
     void Close();
+
+    // The bytes that every reader of the process has read so far, on any thread: what a
+    // progress line counts.
+    static std::uint64_t BytesReadByAll();
 
 private:
     // Refills the empty buffer; false at the end. A Ctrl-Z cuts the buffer short and stops

@@ -300,7 +300,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
 
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
-        const ListedInputs inputs(inputPaths);
+        const ListedInputs inputs(inputPaths, host.OtherInputs());
         const ConversionOptions options = ConversionOptions::Read(store);
         const std::unique_ptr<RunConversion> conversion =
             StartConversion(decide, options, inputPaths, forms, host);

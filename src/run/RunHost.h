@@ -7,6 +7,7 @@
 #include "run/FileReport.h"
 
 class ExceptionWordSet;
+class ListedInputs;
 
 // What the batch run needs from the one who started it: the selection form in the window, the
 // terminal on the command line. The run borrows the host's folder, pattern, status line and
@@ -25,6 +26,10 @@ public:
 
     // How one listed file went, once it is settled.
     virtual void ReportFile(const FileReport& report) = 0;
+
+    // Inputs of the same command beyond this run's own, which it must not replace either: the
+    // command line's other runs. None in the window.
+    virtual const ListedInputs* OtherInputs() const { return nullptr; }
 
 protected:
     ~RunHost() = default;

@@ -34,8 +34,13 @@ std::string RunProblemsText(const RunSummary& summary) {
                 break;
         }
     }
-    if (summary.problems.size() > kNamed)
-        text += "\n" + WithCount(strings::kMoreProblems,
-                                 static_cast<int>(summary.problems.size() - kNamed));
-    return text + "\n" + WithCount(strings::kNotConverted, summary.NotConverted());
+    // Appended, not `"\n" + text`, which g++ 12 at -O3 warns of in vain (-Wrestrict).
+    if (summary.problems.size() > kNamed) {
+        text += '\n';
+        text +=
+            WithCount(strings::kMoreProblems, static_cast<int>(summary.problems.size() - kNamed));
+    }
+    text += '\n';
+    text += WithCount(strings::kNotConverted, summary.NotConverted());
+    return text;
 }

@@ -147,11 +147,12 @@ TEST_F(CommandLine, FullDiskSaysSoKeepsNoPartOfTheOutputAndExitsOne) {
     EXPECT_EQ(FolderNames(scans_), std::set<std::string>{"big.txt"});
 }
 
-TEST_F(CommandLine, FileWithAPatternExitsOne) {
+// After a FILE, every operand is a FILE: a pattern there names a file that is not there.
+TEST_F(CommandLine, FileWithAPatternConvertsTheFileAndTellsOfTheMissingOne) {
     const std::string file = Scan("scan.txt", "x\r\n");
     EXPECT_EQ(Main({"--convert", file, "*.txt"}), 1);
-    EXPECT_NE(err_.str().find("is not a folder"), std::string::npos) << err_.str();
-    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "morvane: '*.txt': No such file or directory\n");
+    EXPECT_EQ(out_.str(), "[ SCAN.TXT ]==>[ " + Scans("SCAN.000") + " ]\n");
 }
 
 TEST_F(CommandLine, MissingFolderExitsOneWithTheReason) {
@@ -201,7 +202,10 @@ TEST_F(CommandLine, SingleFileIsConvertedAlone) {
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
     const std::vector<std::vector<std::string>> cases = {
         {"--convert", "--bogus"},
-        {"--convert", "a", "b", "c"},
+        {"--convert", ".", "b", "c"},
+        {"--convert", "-r", "-"},
+        {"--convert", "-", "a.txt"},
+        {"--learn-words", "--quiet", "."},
         {"--convert", "--ini"},
         {"--convert", "--words"},
         {"--convert", ".", "sub/*.txt"},
@@ -355,10 +359,17 @@ TEST_F(CommandLine, HelpWinsOverConvert) {
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
-TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {
+// The build's features follow the version: a build without hunspell must say so, since its
+// --dictionary can only be none.
+TEST_F(CommandLine, VersionListsTheFeaturesAndTheLicence) {
+    const std::string hunspell = MORVANE_HUNSPELL_BUILT ? "hunspell" : "no hunspell";
     EXPECT_EQ(Main({"--version"}), 0);
-    const std::string version = out_.str();
-    EXPECT_EQ(version, "morvane 1.0.1\n");
+    EXPECT_EQ(out_.str(), "morvane 1.0.1\nFeatures: no window, " + hunspell + "\nLicense: MIT\n");
+    out_.str("");
+    EXPECT_EQ(cli::Main({"--version"}, paths_, in_, out_, err_, cli::Input::NoTerminal, {},
+                        cli::Window::Built),
+              0);
+    EXPECT_EQ(out_.str(), "morvane 1.0.1\nFeatures: window, " + hunspell + "\nLicense: MIT\n");
 }
 
 TEST_F(CommandLine, SettingsAndWordListOptions) {

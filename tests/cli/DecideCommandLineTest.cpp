@@ -28,7 +28,7 @@ TEST(DecideArguments, OptionsAreParsed) {
     EXPECT_EQ(parsed.dictionary, "en_GB");
     EXPECT_EQ(parsed.reportFile, "r.tsv");
     EXPECT_TRUE(parsed.dryRun);
-    EXPECT_EQ(parsed.folder, "dir");
+    EXPECT_EQ(parsed.operands, (std::vector<std::string>{"dir", "*.txt"}));
 
     const CommandLineArguments learn = CommandLineArguments::Parse({"--learn-words", "dir"});
     EXPECT_EQ(learn.action, CommandLineArguments::Action::LearnWords);

@@ -122,6 +122,13 @@ TEST_F(DecisionsCommandLine, ADryRunReportsThePinnedRowsAsReviewedAndSure) {
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
+TEST_F(DecisionsCommandLine, TheDecisionsCoverOneRun) {
+    Scan("sub/c.txt", kB);
+    EXPECT_EQ(ConvertWith(kHeader + kA2Keep, {"--recursive"}), 2);
+    EXPECT_NE(err_.str().find("--decisions takes one FOLDER"), std::string::npos) << err_.str();
+    EXPECT_FALSE(Exists(Scans("A.000")));
+}
+
 TEST(DecisionsArguments, StandardInputTakesNoDecisions) {
     EXPECT_EQ(
         CommandLineArguments::Parse({"--convert", "--decisions", "r.tsv", "dir"}).decisionsFile,

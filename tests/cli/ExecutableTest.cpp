@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Executable, Version) {
     EXPECT_EQ(Run("--version"), 0);
-    EXPECT_TRUE(out_.starts_with("morvane 1.0.1\n")) << out_;
+    EXPECT_TRUE(out_.starts_with("morvane 1.0.1\nFeatures: no window, ")) << out_;
 }
 
 TEST_F(Executable, UsageErrorExitsTwo) {
@@ -96,6 +96,17 @@ TEST_F(Executable, ReadsTheInstalledWordListWhileTheUserHasNone) {
     temp_.Write("scans/a.txt", "a socio-\r\neconomic view\r\n");
     EXPECT_EQ(RunAs("--convert '" + scans_ + "'"), 0) << err_;
     EXPECT_EQ(ReadBytes(Scans("A.000")), "a socio-economic\r\nview\r\n");
+}
+
+// The shell's wildcard names any number of files, a name with a leading dash among them.
+TEST_F(Executable, ConvertsTheFilesThatTheShellNames) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "-d.txt"})
+        temp_.Write(std::string("scans/") + name, "hy-\r\nphen\r\n");
+    EXPECT_EQ(RunAs("--convert --words='" + temp_ / "words.lst" + "' -- '" + scans_ + "'/*.txt"), 0)
+        << err_;
+    for (const char* output : {"-D.000", "A.000", "B.000", "C.000"})
+        EXPECT_EQ(ReadBytes(Scans(output)), "hyphen\r\n") << output;
+    EXPECT_EQ(err_, "");
 }
 
 TEST_F(Executable, NoMatchingFileExitsOne) {

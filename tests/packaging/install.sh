@@ -1,16 +1,19 @@
 #!/bin/sh
-# Installs the build into a fresh prefix and runs the installed program there: only the program
-# is in bin/, and it finds its word list and help file under share/morvane/.
-# Usage: install.sh BUILD_DIR
+# Installs the build into a fresh prefix, stripped, and runs the installed program there: only
+# the program is in bin/, and it finds its word list and help file under share/morvane/. Then
+# the README's uninstall leaves the prefix empty.
+# Usage: install.sh BUILD_DIR README
 set -eu
 build=$1
+readme=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 fail() { echo "install: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 [ "$(ls "$prefix/bin")" = morvane ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
+! readelf -S "$prefix/bin/morvane" | grep -q '\.symtab' || fail "the program is not stripped"
 for file in share/morvane/morvane.lst share/morvane/morvane.HLP share/man/man1/morvane.1 \
     share/applications/io.github.morvane.Morvane.desktop \
     share/metainfo/io.github.morvane.Morvane.metainfo.xml \
@@ -31,3 +34,11 @@ HOME=$work/home "$prefix/bin/morvane" --help >"$work/help"
 grep -qF "$prefix/share/morvane/morvane.lst" "$work/help" ||
     fail "--help names no installed list: $(cat "$work/help")"
 [ -f "$prefix/share/morvane/morvane.HLP" ] || fail "no help file beside the list"
+
+# The README's uninstall, as written there, on this build's manifest.
+uninstall=$(awk '/To uninstall/ { found = 1; next }
+    found && /^    / { sub(/^    /, ""); print; listed = 1; next }
+    listed { exit }' "$readme" | sed "s|build/release/|$build/|g")
+[ -n "$uninstall" ] || fail "no uninstall in $readme"
+sh -c "$uninstall" || fail "the uninstall failed: $uninstall"
+[ ! -e "$prefix" ] || fail "the uninstall left $(find "$prefix" | head -n 5)"

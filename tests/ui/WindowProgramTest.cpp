@@ -32,4 +32,14 @@ TEST(WindowProgram, UnknownArgumentsAreUsageErrorsWithOrWithoutADisplay) {
     }
 }
 
+// The program built with its window says so; whether it reads hunspell dictionaries the
+// command-line tests check.
+TEST(WindowProgram, VersionNamesTheWindow) {
+    TempDir temp;
+    const ProgramRun run =
+        RunProgram(MORVANE_WINDOW_PROGRAM, "--version", temp.MakeDir("win"), temp.Path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("morvane 1.0.1\nFeatures: window, ")) << run.out;
+}
+
 }  // namespace

@@ -1,0 +1,148 @@
+#include "cli/RunPlan.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "cli/CommandLineArguments.h"
+#include "platform/DosNamespace.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAllFiles = "*.*";
+
+// An absolute host path without a final slash (except the root); empty when the working
+// folder cannot be found.
+std::string HostPath(const fs::path& given) {
+    std::error_code error;
+    const fs::path path = given.empty() ? fs::current_path(error) : fs::absolute(given, error);
+    if (error)
+        return {};
+    std::string text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+std::string Child(const std::string& hostFolder, const std::string& name) {
+    return hostFolder == "/" ? "/" + name : hostFolder + "/" + name;
+}
+
+// The DOS folder of a host folder, ending in a backslash; empty when no drive holds it.
+std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos) {
+    std::string dosFolder = dos.ToDos(hostFolder);
+    if (!dosFolder.empty() && dosFolder.back() != '\\')
+        dosFolder += '\\';
+    return dosFolder;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return FileSystem::Current().Stat(path, info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recursion,
+                      const DosNamespace& dos, std::ostream& err) {
+    RunPlan plan;
+    if (operands.empty() || IsFolder(operands[0])) {
+        if (operands.size() > 2)
+            throw UsageError("too many arguments: '" + operands[2] +
+                             "' (give FOLDER and PATTERN, or files alone)");
+        const std::string pattern = operands.size() == 2 ? operands[1] : kAllFiles;
+        if (pattern.find_first_of("/\\") != std::string::npos)
+            throw UsageError("PATTERN is a file name or wildcard, not a path: '" + pattern + "'");
+        plan.AddFolder(operands.empty() ? "" : operands[0], pattern, recursion, dos, err);
+        return plan;
+    }
+    if (recursion == Recursion::On)
+        throw UsageError("--recursive takes a FOLDER, not the file '" + operands[0] + "'");
+    plan.AddFiles(operands, err);
+    return plan;
+}
+
+void RunPlan::AddFolder(const std::string& given, const std::string& pattern, Recursion recursion,
+                        const DosNamespace& dos, std::ostream& err) {
+    const std::string hostFolder = HostPath(given);
+    if (hostFolder.empty()) {
+        err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+        ++leftOut_;
+        return;
+    }
+    if (recursion == Recursion::Off) {
+        runs_.push_back({hostFolder, pattern});
+        return;
+    }
+    AddTree(hostFolder, pattern, dos);
+    // A tree without a matching file is told so as a folder without one is.
+    if (runs_.empty())
+        runs_.push_back({hostFolder, pattern});
+    if (runs_.size() == 1)
+        inputs_.clear();
+}
+
+void RunPlan::AddTree(const std::string& hostFolder, const std::string& pattern,
+                      const DosNamespace& dos) {
+    const std::string dosFolder = DosFolder(hostFolder, dos);
+    if (dosFolder.empty()) {
+        // The run tells that no drive holds the folder.
+        runs_.push_back({hostFolder, pattern});
+        return;
+    }
+    // A folder that cannot be listed makes a run all the same, which tells why.
+    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
+    if (!listed || !listed->names.empty())
+        runs_.push_back({hostFolder, pattern});
+    if (listed) {
+        for (const std::string& name : listed->names)
+            inputs_.push_back(Child(listed->hostFolder, name));
+    }
+    for (const std::string& entry : dos.ListFolders(dosFolder + kAllFiles)) {
+        if (entry == "[..]")
+            continue;
+        const std::string child = Child(hostFolder, entry.substr(1, entry.size() - 2));
+        // Lstat: a link to a folder is no folder here, so the walk never leaves the tree.
+        struct stat info {};
+        if (FileSystem::Current().Lstat(child, info) == 0 && S_ISDIR(info.st_mode))
+            AddTree(child, pattern, dos);
+    }
+}
+
+void RunPlan::AddFiles(const std::vector<std::string>& operands, std::ostream& err) {
+    for (const std::string& given : operands) {
+        struct stat info {};
+        if (FileSystem::Current().Stat(given, info) != 0) {
+            err << "morvane: '" << given << "': " << std::strerror(errno) << '\n';
+            ++leftOut_;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode))
+            throw UsageError("'" + given +
+                             "' is a folder: give it first, alone or with a PATTERN, or give "
+                             "files alone");
+        // The run lists only regular files: a pipe or a device would read as no match at all.
+        if (!S_ISREG(info.st_mode)) {
+            err << "morvane: '" << given << "': not a regular file\n";
+            ++leftOut_;
+            continue;
+        }
+        const fs::path path = given;
+        const std::string hostFolder = HostPath(path.parent_path());
+        if (hostFolder.empty()) {
+            err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+            ++leftOut_;
+            continue;
+        }
+        const std::string name = path.filename().string();
+        runs_.push_back({hostFolder, name});
+        inputs_.push_back(Child(hostFolder, name));
+    }
+}
