@@ -21,6 +21,7 @@
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 #include "ui/CMorvaneView.h"
+#include "ui/FilledText.h"
 
 namespace {
 
@@ -63,15 +64,6 @@ std::string OutputText(const ReviewContext::Around& around) {
     return (around.cutBefore ? more : "") + around.lineEnd +
            (utf8 ? strings::kLineBreakMark : strings::kLineBreakMarkShiftJis) + around.nextStart +
            (around.cutAfter ? more : "");
-}
-
-// A text with %1 and %2 put in.
-std::string Filled(std::string text, const std::string& first, const std::string& second = "") {
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, first);
-    if (const std::size_t at = text.find("%2"); at != std::string::npos)
-        text.replace(at, 2, second);
-    return text;
 }
 
 std::string WithCount(std::string text, std::size_t count) {
@@ -213,8 +205,8 @@ void CDecisionReportDlg::OnConvertAgain() {
     } catch (const std::system_error&) {
         // The report of the run before stays under review.
     }
-    ShowSummary(Filled(strings::kConvertedAgain, Form().Folder(),
-                       std::to_string(summary->reviewed->applied)));
+    ShowSummary(FilledText(strings::kConvertedAgain, Form().Folder(),
+                           std::to_string(summary->reviewed->applied)));
 }
 
 void CDecisionReportDlg::OnAddWord() {
@@ -235,7 +227,7 @@ void CDecisionReportDlg::OnAddWord() {
     m_review->KeepEvery(word);
     m_bAnswered = true;
     m_pTable->Refresh();
-    ShowSummary(Filled(strings::kWordAdded, word));
+    ShowSummary(FilledText(strings::kWordAdded, word));
     ShowChosenRow();
 }
 
@@ -273,8 +265,8 @@ void CDecisionReportDlg::ShowSummary(const std::string& note) {
     if (!note.empty())
         return m_pSummary->SetText(note);
     const DecisionReport& report = m_review->Report();
-    m_pSummary->SetText(Filled(strings::kReportSummary, std::to_string(report.RowCount()),
-                               std::to_string(report.UnsureCount())) +
+    m_pSummary->SetText(FilledText(strings::kReportSummary, std::to_string(report.RowCount()),
+                                   std::to_string(report.UnsureCount())) +
                         " " + WithCount(strings::kReviewedCount, m_review->AnswerCount()));
 }
 

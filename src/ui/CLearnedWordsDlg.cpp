@@ -14,6 +14,7 @@
 #include "res/Strings.h"
 #include "run/RunInputs.h"
 #include "ui/CMorvaneView.h"
+#include "ui/FilledText.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ void CLearnedWordsDlg::DoDataExchange(fw::DataExchange& dx) {
 bool CLearnedWordsDlg::OnInitDialog() {
     fw::Dialog::OnInitDialog();
     CenterOnScreen();
-    std::string summary = strings::kLearnedSummary;
-    summary.replace(summary.find("%1"), 2, std::to_string(m_nFiles));
-    summary.replace(summary.find("%2"), 2, std::to_string(m_words.size()));
-    m_pSummary->SetText(summary);
+    m_pSummary->SetText(FilledText(strings::kLearnedSummary, std::to_string(m_nFiles),
+                                   std::to_string(m_words.size())));
     m_pTable->SetContent(
         {strings::kColumnAdd, strings::kColumnWord, strings::kColumnLineEnds,
          strings::kColumnKeptSeen, strings::kColumnJoinedSeen, strings::kColumnForms},
