@@ -3,9 +3,10 @@
 
 Real prose that this project did not write (licence texts, Debian copyright files, man pages)
 is cut into paragraphs, re-wrapped to a width and hyphenated at line ends with the hyphen-en-us
-patterns (pyphen, Debian's python3-pyphen): a word that holds a hyphen is broken only after one
-of its hyphens (a compound, whose hyphen must stay), every other word at a syllable (a split,
-whose hyphen must go). A word that ends in a hyphen of its own ("pre-" of "pre- and post-war")
+patterns (pyphen, Debian's python3-pyphen): a word that holds a hyphen is broken after one of
+its hyphens (a compound, whose hyphen must stay) or at a syllable inside one of its parts, as
+typesetters do ("object-ori-" "ented": a compound whose line-end hyphen must go), every other
+word at a syllable (a split, whose hyphen must go). A word that ends in a hyphen of its own ("pre-" of "pre- and post-war")
 and lands at a line end is a hyphen to leave as it is.
 
 Every source file gives one corpus file, in a folder per source, width and part:
@@ -118,13 +119,20 @@ def paragraphs(text):
 
 def breaks(word, room, dic):
     """Where to break `word` so that its first part and a hyphen fit in `room` bytes:
-    (head, tail, kind) or None."""
+    (head, tail, kind) or None. A compound breaks after one of its hyphens (kind compound) or,
+    as typesetters do, at a syllable inside one of its parts (kind inside: that hyphen goes,
+    the compound's own stay); the last place that fits wins."""
     if COMPOUND_WORD.match(word):
         best = None
         for m in COMPOUND.finditer(word):
             head = word[: m.start() + 2]
             if len(head) <= room:
                 best = (head, word[m.start() + 2 :], "compound")
+        for m in re.finditer(r"[A-Za-z]+", word):
+            for p in dic.positions(m.group()):
+                head = word[: m.start() + p]
+                if len(head) + 1 <= room and (best is None or len(head) + 1 > len(best[0])):
+                    best = (head + "-", word[m.start() + p :], "inside")
         return best
     m = LETTERS.match(word)
     if not m:
@@ -157,8 +165,8 @@ def wrap(paragraph_list, width, dic):
             if cut:
                 head, tail, kind = cut
                 lines.append(head if not line else line + " " + head)
-                marks.append((len(lines) - 1, kind, "keep" if kind == "compound" else "join",
-                              head, tail))
+                marks.append((len(lines) - 1, "split" if kind == "split" else "compound",
+                              "keep" if kind == "compound" else "join", head, tail))
                 line = ""
                 queue.insert(0, tail)
                 continue

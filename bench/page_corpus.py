@@ -4,9 +4,9 @@
 Real prose that this project did not write, the sources and paragraphs of hyphen_corpus.py
 (the licence texts of /usr/share/common-licenses, Debian copyright files, one man page in 8 of
 sections 1 and 8), is read as one book. The book is wrapped to a width and hyphenated at line ends with the hyphen-en-us
-patterns (pyphen, Debian's python3-pyphen): a word that holds a hyphen is broken only after
-one of its hyphens (a compound, whose hyphen must stay), any other word at a syllable (a split,
-whose hyphen must go). The lines are then cut into pages of 40 to 60 lines, one file a page,
+patterns (pyphen, Debian's python3-pyphen): a word that holds a hyphen is broken after one of
+its hyphens or at a syllable inside one of its parts (a compound, whose own hyphens must stay),
+any other word at a syllable (a split, whose hyphen must go). The lines are then cut into pages of 40 to 60 lines, one file a page,
 as OCR gives a scanned book.
 
 The same book is written once for each line-end mark of the splits; a compound's break is
@@ -68,7 +68,7 @@ def wrap(book, width, dic):
                     started.append(current)
                     word_line = len(lines)
                 put(head if not line else line + " " + head, started)
-                hyphens[len(lines) - 1] = (kind, word_line)
+                hyphens[len(lines) - 1] = (kind, word_line)  # split, compound or inside
                 line, started = "", []
                 queue.insert(0, (tail, False))
             elif line:
@@ -143,11 +143,12 @@ def main():
                               newline="\n") as page:
                         for i in range(first, end):
                             text = lines[i]
-                            if i in hyphens and hyphens[i][0] == "split":
+                            if i in hyphens and hyphens[i][0] != "compound":
                                 text = text[:-1] + mark
                             page.write(text + "\n")
                             if i in hyphens:
                                 kind, word_line = hyphens[i]
+                                kind = "split" if kind == "split" else "compound"
                                 final = "yes" if i == end - 1 else "no"
                                 word = starts[word_line][-1]
                                 truth.write(f"{name}\t{i - first + 1}\t{kind}\t{final}\t"

@@ -259,24 +259,11 @@ struct RunContext {
 // The files and bytes that the runs of a plan list, for the progress line.
 ProgressLine::Totals PlanTotals(const RunPlan& plan, const DosNamespace& dos) {
     ProgressLine::Totals totals;
-    for (const PlannedRun& run : plan.Runs()) {
-        std::string dosFolder = dos.ToDos(run.hostFolder);
-        if (dosFolder.empty())
-            continue;
-        if (dosFolder.back() != '\\')
-            dosFolder += '\\';
-        const std::optional<DosNamespace::Listed> listed =
-            dos.ListRunFiles(dosFolder + run.pattern);
-        if (!listed)
-            continue;
-        for (const std::string& name : listed->names) {
-            struct stat info {};
-            const std::string path =
-                listed->hostFolder == "/" ? "/" + name : listed->hostFolder + "/" + name;
-            if (FileSystem::Current().Stat(path, info) == 0)
-                totals.bytes += static_cast<std::uint64_t>(info.st_size);
-            ++totals.files;
-        }
+    for (const std::string& path : plan.ListedFiles(dos)) {
+        struct stat info {};
+        if (FileSystem::Current().Stat(path, info) == 0)
+            totals.bytes += static_cast<std::uint64_t>(info.st_size);
+        ++totals.files;
     }
     return totals;
 }
@@ -299,6 +286,9 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
     const bool written = Flushed(context.out, context.err);
     if (summary.reviewed)
         TellReviewed(*summary.reviewed, context.err);
+    if (summary.pagesApart)
+        context.err << "morvane: most files end in a split word: --across-files joins words "
+                       "split across page files\n";
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         context.err << "morvane: the run stopped: " << summary.NotConverted() << " of "
                     << summary.listed << " listed files were not converted\n";

@@ -43,6 +43,21 @@ std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos) {
     return dosFolder;
 }
 
+// The host paths of the files a run lists; nothing when its folder cannot be listed or is on
+// no drive.
+std::optional<std::vector<std::string>> Listing(const PlannedRun& run, const DosNamespace& dos) {
+    const std::string dosFolder = DosFolder(run.hostFolder, dos);
+    if (dosFolder.empty())
+        return std::nullopt;
+    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + run.pattern);
+    if (!listed)
+        return std::nullopt;
+    std::vector<std::string> paths;
+    for (const std::string& name : listed->names)
+        paths.push_back(Child(listed->hostFolder, name));
+    return paths;
+}
+
 bool IsFolder(const std::string& path) {
     struct stat info {};
     return FileSystem::Current().Stat(path, info) == 0 && S_ISDIR(info.st_mode);
@@ -61,6 +76,18 @@ RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recurs
         if (pattern.find_first_of("/\\") != std::string::npos)
             throw UsageError("PATTERN is a file name or wildcard, not a path: '" + pattern + "'");
         plan.AddFolder(operands.empty() ? "" : operands[0], pattern, recursion, dos, err);
+        return plan;
+    }
+    // A missing FOLDER before its PATTERN, or before --recursive, is told alone, as a missing
+    // folder.
+    struct stat info {};
+    const bool missing = FileSystem::Current().Stat(operands[0], info) != 0;
+    const bool folderForm =
+        recursion == Recursion::On ||
+        (operands.size() == 2 && operands[1].find_first_of("*?") != std::string::npos);
+    if (missing && folderForm) {
+        err << "morvane: '" << operands[0] << "': " << std::strerror(errno) << '\n';
+        ++plan.leftOut_;
         return plan;
     }
     if (recursion == Recursion::On)
@@ -91,21 +118,15 @@ void RunPlan::AddFolder(const std::string& given, const std::string& pattern, Re
 
 void RunPlan::AddTree(const std::string& hostFolder, const std::string& pattern,
                       const DosNamespace& dos) {
-    const std::string dosFolder = DosFolder(hostFolder, dos);
-    if (dosFolder.empty()) {
-        // The run tells that no drive holds the folder.
+    // A folder that cannot be listed, or is on no drive, makes a run all the same, which
+    // tells why.
+    const std::optional<std::vector<std::string>> listed = Listing({hostFolder, pattern}, dos);
+    if (!listed || !listed->empty())
         runs_.push_back({hostFolder, pattern});
+    if (!listed)
         return;
-    }
-    // A folder that cannot be listed makes a run all the same, which tells why.
-    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + pattern);
-    if (!listed || !listed->names.empty())
-        runs_.push_back({hostFolder, pattern});
-    if (listed) {
-        for (const std::string& name : listed->names)
-            inputs_.push_back(Child(listed->hostFolder, name));
-    }
-    for (const std::string& entry : dos.ListFolders(dosFolder + kAllFiles)) {
+    inputs_.insert(inputs_.end(), listed->begin(), listed->end());
+    for (const std::string& entry : dos.ListFolders(DosFolder(hostFolder, dos) + kAllFiles)) {
         if (entry == "[..]")
             continue;
         const std::string child = Child(hostFolder, entry.substr(1, entry.size() - 2));
@@ -114,6 +135,15 @@ void RunPlan::AddTree(const std::string& hostFolder, const std::string& pattern,
         if (FileSystem::Current().Lstat(child, info) == 0 && S_ISDIR(info.st_mode))
             AddTree(child, pattern, dos);
     }
+}
+
+std::vector<std::string> RunPlan::ListedFiles(const DosNamespace& dos) const {
+    std::vector<std::string> files;
+    for (const PlannedRun& run : runs_) {
+        if (std::optional<std::vector<std::string>> listed = Listing(run, dos))
+            files.insert(files.end(), listed->begin(), listed->end());
+    }
+    return files;
 }
 
 void RunPlan::AddFiles(const std::vector<std::string>& operands, std::ostream& err) {

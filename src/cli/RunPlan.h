@@ -33,6 +33,8 @@ public:
     const std::vector<std::string>& Inputs() const { return inputs_; }
     // How many operands were told on `err` and left out.
     int LeftOut() const { return leftOut_; }
+    // The host paths of the files that the runs list now.
+    std::vector<std::string> ListedFiles(const DosNamespace& dos) const;
 
 private:
     void AddFolder(const std::string& given, const std::string& pattern, Recursion recursion,

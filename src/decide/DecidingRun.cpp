@@ -73,3 +73,8 @@ std::optional<PinnedDecisions::Outcome> DecidingRun::Reviewed() const {
         return std::nullopt;
     return pinned_->Tally(read_);
 }
+
+bool DecidingRun::LooksLikePagesApart() const {
+    const std::uint32_t read = vocabulary_.FilesRead();
+    return !acrossFiles_ && read >= 2 && 2 * vocabulary_.FilesEndingInASplitWord() > read;
+}

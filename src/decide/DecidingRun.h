@@ -50,6 +50,9 @@ public:
     // What became of the reviewed decisions, once the files are converted; nothing without
     // them.
     std::optional<PinnedDecisions::Outcome> Reviewed() const;
+    // Whether most of the files read end in a split word while the run does not join across
+    // files: they look like pages, whose words --across-files would join.
+    bool LooksLikePagesApart() const;
 
 private:
     Pipeline& pipeline_;

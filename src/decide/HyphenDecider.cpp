@@ -18,6 +18,9 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
+// How many of the folder's words must start with a half and a hyphen for a sure keep.
+constexpr std::uint32_t kFirstHalfSure = 2;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -32,12 +35,39 @@ constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "spe
 // Words after which a hyphen at the line end is the first half of a pair: "pre- and post-".
 constexpr std::array<std::string_view, 3> kConjunctions = {"and", "or", "nor"};
 
+// A word such as "32-" or "POSIX.2-": its hyphen right after a digit.
+bool AfterDigit(std::string_view word) {
+    return word.size() >= 2 && word[word.size() - 2] >= '0' && word[word.size() - 2] <= '9';
+}
+
 bool HasDigit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsUpper(char c) {
     return c >= 'A' && c <= 'Z';
+}
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The two pieces that meet at the break: of "object-ori-" / "ented-style", "ori" and "ented".
+// A typesetter breaks a compound inside any of its parts; the hyphens the halves already hold
+// stay whatever is decided here.
+std::string_view LeftPiece(std::string_view stem) {
+    const std::size_t hyphen = stem.rfind('-');
+    return hyphen == std::string_view::npos ? stem : stem.substr(hyphen + 1);
+}
+
+std::string_view RightPiece(std::string_view token) {
+    return token.substr(0, token.find('-'));
+}
+
+// "Hall" of "Hall-" / "well": a capital and then small letters alone.
+bool IsCapitalised(std::string_view word) {
+    return word.size() >= 2 && IsUpper(word[0]) &&
+           std::all_of(word.begin() + 1, word.end(), IsLower);
 }
 
 template <std::size_t N>
@@ -89,12 +119,6 @@ bool ChangesCase(const HyphenSite& site) {
            std::any_of(right.begin(), right.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// A word with a hyphen of its own is a compound, which is broken only at its hyphens.
-bool HasHyphenOfItsOwn(const HyphenSite& site) {
-    return site.end.stem.find('-') != std::string_view::npos ||
-           site.rightToken.find('-') != std::string_view::npos;
-}
-
 }  // namespace
 
 HyphenDecider::HyphenDecider(const ExceptionWordSet& list) : list_(list) {}
@@ -107,14 +131,19 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     using Form = LineEndHyphen::Form;
     if (site.end.form == Form::Dash)
         return Decided(Action::Dash, "dash", true);
+    // A listed word keeps its hyphen; by vocabulary, not surely where the folder or the
+    // dictionary knows the word joined ("non-" / "sense").
     if (!list_.IsEmpty() && list_.Contains(site.end.word))
-        return Decided(Action::Keep, "list", true);
+        return Decided(Action::Keep, "list",
+                       folder_ == nullptr || site.rightToken.empty() || !KnowsJoined(site));
     if (folder_ == nullptr)
         return Decided(Action::Join, "filter", false);
-    if (site.end.form == Form::Lone)
-        return Decided(Action::Leave, "lone", true);
     if (site.rightWord.empty())
         return Decided(Action::Leave, "end", true);
+    // "32-" / "bit", "2007-12-" / "01", "--files0-" / "from=DIR": the hyphen is the token's.
+    if (site.end.form == Form::Lone)
+        return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
+                                         : Decided(Action::Leave, "lone", true);
     return ByVocabulary(site, fileWords);
 }
 
@@ -123,16 +152,34 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
-    // The dictionary checks each part of a hyphenated word alone, which says nothing of the
-    // joined one.
-    if (decision.rule.empty() && dictionary_ != nullptr && !HasHyphenOfItsOwn(site))
+    // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
+    // the folder's compounds.
+    if (decision.rule.empty() && DictionaryKnowsJoined(site))
+        decision = Decided(Action::Join, "dictionary", true);
+    if (decision.rule.empty())
+        decision = ByFirstHalf(site);
+    if (decision.rule.empty() && dictionary_ != nullptr)
         decision = ByDictionary(site);
     if (decision.rule.empty())
         return ByRules(site);
-    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch".
-    if (decision.action == Action::Join && ChangesCase(site))
+    // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch": a
+    // change of case weighs only where neither knows the joined word ("SourceForge" is one).
+    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site))
         return Decided(Action::Keep, "capital", false);
     return decision;
+}
+
+bool HyphenDecider::KnowsJoined(const HyphenSite& site) const {
+    return folder_->Count(site.JoinedForm()) > 0 || DictionaryKnowsJoined(site);
+}
+
+bool HyphenDecider::DictionaryKnowsJoined(const HyphenSite& site) const {
+    // Asked of the pieces that meet at the break, not of the halves: hunspell checks each part
+    // of a hyphenated word alone, which says nothing of the joined one.
+    const std::string_view left = LeftPiece(site.end.stem);
+    const std::string_view right = RightPiece(site.rightToken);
+    return dictionary_ != nullptr && !left.empty() && !right.empty() &&
+           dictionary_->Knows(std::string(left) + std::string(right));
 }
 
 HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
@@ -162,38 +209,65 @@ HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
     return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
 }
 
-HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
-    const std::string left(site.end.stem);
-    const std::string right(site.rightToken);
-    // A joined word the dictionary knows is evidence; two known halves are not, as closed
-    // compounds ("stacktrace") are missing from it.
-    const bool joined = dictionary_->Knows(left + right);
-    const bool halves = dictionary_->Knows(left) && dictionary_->Knows(right);
-    if (joined)
-        return Decided(Action::Join, "dictionary", true);
-    if (halves)
-        return Decided(Action::Keep, "dictionary", false);
-    return {};
+HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string right(RightPiece(site.rightToken));
+    if (left.find('-') != std::string_view::npos)
+        return {};
+    const std::uint32_t asFirstHalf = folder_->Count(std::string(left) + "-");
+    if (asFirstHalf == 0)
+        return {};
+    const bool rightIsWord =
+        folder_->Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
+    return rightIsWord ? Decided(Action::Keep, "half", asFirstHalf >= kFirstHalfSure)
+                       : HyphenDecision{};
 }
 
-HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) {
+HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
+    const std::string_view leftPiece = LeftPiece(site.end.stem);
+    const std::string_view rightPiece = RightPiece(site.rightToken);
+    const std::string left(leftPiece);
+    const std::string right(rightPiece);
+    // Two known halves are weak evidence, as closed compounds ("stacktrace") are missing from
+    // the dictionary and short words fill it.
+    if (left.empty() || right.empty() || !dictionary_->Knows(left) || !dictionary_->Knows(right))
+        return {};
+    // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
+    if (IsOneOf(WordCounts::Folded(right), kSuffixes))
+        return Decided(Action::Join, "suffix", false);
+    // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
+    // far more often than the first half of a compound.
+    if (leftPiece.size() <= 2 && leftPiece.size() == site.end.stem.size() &&
+        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+        return Decided(Action::Join, "short", false);
+    // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
+    if (leftPiece.size() == site.end.stem.size() && IsCapitalised(leftPiece) &&
+        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower) &&
+        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+        return Decided(Action::Join, "name", false);
+    return Decided(Action::Keep, "dictionary", false);
+}
+
+HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     const std::string_view right = site.rightToken;
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
     if (ChangesCase(site))
         return Decided(Action::Keep, "capital", false);
-    if (HasHyphenOfItsOwn(site))
-        return Decided(Action::Keep, "compound", false);
-    const std::string left = WordCounts::Folded(site.end.stem);
-    const std::string folded = WordCounts::Folded(right);
+    const std::string_view rightPiece = RightPiece(right);
+    const std::string left = WordCounts::Folded(LeftPiece(site.end.stem));
+    const std::string folded = WordCounts::Folded(rightPiece);
     if (IsOneOf(folded, kConjunctions))
         return Decided(Action::Leave, "pair", false);
     if (IsOneOf(folded, kCompoundEnds))
         return Decided(Action::Keep, "compound", false);
-    if (IsOneOf(left, kPrefixes))
+    // A right piece that is no word ends only a split word ("ex-" / "ecutables"); a word may
+    // start a compound's second half.
+    const bool noWord = dictionary_ != nullptr && !dictionary_->Knows(std::string(rightPiece));
+    if (IsOneOf(left, kPrefixes) && !noWord)
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
         return Decided(Action::Join, "suffix", false);
-    return Decided(Action::Join, "default", false);
+    return Decided(Action::Join, "default", noWord);
 }

@@ -31,8 +31,16 @@ private:
     HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
     // The file's and the folder's counts; no rule when neither decides.
     HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
+    // A left half that the folder writes as the first half of compounds ("dpkg-" of
+    // "dpkg-query"), before a word: a compound broken at its hyphen. No rule otherwise.
+    HyphenDecision ByFirstHalf(const HyphenSite& site) const;
+    // Two halves that the spelling dictionary knows as words; no rule when it does not.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
-    static HyphenDecision ByRules(const HyphenSite& site);
+    // Whether the folder or the dictionary knows the word joined.
+    bool KnowsJoined(const HyphenSite& site) const;
+    // Whether the dictionary knows the pieces that meet at the break joined.
+    bool DictionaryKnowsJoined(const HyphenSite& site) const;
+    HyphenDecision ByRules(const HyphenSite& site) const;
 
     const ExceptionWordSet& list_;
     const WordCounts* folder_ = nullptr;

@@ -18,14 +18,26 @@ using Mark = HyphenFormFilter::Mark;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
 // Drops the leading blanks of a NUL-terminated line of `size` bytes, in place; returns the
-// new size.
+// new size. A form feed among them is a page break: it moves to the start of the line's rest,
+// after the space that closes the first word, so that it stays where it was in the output
+// once that word has joined the line before.
 std::size_t DropLeadingBlanks(char* line, std::size_t size) {
     std::size_t blanks = 0;
+    bool formFeed = false;
     while (LineWords::IsBlank(line[blanks]) && line[blanks] != '\n')
-        ++blanks;
-    if (blanks > 0)
-        std::memmove(line, line + blanks, size - blanks + 1);
-    return size - blanks;
+        formFeed |= line[blanks++] == '\f';
+    if (blanks == 0)
+        return size;
+    std::memmove(line, line + blanks, size - blanks + 1);
+    size -= blanks;
+    const auto* space = static_cast<char*>(std::memchr(line, ' ', size));
+    if (formFeed && space != nullptr) {
+        char* rest = line + (space - line) + 1;
+        std::memmove(rest + 1, rest, static_cast<std::size_t>(line + size - rest) + 1);
+        *rest = '\f';
+        ++size;
+    }
+    return size;
 }
 
 // The reads of the lead, the piece, what follows it and the following files, in turn, each told

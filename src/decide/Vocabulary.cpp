@@ -1,5 +1,8 @@
 #include "decide/Vocabulary.h"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -31,6 +34,36 @@ bool IsWord(std::size_t length) {
     return length <= Vocabulary::kMostWordBytes;
 }
 
+// Whether a token holds a hyphen. Most tokens are short and few hold one: a token of up to 16
+// bytes whose bytes can be read that far is looked at in two words, without a call.
+bool HasHyphen(const char* token, std::size_t length, const char* readable) {
+    if (std::endian::native != std::endian::little || length > 16 || readable - token < 16)
+        return std::memchr(token, '-', length) != nullptr;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::uint64_t words[2];
+    std::memcpy(words, token, sizeof words);
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        // A high bit set where a byte is a hyphen, or above one; none below the first.
+        const std::uint64_t other = words[i] ^ ('-' * kOnes);
+        const std::uint64_t zero = (other - kOnes) & ~other & kHighs;
+        const std::size_t inside = std::min<std::size_t>(8, length > 8 * i ? length - 8 * i : 0);
+        found |= inside == 8 ? zero : zero & ((std::uint64_t{1} << (8 * inside)) - 1);
+    }
+    return found != 0;
+}
+
+// A token with a hyphen of its own also counts its first half under that half and a hyphen,
+// "dpkg-" of "dpkg-query": a key that no token holds, as no token ends in a hyphen.
+void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, const char* readable,
+                  std::uint32_t file) {
+    if (HasHyphen(token, length, readable)) {
+        const auto* hyphen = static_cast<const char*>(std::memchr(token, '-', length));
+        words.Add({token, static_cast<std::size_t>(hyphen - token) + 1}, file);
+    }
+}
+
 class NoPump final : public ChunkPump {
 public:
     void PumpOneMessage() override {}
@@ -53,7 +86,12 @@ public:
 
     explicit Counter(const HyphenForms& forms) : forms_(forms) {}
 
-    void StartFile(std::uint32_t file) { file_ = file; }
+    void StartFile(std::uint32_t file) {
+        file_ = file;
+        endsInASplitWord_ = false;
+    }
+    // Whether the file's last read ends in a split word.
+    bool EndsInASplitWord() const { return endsInASplitWord_; }
     std::vector<Tallies>& AllTallies() { return tallies_; }
 
     void Prepare(const Room& room) override {
@@ -61,19 +99,23 @@ public:
             tallies_.resize(room.threads);
     }
     void Convert(const Chunk& chunk, unsigned thread, std::size_t /*slot*/) override {
-        Count(chunk, tallies_[thread]);
+        if (Count(chunk, tallies_[thread]) && chunk.last)
+            endsInASplitWord_ = true;
     }
     void Take(const Chunk&, std::size_t, TextWriter*) override {}
 
 private:
-    void Count(const Chunk& chunk, Tallies& tallies) const;
+    // Counts the chunk; returns whether its last read ends in a split word.
+    bool Count(const Chunk& chunk, Tallies& tallies) const;
 
     const HyphenForms forms_;
     std::uint32_t file_ = 0;
     std::vector<Tallies> tallies_;  // one a thread
+    // Set by the thread that counts the last chunk, read once the file is done.
+    std::atomic<bool> endsInASplitWord_ = false;
 };
 
-void Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
+bool Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
     // A read as the conversion sees it with the run's hyphen forms, in `scratch`; with ascii
     // alone, the read itself.
     std::string scratch;
@@ -145,8 +187,11 @@ void Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
         } else {
             BlockTokens::ForEach(content, content.data() + content.size(),
                                  [&](const char* token, std::size_t length) {
-                                     if (token != right.data() && token != left && IsWord(length))
-                                         tallies.words.Add({token, length}, file_);
+                                     if (token == right.data() || token == left || !IsWord(length))
+                                         return;
+                                     tallies.words.Add({token, length}, file_);
+                                     AddFirstHalf(tallies.words, token, length, token + length,
+                                                  file_);
                                  });
         }
         stem.assign(split ? here.stem : std::string_view());
@@ -160,6 +205,7 @@ void Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
             if ((next != fragments.end() && *next == token) || !IsWord(length))
                 return;
             tallies.words.Add({token, length}, file_, readable);
+            AddFirstHalf(tallies.words, token, length, readable, file_);
         };
         // The reads cut inside a line, a piece at a time.
         const char* piece = chunk.bytes.data();
@@ -170,6 +216,7 @@ void Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
         }
         BlockTokens::ForEachAscii({piece, static_cast<std::size_t>(end - piece)}, readable, count);
     }
+    return !stem.empty();
 }
 
 Vocabulary::Vocabulary(const HyphenForms& forms) : counter_(std::make_unique<Counter>(forms)) {}
@@ -185,6 +232,7 @@ void Vocabulary::ReadFile(Pipeline& pipeline, const std::string& hostPath) {
     NoPump pump;
     pipeline.Run(input, nullptr, *counter_, pump);
     input.Close();
+    filesEndingSplit_ += counter_->EndsInASplitWord();
 
     // The file's counts of the forms that any thread found at its line-end hyphens.
     std::vector<Counter::Tallies>& all = counter_->AllTallies();

@@ -17,7 +17,9 @@ class Pipeline;
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
 // (which is all its decisions ask of it). The two fragments around a line-end hyphen are left
 // out: they are what is being decided. Each such split is counted instead under the keys of
-// HyphenSite, in the folder and in its file. Shift-JIS text contributes no word. A file is read
+// HyphenSite, in the folder and in its file. The first half of each word with a hyphen of its
+// own is counted too, with its hyphen ("dpkg-" of "dpkg-query"). Shift-JIS text contributes no
+// word. A file is read
 // through the pipeline, whose threads count its chunks; its lines are taken as the conversion
 // reads them, a line longer than a read as several, and a token longer than kMostWordBytes is
 // text, not a word: it is not counted.
@@ -36,6 +38,9 @@ public:
     void Finish();
 
     const WordCounts& Folder() const { return folder_; }
+    // How many of the files read end in a split word, and how many were read.
+    std::uint32_t FilesEndingInASplitWord() const { return filesEndingSplit_; }
+    std::uint32_t FilesRead() const { return fileNumber_; }
     // The counts of the file read from that path; empty for another path.
     const WordCounts& File(const std::string& hostPath) const;
 
@@ -44,6 +49,7 @@ private:
 
     std::unique_ptr<Counter> counter_;
     std::uint32_t fileNumber_ = 0;
+    std::uint32_t filesEndingSplit_ = 0;
     WordCounts folder_;
     std::unordered_map<std::string, WordCounts> files_;
     WordCounts none_;

@@ -335,6 +335,7 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             if (!SaveReport(*deciding, decide.reportPath, inputs, host, summary))
                 summary.failed = true;
             summary.reviewed = deciding->Reviewed();
+            summary.pagesApart = deciding->LooksLikePagesApart();
         }
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());

@@ -29,6 +29,9 @@ struct RunSummary {
     std::string report;
     // What became of the reviewed decisions that the run was given.
     std::optional<PinnedDecisions::Outcome> reviewed;
+    // The vocabulary mode read files of which most end in a split word, without joins across
+    // files.
+    bool pagesApart = false;
 };
 
 // The status line while a file is converted: "[ READ.TXT ]==>[ C:\DOCS\READ.000 ]".

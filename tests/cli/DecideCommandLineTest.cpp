@@ -83,6 +83,29 @@ TEST_F(DecideCommandLine, MissingDictionaryFailsWithItsName) {
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
+// Page files read apart: most end in a split word, which only --across-files joins. Said once,
+// and not where the files are joined across or only some end so.
+TEST_F(DecideCommandLine, PagesEndingInSplitWordsHintAtAcrossFiles) {
+    const std::string hint = "--across-files joins words split across page files";
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(hint); at != std::string::npos;
+             at = text.find(hint, at + 1))
+            ++n;
+        return n;
+    };
+    Scan("p1.txt", "the first page ends in a hy-\r\n");
+    Scan("p2.txt", "phen and a sec-\r\n");
+    Scan("p3.txt", "ond page, and a third\r\n");
+    EXPECT_EQ(Decide({"--dry-run"}), 0);
+    EXPECT_EQ(count(err_.str()), 1u);
+    EXPECT_EQ(Decide({"--dry-run", "--across-files"}), 0);
+    EXPECT_EQ(count(err_.str()), 0u);
+    Scan("p4.txt", "and a fourth\r\n");
+    EXPECT_EQ(Decide({"--dry-run"}), 0);
+    EXPECT_EQ(count(err_.str()), 0u);
+}
+
 TEST_F(DecideCommandLine, LearnWordsPrintsWhatTheFolderKeeps) {
     Scan("a.txt", "non-linear, self-evident\r\na non-\r\nlinear and a self-\r\nevident one\r\n");
     EXPECT_EQ(Main({"--learn-words", scans_}), 0);

@@ -141,6 +141,17 @@ TEST_F(SeveralRuns, APageChainNeverCrossesFolders) {
     EXPECT_EQ(second, "word here\r\n");
 }
 
+// Before a PATTERN or with --recursive, a missing operand is a missing FOLDER, told alone.
+TEST_F(SeveralRuns, MissingFolderIsToldAlone) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--convert", Scans("gone"), "*.txt"},
+          std::vector<std::string>{"--convert", "-r", Scans("gone")}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(Main(args), 1);
+        EXPECT_EQ(err_.str(), "morvane: '" + Scans("gone") + "': No such file or directory\n");
+    }
+}
+
 TEST_F(SeveralRuns, MissingFileIsToldAndTheOthersAreConverted) {
     Scan("a.txt", "a\r\n");
     Scan("b.txt", "b\r\n");

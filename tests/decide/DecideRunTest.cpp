@@ -75,15 +75,22 @@ const VocabularyCase kVocabularyCases[] = {
     {"HyphenAfterABlankIsLeft",
      "x -\r\ny z\r\n",
      "x -\r\ny z\r\n"},
-    {"HyphenAfterADigitIsLeft",
+    {"HyphenAfterADigitJoinsTheLinesAndStays",
      "in 1990-\r\n91 it was\r\n",
-     "in 1990-\r\n91 it was\r\n"},
+     "in 1990-91\r\nit was\r\n"},
     {"DashStays",
      "a dash--\r\nnext line\r\n",
      "a dash--\r\nnext line\r\n"},
     {"ShiftJisPassesUntouched",
      "\x83\x41-\r\n\x83\x43 ok\r\n",
      "\x83\x41-\r\n\x83\x43 ok\r\n"},
+    // A form feed at a line start is a page break: it stays before the continued line's rest.
+    {"FormFeedStaysBeforeTheContinuedLinesRest",
+     "the Con-\r\n\ftrariwise and so\r\n",
+     "the Contrariwise\r\n\fand so\r\n"},
+    {"FormFeedAmongBlanksStaysBeforeTheRest",
+     "a hyphen-\r\n \f ated word\r\n",
+     "a hyphenated\r\n\fword\r\n"},
     {"NoLineEndAfterTheLastLine",
      "a hyphen-\r\nated",
      "a hyphenated\r\n"},
@@ -381,6 +388,21 @@ TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
     }
     EXPECT_EQ(plain[0], "a socio-economic\r\nstudy\r\nwellknown\r\n");
     EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("\tjoin\tfilter\tno\twell-\tknown\t"),
+              std::string::npos);
+}
+
+// With the mode off a word split across a form feed keeps the filter's bytes, and its row
+// tells those bytes.
+TEST_F(DecideRun, ModeOffRowOfAWordSplitAcrossAFormFeedTellsItsBytes) {
+    Input("in.txt", "the Con-\r\n\ftrariwise and so\r\n");
+    DosWorld<>::Run();
+    DecideSettings reportOnly;
+    reportOnly.reportPath = temp_ / "report.tsv";
+    Run(reportOnly);
+    EXPECT_EQ(Output("IN.000"), "the Con\ftrariwise\r\nand so\r\n");
+    EXPECT_EQ(Output("IN.001"), Output("IN.000"));
+    EXPECT_NE(ReadBytes(temp_ / "report.tsv")
+                  .find("\tjoin\tfilter\tno\tCon-\ttrariwise\tCon\ftrariwise\n"),
               std::string::npos);
 }
 

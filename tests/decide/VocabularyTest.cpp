@@ -140,9 +140,13 @@ struct PlainCounts {
                 }
                 const bool split = end.form == LineEndHyphen::Form::Hyphen;
                 LineWords::ForEachToken(content, [&](std::string_view token) {
-                    if ((right.empty() || token.data() != right.data()) &&
-                        (!split || token.data() != end.stem.data()))
-                        ++words[WordCounts::Folded(token)];
+                    if ((!right.empty() && token.data() == right.data()) ||
+                        (split && token.data() == end.stem.data()))
+                        return;
+                    ++words[WordCounts::Folded(token)];
+                    // A compound's first half with its hyphen: "well-" of "well-known".
+                    if (const std::size_t hyphen = token.find('-'); hyphen != token.npos)
+                        ++words[WordCounts::Folded(token.substr(0, hyphen + 1))];
                 });
                 stem = split ? std::string(end.stem) : "";
                 at = lf + 1;

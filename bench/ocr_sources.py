@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+"""The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
+Debian packages, each cut into paragraphs of words.
+
+    bench/ocr_sources.py OUT [--part tune|held|all] [--files LIST]
+
+writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
+words). Sources (kind):
+
+  perl     technical  perl-doc's pod pages, rendered by pod2text (prose paragraphs only)
+  info     technical  texinfo manuals under /usr/share/info (coreutils, sed, grep, find, ...)
+  austen   literary   Jane Austen's six novels, as r-cran-janeaustenr ships them (its .deb is
+                      fetched with `apt-get download` into OUT/../debs when not installed)
+  devil    literary   Ambrose Bierce's "The Devil's Dictionary" (dict-devil), by letters
+  gcide    old        Webster's Revised Unabridged Dictionary, 1913 (dict-gcide): its
+                      definitions and quotations, by letters, every 9th entry
+
+Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
+minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once).
+
+--files LIST takes other documents instead: a file of lines "PATH" or "SOURCE<TAB>PATH", each a
+plain text whose paragraphs are separated by blank lines; they are all of part "files" and are
+not capped.
+"""
+
+import argparse
+import glob
+import gzip
+import lzma
+import bz2
+import os
+import re
+import struct
+import subprocess
+import sys
+import zlib
+
+PERL_PODS = ["perlfaq1", "perlfaq2", "perlfaq3", "perlfaq4", "perlfaq5", "perlfaq6", "perlfaq7",
+             "perlfaq8", "perlfaq9", "perlsyn", "perlop", "perlre", "perlretut", "perlsub",
+             "perldata", "perlvar", "perlobj", "perlootut", "perlipc", "perlport", "perlsec",
+             "perlstyle", "perlmod", "perlunicode"]
+INFO_MANUALS = ["coreutils", "sed", "grep", "find", "m4", "diffutils", "gzip", "wget", "groff",
+                "gettext", "automake-1.16", "time", "ed", "bc", "gnupg", "wdiff"]
+CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500}
+KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil": "literary",
+         "gcide": "old"}
+MIN_WORDS = 8
+
+
+def part_of(source, doc):
+    return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 4 == 0 else "tune"
+
+
+def prose(lines_of_paragraph):
+    """A paragraph's words, or None when a source line ends in a hyphen (its truth is unknown)
+    or it is too short to be prose."""
+    lines = [line.strip() for line in lines_of_paragraph if line.strip()]
+    if any(line.endswith("-") for line in lines[:-1]):
+        return None
+    words = " ".join(lines).split()
+    return words if len(words) >= MIN_WORDS else None
+
+
+def blocks(text):
+    return [block.split("\n") for block in re.split(r"\n[ \t]*\n", text.replace("\r", ""))]
+
+
+def perl_docs():
+    for pod in PERL_PODS:
+        path = f"/usr/share/perl/5.36/pod/{pod}.pod"
+        if not os.path.exists(path):
+            continue
+        text = subprocess.run(["pod2text", "--utf8", "--indent=0", "-w", "100000", path],
+                              capture_output=True).stdout.decode("utf-8", "replace")
+        # One paragraph a line; verbatim (code) lines are indented.
+        paragraphs = [prose([line]) for line in text.split("\n")
+                      if line and not line[0].isspace()]
+        yield pod, paragraphs
+
+
+def info_docs():
+    for manual in INFO_MANUALS:
+        parts = sorted(glob.glob(f"/usr/share/info/{manual}.info*.gz"),
+                       key=lambda p: (len(p), p))
+        if not parts:
+            continue
+        text = "".join(gzip.open(p, "rt", encoding="utf-8", errors="replace").read()
+                       for p in parts)
+        paragraphs = []
+        for node in text.split("\x1f"):
+            for block in blocks(node):
+                lines = [line for line in block if line.strip()]
+                if not lines or lines[0].startswith(("File:", "* ", "Tag Table:")):
+                    continue
+                # Examples, menus and tables are indented by five or more spaces.
+                if any(len(line) - len(line.lstrip()) >= 5 for line in lines):
+                    continue
+                if any(re.fullmatch(r"[=*\-.]+", line.strip()) for line in lines):
+                    continue
+                paragraphs.append(prose(lines))
+        yield manual, paragraphs
+
+
+def austen_docs(debs):
+    data = "/usr/lib/R/site-library/janeaustenr/data"
+    if not os.path.exists(os.path.join(data, "Rdata.rdb")):
+        data = unpacked_deb(debs, "r-cran-janeaustenr") + data
+    for name, lines in read_r_lazyload(os.path.join(data, "Rdata")):
+        yield name, [prose(block) for block in blocks("\n".join(lines))]
+
+
+def dict_entries(path):
+    text = gzip.open(path, "rt", encoding="utf-8", errors="replace").read()
+    # Entries start at a line with no indentation after a blank line.
+    return re.split(r"\n\n(?=\S)", text)
+
+
+def devil_docs():
+    groups = {}
+    for entry in dict_entries("/usr/share/dictd/devil.dict.dz"):
+        m = re.match(r"([A-Z])[A-Z' -]*, ", entry)
+        if not m:
+            continue
+        # Verses are indented; the definition's prose is not.
+        lines = [line for line in entry.split("\n") if not line.startswith(" ")]
+        text = re.sub(r"[{}]", "", " ".join(lines))
+        text = re.sub(r"^[A-Z][A-Z' -]*, [a-z.]+\s+", "", text)
+        groups.setdefault(m.group(1), []).append(prose([text]))
+    yield from sorted(groups.items())
+
+
+def gcide_docs():
+    groups = {}
+    for number, entry in enumerate(dict_entries("/usr/share/dictd/gcide.dict.dz")):
+        m = re.match(r"([A-Z])[a-z]", entry)
+        if not m or number % 9:
+            continue
+        for block in entry.split("\n\n")[1:]:
+            lines = [line for line in block.split("\n")
+                     if line.strip() and "[1913 Webster]" not in line and "[PJC]" not in line
+                     and "[WordNet" not in line]
+            text = " ".join(lines)
+            # Pronunciations, special characters and notes of the editors are not prose.
+            if "\\" in text or "[=" in text or "?" in text or re.search(r"\[[A-Z][a-z]*\.\]", text):
+                continue
+            text = re.sub(r"[{}]", "", text)
+            text = re.sub(r"^\s*(\d+\.|\([a-z]\))\s*", "", text)
+            lines = [re.sub(r"[{}]", "", line) for line in lines]
+            groups.setdefault(m.group(1), []).append(prose(lines))
+    yield from sorted(groups.items())
+
+
+def unpacked_deb(debs, package):
+    """The root of `package` unpacked from its .deb, fetched with apt-get download."""
+    root = os.path.join(debs, package)
+    if not os.path.isdir(root):
+        os.makedirs(debs, exist_ok=True)
+        subprocess.run(["apt-get", "download", package], cwd=debs, check=True,
+                       stdout=subprocess.DEVNULL)
+        deb = sorted(glob.glob(os.path.join(debs, package + "_*.deb")))[-1]
+        subprocess.run(["dpkg-deb", "-x", deb, root + ".tmp"], check=True)
+        os.rename(root + ".tmp", root)
+    return root
+
+
+class _RData:
+    """Just enough of R's serialisation to read the character vectors of a data package."""
+
+    def __init__(self, data):
+        self.data, self.at, self.refs = data, 0, []
+
+    def int(self):
+        value = struct.unpack(">i", self.data[self.at:self.at + 4])[0]
+        self.at += 4
+        return value
+
+    def item(self):
+        flags = self.int()
+        kind, has_attr, has_tag = flags & 0xFF, flags & (1 << 9), flags & (1 << 10)
+        if kind in (254, 242, 253, 252, 251, 250):
+            return None
+        if kind == 255:
+            index = flags >> 8 or self.int()
+            return self.refs[index - 1]
+        if kind == 1:
+            name = self.item()
+            self.refs.append(name)
+            return name
+        if kind == 9:
+            n = self.int()
+            if n < 0:
+                return None
+            text = self.data[self.at:self.at + n].decode("utf-8", "replace")
+            self.at += n
+            return text
+        if kind == 2:
+            attr = self.item() if has_attr else None
+            tag = self.item() if has_tag else None
+            head, rest = self.item(), self.item()
+            return [(tag, head)] + (rest or [])
+        if kind in (16, 19):
+            value = [self.item() for _ in range(self.int())]
+        elif kind in (10, 13):
+            n = self.int()
+            value = list(struct.unpack(f">{n}i", self.data[self.at:self.at + 4 * n]))
+            self.at += 4 * n
+        else:
+            raise ValueError(f"R type {kind} not read")
+        if has_attr:
+            attributes = dict(self.item())
+            if "names" in attributes:
+                return dict(zip(attributes["names"], value))
+        return value
+
+
+def _unserialize(data):
+    reader = _RData(data)
+    reader.at = 2
+    version = reader.int()
+    reader.int(), reader.int()
+    if version == 3:
+        encoding_length = reader.int()
+        reader.at += encoding_length
+    return reader.item()
+
+
+def _blob(data):
+    if data[:2] == b"\x1f\x8b":
+        return gzip.decompress(data)
+    kind = data[4:5]
+    if kind == b"Z":
+        return lzma.decompress(data[5:])
+    if kind == b"2":
+        return bz2.decompress(data[5:])
+    if kind == b"0":
+        return data[5:]
+    return zlib.decompress(data[4:])
+
+
+def read_r_lazyload(base):
+    with open(base + ".rdx", "rb") as f:
+        index = _unserialize(_blob(f.read()))
+    with open(base + ".rdb", "rb") as f:
+        db = f.read()
+    for name, (offset, length) in sorted(index["variables"].items()):
+        yield name, _unserialize(_blob(db[offset:offset + length]))
+
+
+SOURCES = {"perl": lambda debs: perl_docs(), "info": lambda debs: info_docs(),
+           "austen": austen_docs, "devil": lambda debs: devil_docs(),
+           "gcide": lambda debs: gcide_docs()}
+
+
+def capped(paragraphs, cap):
+    kept, words = [], 0
+    for words_of in paragraphs:
+        if words_of is None:
+            continue
+        if cap and words >= cap:
+            break
+        kept.append(words_of)
+        words += len(words_of)
+    return kept, words
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("out")
+    parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
+    parser.add_argument("--files")
+    args = parser.parse_args()
+    debs = os.path.join(os.path.dirname(os.path.abspath(args.out)), "debs")
+    rows = []
+
+    def write(source, kind, doc, part, paragraphs, cap):
+        kept, words = capped(paragraphs, cap)
+        if not kept:
+            return
+        name = re.sub(r"[^A-Za-z0-9+_]", "_", doc)
+        os.makedirs(os.path.join(args.out, source), exist_ok=True)
+        with open(os.path.join(args.out, source, name + ".txt"), "w", encoding="utf-8") as f:
+            f.write("".join(" ".join(p) + "\n" for p in kept))
+        rows.append((source, kind, name, part, words))
+
+    if args.files:
+        with open(args.files, encoding="utf-8") as f:
+            for row in f:
+                row = row.rstrip("\n")
+                if not row:
+                    continue
+                source, path = row.split("\t") if "\t" in row else ("files", row)
+                with open(path, encoding="utf-8", errors="replace") as text:
+                    paragraphs = [prose(block) for block in blocks(text.read())]
+                doc = os.path.splitext(os.path.basename(path))[0]
+                write(re.sub(r"[^a-z0-9]", "_", source.lower()), "files", doc, "files",
+                      paragraphs, 0)
+    else:
+        for source, docs in SOURCES.items():
+            for doc, paragraphs in docs(debs):
+                part = part_of(source, doc)
+                if args.part in ("all", part):
+                    write(source, KINDS[source], doc, part, paragraphs, CAPS[source])
+    with open(os.path.join(args.out, "index.tsv"), "w", encoding="utf-8") as f:
+        f.write("source\tkind\tdoc\tpart\twords\n")
+        for row in rows:
+            f.write("\t".join(map(str, row)) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
