@@ -21,7 +21,6 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
 #include "decide/DecidingConverter.h"
-#include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
@@ -97,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ofTheRun.Run(input, &output, fast, pump);
     });
     for (Pipeline* pipeline : {&inSmallChunks, &ofTheRun}) {
-        DecisionTable table;
+        KeptRows table;
         DecidingConverter deciding(options, byFilter, &table);
         const std::string got = Converted(scratch, [&](TextReader& input, TextWriter& output) {
             deciding.ConvertFile(*pipeline, input, &output, "input.txt", noWords, pump);
@@ -119,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The folder's words and the forms: chunk boundaries change nothing.
     const HyphenDecider byWords(words, folder, nullptr);
-    DecisionTable wholeTable;
-    DecisionTable chunkedTable;
+    KeptRows wholeTable;
+    KeptRows chunkedTable;
     DecidingConverter whole(options, byWords, &wholeTable, forms);
     DecidingConverter chunked(options, byWords, &chunkedTable, forms);
     const std::string once = Converted(scratch, [&](TextReader& input, TextWriter& output) {

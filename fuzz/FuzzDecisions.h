@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
-#include "decide/DecisionTable.h"
+#include "decide/DecisionRows.h"
 #include "pipeline/ChunkPump.h"
 #include "pipeline/Pipeline.h"
 
@@ -29,13 +30,19 @@ struct Pipelines {
     }
 };
 
-// Whether two reports hold the same rows in the same order.
-inline bool SameRows(const DecisionTable& a, const DecisionTable& b) {
-    if (a.Rows().size() != b.Rows().size())
+// The rows of a conversion, kept in the order they came.
+struct KeptRows final : DecisionRows {
+    void Add(DecisionRow row) override { rows.push_back(std::move(row)); }
+    std::vector<DecisionRow> rows;
+};
+
+// Whether two conversions gave the same rows in the same order.
+inline bool SameRows(const KeptRows& a, const KeptRows& b) {
+    if (a.rows.size() != b.rows.size())
         return false;
-    for (std::size_t i = 0; i < a.Rows().size(); ++i) {
-        const DecisionTable::Row& x = a.Rows()[i];
-        const DecisionTable::Row& y = b.Rows()[i];
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+        const DecisionRow& x = a.rows[i];
+        const DecisionRow& y = b.rows[i];
         if (x.file != y.file || x.line != y.line || x.decision.action != y.decision.action ||
             x.decision.rule != y.decision.rule || x.decision.sure != y.decision.sure ||
             x.left != y.left || x.right != y.right || x.result != y.result)

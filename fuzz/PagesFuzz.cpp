@@ -19,7 +19,6 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
 #include "decide/DecidingConverter.h"
-#include "decide/DecisionTable.h"
 #include "decide/HyphenDecider.h"
 #include "decide/WordCounts.h"
 #include "pipeline/ChunkPump.h"
@@ -110,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const HyphenDecider byWords(words, folder, nullptr);
     const auto folderOf = [&](const std::string&) -> const WordCounts& { return folder; };
-    const auto byFolder = [&](Pipeline& pipeline, DecisionTable& table) {
+    const auto byFolder = [&](Pipeline& pipeline, KeptRows& table) {
         DecidingConverter deciding(options, byWords, &table, forms);
         return Converted(
             pages, [&](TextReader& input, TextWriter& output, FollowingInputs& following) {
@@ -119,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 deciding.ConvertFile(pipeline, input, &output, "page", folder, pump, &chain);
             });
     };
-    DecisionTable wholeTable;
-    DecisionTable chunkedTable;
+    KeptRows wholeTable;
+    KeptRows chunkedTable;
     Check(byFolder(Pipelines::InOneChunk(), wholeTable) ==
               byFolder(Pipelines::InSmallChunks(), chunkedTable),
           "chunks give the pages of whole files");

@@ -9,6 +9,7 @@
 #include "cli/DescriptorBuffer.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TemporaryFiles.h"
+#include "platform/Translation.h"
 #ifdef MORVANE_WITH_WINDOW
 #include "ui/CMorvaneApp.h"
 #endif
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     temporary_files::InstallSignalCleanup();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ProgramPaths paths = ProgramPaths::FromEnvironment();
+    // The terminal's messages, and the system's reasons in them, follow the user's locale.
+    translation::SetUp(paths.LocaleFolder());
     if (cli::WantsCommandLine(args)) {
         const cli::Input input =
             isatty(STDIN_FILENO) != 0 ? cli::Input::Terminal : cli::Input::NoTerminal;
@@ -42,9 +45,11 @@ int main(int argc, char** argv) {
 #ifdef MORVANE_WITH_WINDOW
     return CMorvaneApp::RunProcess(argc, argv, paths);
 #else
-    std::cerr << "morvane: this build has no window.\n"
-                 "Use 'morvane --convert' to convert files without one ('morvane --help' tells "
-                 "more).\n";
+    std::cerr << "morvane: " << translation::Tr("this build has no window.") << '\n'
+              << translation::Tr(
+                     "Use 'morvane --convert' to convert files without one ('morvane"
+                     " --help' tells more).")
+              << '\n';
     return 1;
 #endif
 }

@@ -22,8 +22,10 @@
 #include "cli/StreamFilter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TerminalQuestion.h"
+#include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/SpellDictionary.h"
@@ -34,6 +36,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramPaths.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
@@ -45,8 +48,12 @@ namespace fs = std::filesystem;
 namespace cli {
 namespace {
 
+using translation::Format;
+using translation::Tr;
+
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
+// The synopsis stays as it is; the rest is told in the user's language.
 void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
     out << "Usage: morvane\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]\n"
@@ -57,69 +64,67 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "                         [--report=FILE] [--dry-run] [--decisions=FILE]\n"
            "                         [FOLDER [PATTERN]]\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
-           "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
-           "\n"
-           "Without arguments the window opens. With --convert every file of FOLDER\n"
-           "(default: the working folder) whose name matches PATTERN (default: *.*,\n"
-           "letter case ignored) is converted into a new file, named as the window names\n"
-           "it: the base name with the default extension, numbered .000 to .999 when that\n"
-           "name is taken, unless the settings say to overwrite or to ask. No file that the\n"
-           "run converts is ever overwritten. Each FILE is converted alone, as a run of\n"
-           "its own. With --recursive every folder under FOLDER is converted too, each\n"
-           "as a run of its own. With -, standard input is converted to standard output.\n"
-           "\n"
-           "Options:\n"
-           "  --convert      convert without a window\n"
-           "  --ini FILE     settings file (default: "
-        << paths.SettingsFile()
-        << ")\n"
-           "  --words FILE   exception word list (default: "
-        << paths.WordListFile() << ",\n                 while it does not exist "
-        << paths.DefaultWordListFile()
-        << ")\n"
-           "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
-           "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
-           "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
-           "  --across-files join a hyphen on a file's last line with the next file's\n"
-           "                 first word, the files taken as pages in the run's order\n"
-           "  --decide=vocabulary\n"
-           "                 decide each line-end hyphen by the words of the file and of\n"
-           "                 the folder, then a spelling dictionary, then spelling rules\n"
-           "  --dictionary=NAME|PATH|none\n"
-           "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
-           "                 none (default: en_US where installed)\n"
-           "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
-           "                 decision, the unsure ones first (- for standard output)\n"
-           "  --dry-run      write the report and no output file (the report goes to\n"
-           "                 standard output unless --report or the settings name one)\n"
-           "  --decisions=FILE\n"
-           "                 pin the decisions of a reviewed report (its decision column\n"
-           "                 changed to join, keep or leave) wherever its row still matches\n"
-           "                 the file's line and words; every other hyphen is decided as\n"
-           "                 before\n"
-           "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
-           "                 own words always keep hyphenated, one a line\n"
-           "  -r, --recursive\n"
-           "                 convert every folder under FOLDER too, in sorted order;\n"
-           "                 hidden folders and links to folders are left out\n"
-           "  --quiet        no status line for each converted file\n"
-           "  --progress     the progress line on standard error also when that is no\n"
-           "                 terminal\n"
-           "  --             end the options: a FILE that starts with - follows\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version, the build's features and the licence, and\n"
-           "                 exit\n"
-           "\n"
-           "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
-           "messages go to standard error. Without a terminal on standard input, a taken\n"
-           "name that the settings say to ask about is numbered instead. On a terminal, a\n"
-           "run that takes more than a second shows its progress on standard error.\n"
-           "\n"
-           "Exit status:\n"
-           "  0  every listed file was converted\n"
-           "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
-           "     standard output could not be written\n"
-           "  2  the command line was not understood\n";
+        << Format(
+               "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
+               "\n"
+               "Without arguments the window opens. With --convert every file of FOLDER\n"
+               "(default: the working folder) whose name matches PATTERN (default: *.*,\n"
+               "letter case ignored) is converted into a new file, named as the window names\n"
+               "it: the base name with the default extension, numbered .000 to .999 when that\n"
+               "name is taken, unless the settings say to overwrite or to ask. No file that the\n"
+               "run converts is ever overwritten. Each FILE is converted alone, as a run of\n"
+               "its own. With --recursive every folder under FOLDER is converted too, each\n"
+               "as a run of its own. With -, standard input is converted to standard output.\n"
+               "\n"
+               "Options:\n"
+               "  --convert      convert without a window\n"
+               "  --ini FILE     settings file (default: %1)\n"
+               "  --words FILE   exception word list (default: %2,\n"
+               "                 while it does not exist %3)\n"
+               "  --hyphens=LIST the forms that end a line as a hyphen, comma-separated: ascii\n"
+               "                 (the default), soft, u2010, u2011, not, equals, oblique (as\n"
+               "                 UTF-8), latin1-soft, latin1-not (single Latin-1 bytes)\n"
+               "  --across-files join a hyphen on a file's last line with the next file's\n"
+               "                 first word, the files taken as pages in the run's order\n"
+               "  --decide=vocabulary\n"
+               "                 decide each line-end hyphen by the words of the file and of\n"
+               "                 the folder, then a spelling dictionary, then spelling rules\n"
+               "  --dictionary=NAME|PATH|none\n"
+               "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
+               "                 none (default: en_US where installed)\n"
+               "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"
+               "                 decision, the unsure ones first (- for standard output)\n"
+               "  --dry-run      write the report and no output file (the report goes to\n"
+               "                 standard output unless --report or the settings name one)\n"
+               "  --decisions=FILE\n"
+               "                 pin the decisions of a reviewed report (its decision column\n"
+               "                 changed to join, keep or leave) wherever its row still matches\n"
+               "                 the file's line and words; every other hyphen is decided as\n"
+               "                 before\n"
+               "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
+               "                 own words always keep hyphenated, one a line\n"
+               "  -r, --recursive\n"
+               "                 convert every folder under FOLDER too, in sorted order;\n"
+               "                 hidden folders and links to folders are left out\n"
+               "  --quiet        no status line for each converted file\n"
+               "  --progress     the progress line on standard error also when that is no\n"
+               "                 terminal\n"
+               "  --             end the options: a FILE that starts with - follows\n"
+               "  -h, --help     show this help and exit\n"
+               "      --version  show the version, the build's features and the licence, and\n"
+               "                 exit\n"
+               "\n"
+               "Each file converted is shown on standard output as [ NAME ]==>[ OUTPUT ];\n"
+               "messages go to standard error. Without a terminal on standard input, a taken\n"
+               "name that the settings say to ask about is numbered instead. On a terminal, a\n"
+               "run that takes more than a second shows its progress on standard error.\n"
+               "\n"
+               "Exit status:\n"
+               "  0  every listed file was converted\n"
+               "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
+               "     standard output could not be written\n"
+               "  2  the command line was not understood\n",
+               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile()});
 }
 
 // The version, what this build can do, and the licence.
@@ -141,8 +146,10 @@ bool Flushed(std::ostream& out, std::ostream& err) {
         target = &clearing->Target();
     const auto* buffer = dynamic_cast<const DescriptorBuffer*>(target);
     const int error = buffer != nullptr ? buffer->Error() : 0;
-    err << "morvane: writing standard output: "
-        << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    err << "morvane: "
+        << Format("writing standard output: %1",
+                  {error != 0 ? std::strerror(error) : Tr("write error")})
+        << '\n';
     return false;
 }
 
@@ -158,7 +165,7 @@ bool CanUse(const std::optional<std::string>& named, const std::string& fallback
         error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
     if (!error || (missing && !named))
         return true;
-    err << "morvane: " << hostPath << ": " << error.message();
+    err << "morvane: " << TerminalText(hostPath) << ": " << error.message();
     if (missing) {
         err << " (" << withoutIt << ")\n";
         return true;
@@ -169,15 +176,15 @@ bool CanUse(const std::optional<std::string>& named, const std::string& fallback
 
 bool CanUseSettings(const CommandLineArguments& arguments, const ProgramPaths& paths,
                     std::ostream& err) {
-    return CanUse(arguments.settingsFile, paths.SettingsFile(), "running on the default settings",
-                  err);
+    return CanUse(arguments.settingsFile, paths.SettingsFile(),
+                  Tr("running on the default settings"), err);
 }
 
 bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& paths,
                  std::ostream& err) {
     return CanUseSettings(arguments, paths, err) &&
-           CanUse(arguments.wordListFile, paths.WordListToRead(), "running without exception words",
-                  err);
+           CanUse(arguments.wordListFile, paths.WordListToRead(),
+                  Tr("running without exception words"), err);
 }
 
 // A host folder as the DOS folder of the run, ending in a backslash; empty (with a message)
@@ -185,7 +192,9 @@ bool CanUseFiles(const CommandLineArguments& arguments, const ProgramPaths& path
 std::string DosFolder(const std::string& hostFolder, const DosNamespace& dos, std::ostream& err) {
     std::string dosFolder = dos.ToDos(hostFolder);
     if (dosFolder.empty()) {
-        err << "morvane: '" << hostFolder << "' is on no drive of the settings' Drives\n";
+        err << "morvane: "
+            << Format("'%1' is on no drive of the settings' Drives", {TerminalText(hostFolder)})
+            << '\n';
         return {};
     }
     if (dosFolder.back() != '\\')
@@ -221,7 +230,8 @@ std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSe
     try {
         decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(path));
     } catch (const PinnedDecisions::Malformed& bad) {
-        err << "morvane: " << path << ":" << bad.Line() << ": " << bad.what() << '\n';
+        err << "morvane: " << TerminalText(path) << ":" << bad.Line() << ": "
+            << Format(bad.Message(), bad.Arguments()) << '\n';
         return kUsageError;
     } catch (const std::system_error& error) {
         err << "morvane: " << error.what() << '\n';
@@ -233,14 +243,36 @@ std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSe
 // Each reviewed row whose hyphen is no longer there, then a line that counts them all.
 void TellReviewed(const PinnedDecisions::Outcome& outcome, std::ostream& err) {
     for (const PinnedDecisions::Outcome::Changed& row : outcome.changed) {
-        err << "morvane: " << row.file << ":" << row.line
-            << ": the text changed since the report; decided again\n";
+        err << "morvane: "
+            << Format("%1:%2: the text changed since the report; decided again",
+                      {TerminalText(row.file), std::to_string(row.line)})
+            << '\n';
     }
-    err << "morvane: reviewed decisions: " << outcome.applied << " applied, "
-        << outcome.changed.size() << " decided again";
-    if (outcome.elsewhere > 0)
-        err << ", " << outcome.elsewhere << " for files not in this run";
-    err << '\n';
+    const std::string applied = std::to_string(outcome.applied);
+    const std::string changed = std::to_string(outcome.changed.size());
+    err << "morvane: "
+        << (outcome.elsewhere > 0
+                ? Format("reviewed decisions: %1 applied, %2 decided again, %3 for files not in "
+                         "this run",
+                         {applied, changed, std::to_string(outcome.elsewhere)})
+                : Format("reviewed decisions: %1 applied, %2 decided again", {applied, changed}))
+        << '\n';
+}
+
+// The hyphen forms of the settings (the command line's are checked as they are parsed); false,
+// naming the file, the key and the form, when one is unknown.
+bool KnownHyphenForms(const DecideSettings& decide, const SettingsStore& store, std::ostream& err,
+                      HyphenForms& forms) {
+    try {
+        forms = HyphenForms::FromNames(decide.hyphens);
+        return true;
+    } catch (const std::invalid_argument& unknown) {
+        err << "morvane: " << TerminalText(store.Path()) << ": "
+            << Format("[Decide] Hyphens: unknown hyphen form '%1' (known: %2)",
+                      {unknown.what(), HyphenForms::KnownNames()})
+            << '\n';
+        return false;
+    }
 }
 
 // What every run of one command shares.
@@ -282,16 +314,27 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
                       reportToOut ? context.err : context.out, context.err, context.host);
     const RunSummary summary =
         RunBatch(host, context.store, context.dos, context.wordList, context.decide);
-    context.out << summary.report;
-    const bool written = Flushed(context.out, context.err);
+    bool reported = true;
+    if (summary.report) {
+        try {
+            summary.report->WriteTo(context.out);
+        } catch (const std::system_error& error) {
+            context.err << "morvane: " << error.what() << '\n';
+            reported = false;
+        }
+    }
+    const bool written = Flushed(context.out, context.err) && reported;
     if (summary.reviewed)
         TellReviewed(*summary.reviewed, context.err);
     if (summary.pagesApart)
         context.err << "morvane: most files end in a split word: --across-files joins words "
                        "split across page files\n";
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
-        context.err << "morvane: the run stopped: " << summary.NotConverted() << " of "
-                    << summary.listed << " listed files were not converted\n";
+        context.err << "morvane: "
+                    << Format(
+                           "the run stopped: %1 of %2 listed files were not converted",
+                           {std::to_string(summary.NotConverted()), std::to_string(summary.listed)})
+                    << '\n';
     }
     const bool allConverted = summary.listed > 0 && summary.converted == summary.listed &&
                               !summary.stopped && !summary.failed;
@@ -324,14 +367,21 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         arguments.operands, arguments.recursive ? RunPlan::Recursion::On : RunPlan::Recursion::Off,
         dos, err);
     DecideSettings decide = Decisions(arguments, store);
+    // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
+    if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary)
+        throw UsageError(
+            Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
+               " [Decide] Mode=vocabulary)"));
+    if (HyphenForms forms; !KnownHyphenForms(decide, store, err, forms))
+        return kFailure;
     if (plan.Runs().size() > 1 && !decide.reportPath.empty())
         throw UsageError(
-            "a decision report covers one run: --report, --dry-run and [Decide] Report take "
-            "one FOLDER or one FILE");
+            Tr("a decision report covers one run: --report, --dry-run and [Decide] Report take "
+               "one FOLDER or one FILE"));
     // The rows name files as one run lists them.
     if (plan.Runs().size() > 1 && arguments.decisionsFile)
         throw UsageError(
-            "reviewed decisions cover one run: --decisions takes one FOLDER or one FILE");
+            Tr("reviewed decisions cover one run: --decisions takes one FOLDER or one FILE"));
     if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
         return *status;
 
@@ -378,7 +428,7 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     if (plan.LeftOut() > 0)
         return kFailure;
     if (plan.Runs().size() != 1)
-        throw UsageError("--learn-words takes one FOLDER, with its PATTERN, or one FILE");
+        throw UsageError(Tr("--learn-words takes one FOLDER, with its PATTERN, or one FILE"));
     const PlannedRun& run = plan.Runs().front();
     const std::string dosFolder = DosFolder(run.hostFolder, dos, err);
     if (dosFolder.empty())
@@ -386,11 +436,12 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     const std::optional<std::vector<std::string>> hostPaths =
         ListRunInputs(dos, dosFolder + run.pattern);
     if (!hostPaths) {
-        err << "morvane: '" << run.hostFolder << "': " << std::strerror(errno) << '\n';
+        err << "morvane: '" << TerminalText(run.hostFolder) << "': " << std::strerror(errno)
+            << '\n';
         return kFailure;
     }
     if (hostPaths->empty()) {
-        err << "morvane: " << strings::kNoFiles << '\n';
+        err << "morvane: " << Tr("no file matches") << '\n';
         return kFailure;
     }
     try {
@@ -408,13 +459,21 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    HyphenForms forms;
-    try {
-        forms = HyphenForms::FromNames(Decisions(arguments, store).hyphens);
-    } catch (const std::invalid_argument& unknown) {
-        err << "morvane: [Decide] Hyphens: unknown hyphen form '" << unknown.what() << "'\n";
+    const DecideSettings decide = Decisions(arguments, store);
+    // The settings' vocabulary mode or report would be passed over: a stream is converted as
+    // the line filter does, so it is refused rather than given other bytes than its file.
+    if (decide.mode == DecideSettings::Mode::Vocabulary || !decide.reportPath.empty()) {
+        err << "morvane: " << TerminalText(store.Path()) << ": "
+            << Format(
+                   "[Decide] %1 does not apply to '-', which converts as the line filter does"
+                   " (give FOLDER or FILE, or settings without it with --ini)",
+                   {decide.mode == DecideSettings::Mode::Vocabulary ? "Mode=vocabulary" : "Report"})
+            << '\n';
         return kFailure;
     }
+    HyphenForms forms;
+    if (!KnownHyphenForms(decide, store, err, forms))
+        return kFailure;
     try {
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), forms);
@@ -453,7 +512,8 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
         return Convert(arguments, paths, in, out, err, input, descriptors.err, clock);
     } catch (const UsageError& error) {
         // Operands that do not go together are found once they are looked at, before any run.
-        err << "morvane: " << error.what() << "\nTry 'morvane --help' for more information.\n";
+        err << "morvane: " << error.what() << '\n'
+            << Tr("Try 'morvane --help' for more information.") << '\n';
         return kUsageError;
     }
 }

@@ -6,8 +6,13 @@
 
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
+#include "platform/DosPathText.h"
+#include "platform/Translation.h"
 
 namespace {
+
+using translation::Format;
+using translation::Tr;
 
 // What the options have asked for so far.
 struct Reading {
@@ -30,12 +35,13 @@ struct Option {
 std::vector<std::string> HyphenList(const std::string& list) {
     std::vector<std::string> names = DecideSettings::SplitList(list);
     if (names.empty())
-        throw UsageError("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft");
+        throw UsageError(
+            Tr("option '--hyphens' needs a list of forms, such as --hyphens=ascii,soft"));
     try {
         HyphenForms::FromNames(names);
     } catch (const std::invalid_argument& unknown) {
-        throw UsageError("unknown hyphen form '" + std::string(unknown.what()) +
-                         "' (known: " + HyphenForms::KnownNames() + ")");
+        throw UsageError(Format("unknown hyphen form '%1' (known: %2)",
+                                {unknown.what(), HyphenForms::KnownNames()}));
     }
     return names;
 }
@@ -57,7 +63,7 @@ const Option kOptions[] = {
     {"--decide", Takes::Value,
      [](Reading& r, std::string mode) {
          if (mode != "vocabulary")
-             throw UsageError("--decide takes 'vocabulary', not '" + mode + "'");
+             throw UsageError(Format("--decide takes 'vocabulary', not '%1'", {mode}));
          r.arguments.decideByVocabulary = true;
      }},
     {"--dictionary", Takes::Value,
@@ -84,18 +90,38 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
             continue;
         if (option.takes == Takes::Nothing) {
             if (equals != std::string::npos)
-                throw UsageError("option '" + std::string(name) + "' takes no value");
+                throw UsageError(Format("option '%1' takes no value", {std::string(name)}));
             option.apply(reading, {});
-        } else if (equals != std::string::npos) {
-            option.apply(reading, arg.substr(equals + 1));
-        } else if (index + 1 < args.size()) {
-            option.apply(reading, args[++index]);
         } else {
-            throw UsageError("option '" + arg + "' needs a value");
+            if (equals == std::string::npos && index + 1 >= args.size())
+                throw UsageError(Format("option '%1' needs a value", {arg}));
+            std::string value =
+                equals != std::string::npos ? arg.substr(equals + 1) : args[++index];
+            // An unset shell variable gives an empty value, which names no file.
+            if (value.empty())
+                throw UsageError(Format("option '%1' needs a value, not ''", {std::string(name)}));
+            option.apply(reading, std::move(value));
         }
         return;
     }
-    throw UsageError("unknown option '" + arg + "'");
+    throw UsageError(Format("unknown option '%1'", {arg}));
+}
+
+// What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
+// first line goes out, and a stream names no file for a report row or a dry run to be about.
+void RefuseOnAStream(const CommandLineArguments& parsed) {
+    const char* refused = parsed.decideByVocabulary ? "--decide"
+                          : parsed.dictionary       ? "--dictionary"
+                          : parsed.reportFile       ? "--report"
+                          : parsed.dryRun           ? "--dry-run"
+                          : parsed.acrossFiles      ? "--across-files"
+                          : parsed.decisionsFile    ? "--decisions"
+                                                    : nullptr;
+    if (refused != nullptr)
+        throw UsageError(
+            Format("'-' converts one stream as the line filter does and takes no %1"
+                   " (give FOLDER or FILE instead)",
+                   {refused}));
 }
 
 }  // namespace
@@ -115,34 +141,42 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         }
     }
     CommandLineArguments& parsed = reading.arguments;
+    // An unset shell variable gives an empty operand, which must not stand for the working
+    // folder or for no pattern.
+    for (const std::string& arg : positional) {
+        if (arg.empty())
+            throw UsageError(
+                Tr("an empty FOLDER, PATTERN or FILE names nothing (leave it out instead)"));
+    }
     parsed.operands = positional;
     if (positional.size() > 1 &&
         std::find(positional.begin(), positional.end(), "-") != positional.end())
-        throw UsageError("'-' reads standard input and takes no other operand");
+        throw UsageError(Tr("'-' reads standard input and takes no other operand"));
     if (reading.learn && positional.size() > 2)
-        throw UsageError("too many arguments: '" + positional[2] + "' (give FOLDER and PATTERN)");
+        throw UsageError(
+            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
 
     if (reading.help) {
         parsed.action = Action::Help;
     } else if (reading.version) {
         parsed.action = Action::Version;
     } else if (reading.convert && reading.learn) {
-        throw UsageError("give --convert or --learn-words, not both");
+        throw UsageError(Tr("give --convert or --learn-words, not both"));
     } else if (reading.learn) {
         if (parsed.recursive || parsed.quiet || parsed.progress)
-            throw UsageError("--recursive, --quiet and --progress go with --convert");
+            throw UsageError(Tr("--recursive, --quiet and --progress go with --convert"));
         parsed.action = Action::LearnWords;
     } else if (reading.convert) {
         const bool filter = positional.size() == 1 && positional[0] == "-";
         if (filter && parsed.recursive)
-            throw UsageError("'-' reads standard input: --recursive needs a FOLDER");
+            throw UsageError(Tr("'-' reads standard input: --recursive needs a FOLDER"));
         parsed.action = filter ? Action::Filter : Action::Convert;
-        if (filter && parsed.decisionsFile)
-            throw UsageError("--decisions pins the hyphens of files, not of standard input");
+        if (filter)
+            RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
-        throw UsageError("unexpected argument '" + positional[0] + "' without --convert");
+        throw UsageError(Format("unexpected argument '%1' without --convert", {positional[0]}));
     } else {
-        throw UsageError("nothing to do without --convert");
+        throw UsageError(Tr("nothing to do without --convert"));
     }
     return parsed;
 }

@@ -1,5 +1,7 @@
 #include "cli/ProgressLine.h"
 
+#include "platform/Translation.h"
+
 #include <cstdio>
 
 namespace {
@@ -98,12 +100,14 @@ std::string ProgressLine::Text(Phase phase, int filesDone, Totals totals, std::u
                                Clock::duration spent) {
     const double seconds = std::chrono::duration<double>(spent).count();
     const double rate = seconds > 0 ? static_cast<double>(bytes) / seconds : 0;
-    const std::string files = std::to_string(totals.files) + " files, ";
-    const std::string head = phase == Phase::Counting
-                                 ? "counting words in " + files
-                                 : "converting " + std::to_string(filesDone) + " of " + files;
-    return head + Size(static_cast<double>(std::min(bytes, totals.bytes))) + " of " +
-           Size(static_cast<double>(totals.bytes)) + ", " + Size(rate) + "/s";
+    const std::string files = std::to_string(totals.files);
+    const std::string done = Size(static_cast<double>(std::min(bytes, totals.bytes)));
+    const std::string all = Size(static_cast<double>(totals.bytes));
+    return phase == Phase::Counting
+               ? translation::Format("counting words in %1 files, %2 of %3, %4/s",
+                                     {files, done, all, Size(rate)})
+               : translation::Format("converting %1 of %2 files, %3 of %4, %5/s",
+                                     {std::to_string(filesDone), files, done, all, Size(rate)});
 }
 
 void ProgressLine::Account(Clock::time_point now) {

@@ -9,12 +9,18 @@
 #include <ostream>
 
 #include "cli/CommandLineArguments.h"
+#include "cli/TerminalText.h"
 #include "platform/DosNamespace.h"
+#include "platform/DosPathText.h"
 #include "platform/FileSystem.h"
+#include "platform/Translation.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using translation::Format;
+using translation::Tr;
 
 constexpr const char* kAllFiles = "*.*";
 
@@ -70,11 +76,15 @@ RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recurs
     RunPlan plan;
     if (operands.empty() || IsFolder(operands[0])) {
         if (operands.size() > 2)
-            throw UsageError("too many arguments: '" + operands[2] +
-                             "' (give FOLDER and PATTERN, or files alone)");
+            throw UsageError(
+                Format("too many arguments: '%1' (give FOLDER and PATTERN, or files"
+                       " alone)",
+                       {operands[2]}));
         const std::string pattern = operands.size() == 2 ? operands[1] : kAllFiles;
-        if (pattern.find_first_of("/\\") != std::string::npos)
-            throw UsageError("PATTERN is a file name or wildcard, not a path: '" + pattern + "'");
+        // A Shift-JIS name may hold the byte of a backslash inside a character.
+        if (pattern.find('/') != std::string::npos || HoldsBackslash(pattern))
+            throw UsageError(
+                Format("PATTERN is a file name or wildcard, not a path: '%1'", {pattern}));
         plan.AddFolder(operands.empty() ? "" : operands[0], pattern, recursion, dos, err);
         return plan;
     }
@@ -91,7 +101,8 @@ RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recurs
         return plan;
     }
     if (recursion == Recursion::On)
-        throw UsageError("--recursive takes a FOLDER, not the file '" + operands[0] + "'");
+        throw UsageError(
+            Format("--recursive takes a FOLDER, not the file '%1'", {TerminalText(operands[0])}));
     plan.AddFiles(operands, err);
     return plan;
 }
@@ -100,7 +111,8 @@ void RunPlan::AddFolder(const std::string& given, const std::string& pattern, Re
                         const DosNamespace& dos, std::ostream& err) {
     const std::string hostFolder = HostPath(given);
     if (hostFolder.empty()) {
-        err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+        err << "morvane: "
+            << Format("the working folder cannot be found: %1", {std::strerror(errno)}) << '\n';
         ++leftOut_;
         return;
     }
@@ -150,28 +162,38 @@ void RunPlan::AddFiles(const std::vector<std::string>& operands, std::ostream& e
     for (const std::string& given : operands) {
         struct stat info {};
         if (FileSystem::Current().Stat(given, info) != 0) {
-            err << "morvane: '" << given << "': " << std::strerror(errno) << '\n';
+            err << "morvane: '" << TerminalText(given) << "': " << std::strerror(errno) << '\n';
             ++leftOut_;
             continue;
         }
         if (S_ISDIR(info.st_mode))
-            throw UsageError("'" + given +
-                             "' is a folder: give it first, alone or with a PATTERN, or give "
-                             "files alone");
+            throw UsageError(
+                Format("'%1' is a folder: give it first, alone or with a PATTERN, or"
+                       " give files alone",
+                       {TerminalText(given)}));
         // The run lists only regular files: a pipe or a device would read as no match at all.
         if (!S_ISREG(info.st_mode)) {
-            err << "morvane: '" << given << "': not a regular file\n";
+            err << "morvane: '" << TerminalText(given) << "': " << Tr("not a regular file") << '\n';
             ++leftOut_;
             continue;
         }
         const fs::path path = given;
         const std::string hostFolder = HostPath(path.parent_path());
         if (hostFolder.empty()) {
-            err << "morvane: the working folder cannot be found: " << std::strerror(errno) << '\n';
+            err << "morvane: "
+                << Format("the working folder cannot be found: %1", {std::strerror(errno)}) << '\n';
             ++leftOut_;
             continue;
         }
         const std::string name = path.filename().string();
+        // No DOS path could name it: it is told, as a run tells such a file of its folder.
+        if (HoldsBackslash(name)) {
+            err << "morvane: " << TerminalText(given) << ": "
+                << Tr("the name holds a backslash, which a DOS name cannot") << Tr(" (skipped)")
+                << '\n';
+            ++leftOut_;
+            continue;
+        }
         runs_.push_back({hostFolder, name});
         inputs_.push_back(Child(hostFolder, name));
     }

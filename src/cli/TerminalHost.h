@@ -43,13 +43,17 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     void Beep() override;
     void ReportFile(const FileReport& report) override;
+    std::string ReasonWords(const std::error_code& code) const override;
+    std::string PathWords(const std::string& hostPath) const override;
     void PumpOneMessage() override {}
-    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
+                                           std::optional<NumberedBecause> notReplaced) override;
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override;
     const ListedInputs* OtherInputs() const override { return options_.otherInputs; }
 
 private:
-    // A DOS path as the host spells it; the DOS text itself when no drive holds it.
+    // A DOS path as the host spells it, as a terminal may show it; the DOS text itself when no
+    // drive holds it.
     std::string Shown(const std::string& dosPath) const;
 
     std::string folder_;

@@ -5,10 +5,14 @@
 
 #include "naming/ExistingOutputRules.h"
 #include "platform/AnsiText.h"
+#include "platform/Translation.h"
 #include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
+
+using translation::Format;
+using translation::Tr;
 
 char KeyOf(ExistingOutputChoice choice) {
     switch (choice) {
@@ -39,10 +43,13 @@ TerminalQuestion::TerminalQuestion(std::istream& answers, std::ostream& prompts,
                                    SettingsStore& store)
     : answers_(answers), prompts_(prompts), store_(store) {}
 
-std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& shownPath) {
-    prompts_ << "morvane: " << shownPath << " already exists.\n";
+std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& shownPath,
+                                                          const std::string& why, Offer offer) {
+    prompts_ << "morvane: " << Format("%1 already exists.", {shownPath}) << '\n';
+    if (!why.empty())
+        prompts_ << "morvane: " << why << ".\n";
     ExistingOutputAnswer answer;
-    const std::optional<ExistingOutputChoice> choice = AskChoice();
+    const std::optional<ExistingOutputChoice> choice = AskChoice(offer);
     if (!choice)
         return std::nullopt;
     answer.choice = *choice;
@@ -60,8 +67,8 @@ std::optional<ExistingOutputAnswer> TerminalQuestion::Ask(const std::string& sho
         askAgain = *confirmed ? AskAgain::No : AskAgain::Yes;
     }
     if (!ExistingOutputRules::StoreAnswer(store_, answer.choice, askAgain)) {
-        prompts_ << "morvane: " << store_.Path()
-                 << ": the answer could not be stored; it is asked again next time\n";
+        prompts_ << "morvane: " << store_.Path() << ": "
+                 << Tr("the answer could not be stored; it is asked again next time") << '\n';
     }
     return answer;
 }
@@ -76,35 +83,42 @@ std::optional<std::string> TerminalQuestion::ReadLine(const std::string& prompt)
     return line;
 }
 
-std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice() {
-    const ExistingOutputChoice opening =
+std::optional<ExistingOutputChoice> TerminalQuestion::AskChoice(Offer offer) {
+    const bool overwrite = offer == Offer::Everything;
+    ExistingOutputChoice opening =
         ExistingOutputRules::OpeningChoice(ExistingOutputRules::StoredMode(store_));
-    prompts_ << "  n  number the extension (.000 to .999)\n"
-                "  o  overwrite the file\n"
-                "  c  change the extension\n";
+    if (!overwrite && opening == ExistingOutputChoice::Overwrite)
+        opening = ExistingOutputChoice::FindFreeNumber;
+    prompts_ << "  n  " << Tr("number the extension (.000 to .999)") << '\n';
+    if (overwrite)
+        prompts_ << "  o  " << Tr("overwrite the file") << '\n';
+    prompts_ << "  c  " << Tr("change the extension") << '\n';
     for (;;) {
         const std::optional<std::string> line =
-            ReadLine(std::string("Answer [") + KeyOf(opening) + "]: ");
+            ReadLine(Format("Answer [%1]: ", {std::string(1, KeyOf(opening))}));
         if (!line)
             return std::nullopt;
         if (line->empty())
             return opening;
-        if (const std::optional<ExistingOutputChoice> choice = ChoiceOf(*line))
+        const std::optional<ExistingOutputChoice> choice = ChoiceOf(*line);
+        if (choice && (overwrite || *choice != ExistingOutputChoice::Overwrite))
             return choice;
-        prompts_ << "Please answer n, o or c.\n";
+        prompts_ << (overwrite ? Tr("Please answer n, o or c.") : Tr("Please answer n or c."))
+                 << '\n';
     }
 }
 
 std::optional<std::string> TerminalQuestion::AskExtension() {
     const std::string proposed = ExistingOutputRules::ProposedExtension(store_);
     for (;;) {
-        std::optional<std::string> line = ReadLine("Extension [" + proposed + "]: ");
+        std::optional<std::string> line = ReadLine(Format("Extension [%1]: ", {proposed}));
         if (!line)
             return std::nullopt;
         if (line->empty())
             return proposed;
         if (!ExistingOutputRules::IsForbiddenExtension(*line))
             return line;
+        // The dialog's own words, which are English already.
         prompts_ << '\a' << "morvane: " << strings::kForbiddenExtension << '\n';
     }
 }
@@ -112,7 +126,7 @@ std::optional<std::string> TerminalQuestion::AskExtension() {
 std::optional<bool> TerminalQuestion::AskDontAsk() {
     for (;;) {
         const std::optional<std::string> line =
-            ReadLine("Answer so from now on, without asking? [y/N]: ");
+            ReadLine(Tr("Answer so from now on, without asking? [y/N]: "));
         if (!line)
             return std::nullopt;
         const std::string key = AnsiUpper(*line);
@@ -120,6 +134,6 @@ std::optional<bool> TerminalQuestion::AskDontAsk() {
             return false;
         if (key == "Y" || key == "YES")
             return true;
-        prompts_ << "Please answer y or n.\n";
+        prompts_ << Tr("Please answer y or n.") << '\n';
     }
 }

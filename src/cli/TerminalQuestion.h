@@ -16,13 +16,18 @@ class TerminalQuestion {
 public:
     TerminalQuestion(std::istream& answers, std::ostream& prompts, SettingsStore& store);
 
-    // The answer about `shownPath` (the taken file as the host spells it); nothing when the
-    // answers ended before the question was settled.
-    std::optional<ExistingOutputAnswer> Ask(const std::string& shownPath);
+    // Which answers are offered: overwriting only where it would be done.
+    enum class Offer { Everything, NoOverwrite };
+
+    // The answer about `shownPath` (the taken file as the host spells it), told `why` it is
+    // not replaced when it is not ("X is an input of this run and is never replaced");
+    // nothing when the answers ended before the question was settled.
+    std::optional<ExistingOutputAnswer> Ask(const std::string& shownPath, const std::string& why,
+                                            Offer offer);
 
 private:
     std::optional<std::string> ReadLine(const std::string& prompt);
-    std::optional<ExistingOutputChoice> AskChoice();
+    std::optional<ExistingOutputChoice> AskChoice(Offer offer);
     std::optional<std::string> AskExtension();
     std::optional<bool> AskDontAsk();
 

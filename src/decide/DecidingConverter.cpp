@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "conversion/LineFilter.h"
 #include "pipeline/Chunk.h"
 #include "pipeline/ChunkCuts.h"
 #include "pipeline/PageChain.h"
@@ -13,11 +12,7 @@
 
 DecidingConverter::DecidingConverter(const ConversionOptions& options, const HyphenDecider& decider,
                                      DecisionRows* rows, const HyphenForms& forms)
-    : options_(options),
-      decider_(decider),
-      forms_(forms),
-      rows_(rows),
-      scratch_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
+    : options_(options), decider_(decider), forms_(forms), rows_(rows) {}
 
 DecidingConverter::~DecidingConverter() = default;
 
@@ -71,10 +66,10 @@ void DecidingConverter::Take(const Chunk& chunk, std::size_t slot, TextWriter* o
         Write(output, result.chainOutput.data(), result.chainOutput.size());
         const PageChain& chain = *file_.chain;
         carries_.assign(chain.PassedOver(), Carry{{}, {}, {}, true});
-        const std::size_t lastRead =
-            LastReadStart(chunk.bytes.data(), chunk.bytes.size(), scratch_.get());
-        carries_.push_back(Carry{std::string(chunk.bytes.substr(lastRead)), result.lastDecision,
-                                 chain.FirstPage(), false});
+        const char* const lastRead =
+            LastReadStart(chunk.bytes.data(), chunk.bytes.data() + chunk.bytes.size());
+        carries_.push_back(Carry{std::string(lastRead, chunk.bytes.data() + chunk.bytes.size()),
+                                 result.lastDecision, chain.FirstPage(), false});
     }
     if (rows_ != nullptr) {
         for (DecisionRow& row : result.rows) {

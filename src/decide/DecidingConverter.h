@@ -97,5 +97,4 @@ private:
         std::uint64_t lineBase = 0;
     };
     FileState file_;
-    std::unique_ptr<char[]> scratch_;  // for the last read of a file, where it is taken
 };

@@ -13,6 +13,16 @@ HyphenDecider MakeDecider(const DecideSettings& settings, const ExceptionWordSet
     return HyphenDecider(words);
 }
 
+// The report's rows are kept beside it; a report handed back is kept in the system's temporary
+// folder.
+std::shared_ptr<DecisionReportWriter> MakeReport(const std::string& reportPath) {
+    if (reportPath == DecideSettings::kReportToCaller)
+        return std::make_shared<DecisionReportWriter>("");
+    const std::size_t slash = reportPath.rfind('/');
+    return std::make_shared<DecisionReportWriter>(
+        slash == std::string::npos ? "." : reportPath.substr(0, slash + 1));
+}
+
 }  // namespace
 
 bool DecidingRun::Wanted(const DecideSettings& settings, const HyphenForms& forms) {
@@ -31,7 +41,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
                       : nullptr),
       decider_(MakeDecider(settings, words, vocabulary_, dictionary_.get())),
       // Rows are made only for a report that is to be written.
-      converter_(options, decider_, settings.reportPath.empty() ? nullptr : &table_, forms),
+      report_(settings.reportPath.empty() ? nullptr : MakeReport(settings.reportPath)),
+      converter_(options, decider_, report_.get(), forms),
       acrossFiles_(settings.acrossFiles),
       pinned_(settings.decisions) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)

@@ -8,7 +8,7 @@
 
 #include "decide/DecideSettings.h"
 #include "decide/DecidingConverter.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/Vocabulary.h"
@@ -46,7 +46,8 @@ public:
     // The next file converted is not the one after the last.
     void BreakStream() { converter_.BreakStream(); }
 
-    const DecisionTable& Table() const { return table_; }
+    // The report, when the settings ask for one; null otherwise.
+    const std::shared_ptr<DecisionReportWriter>& Report() const { return report_; }
     // What became of the reviewed decisions, once the files are converted; nothing without
     // them.
     std::optional<PinnedDecisions::Outcome> Reviewed() const;
@@ -59,7 +60,7 @@ private:
     Vocabulary vocabulary_;
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
-    DecisionTable table_;
+    std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;
     const bool acrossFiles_;
     const std::shared_ptr<const PinnedDecisions> pinned_;

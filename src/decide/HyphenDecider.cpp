@@ -18,9 +18,6 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
-// How many of the folder's words must start with a half and a hyphen for a sure keep.
-constexpr std::uint32_t kFirstHalfSure = 2;
-
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -214,13 +211,13 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     const std::string right(RightPiece(site.rightToken));
     if (left.find('-') != std::string_view::npos)
         return {};
-    const std::uint32_t asFirstHalf = folder_->Count(std::string(left) + "-");
-    if (asFirstHalf == 0)
+    if (folder_->Count(std::string(left) + "-") == 0)
         return {};
+    // Never sure: prefixes such as "un-" and "pre-" start compounds of the folder and closed
+    // words alike.
     const bool rightIsWord =
         folder_->Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
-    return rightIsWord ? Decided(Action::Keep, "half", asFirstHalf >= kFirstHalfSure)
-                       : HyphenDecision{};
+    return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
@@ -235,15 +232,16 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     // "search-" / "est", "plenteous-" / "ness": an ending of words, no word of a compound.
     if (IsOneOf(WordCounts::Folded(right), kSuffixes))
         return Decided(Action::Join, "suffix", false);
+    // A left half of one piece that is no prefix English writes with a hyphen:
+    const bool plainLeft =
+        leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
     // far more often than the first half of a compound.
-    if (leftPiece.size() <= 2 && leftPiece.size() == site.end.stem.size() &&
-        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+    if (plainLeft && leftPiece.size() <= 2)
         return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
-    if (leftPiece.size() == site.end.stem.size() && IsCapitalised(leftPiece) &&
-        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower) &&
-        !IsOneOf(WordCounts::Folded(left), kPrefixes))
+    if (plainLeft && IsCapitalised(leftPiece) &&
+        std::all_of(rightPiece.begin(), rightPiece.end(), IsLower))
         return Decided(Action::Join, "name", false);
     return Decided(Action::Keep, "dictionary", false);
 }

@@ -30,9 +30,9 @@ std::size_t DropLeadingBlanks(char* line, std::size_t size) {
         return size;
     std::memmove(line, line + blanks, size - blanks + 1);
     size -= blanks;
-    const auto* space = static_cast<char*>(std::memchr(line, ' ', size));
+    auto* space = static_cast<char*>(std::memchr(line, ' ', size));
     if (formFeed && space != nullptr) {
-        char* rest = line + (space - line) + 1;
+        char* rest = space + 1;
         std::memmove(rest + 1, rest, static_cast<std::size_t>(line + size - rest) + 1);
         *rest = '\f';
         ++size;
@@ -166,7 +166,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     Part part = next(line_.get(), size, endsLine, mark, words, place, false);
     std::uint64_t lineNumber = 1;
     // The row whose result waits for the next line's output, where the joined word ends.
-    std::optional<DecisionTable::Row> open;
+    std::optional<DecisionRow> open;
     while (part != Part::None && (part != Part::After || open || taking)) {
         const std::string_view content = LineWords::Content(line_.get());
         const bool hyphenated = mark != Mark::Ordinary && !content.empty() && content.back() == '-';
@@ -199,7 +199,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         if (decision && (decision->action == Action::Keep || decision->action == Action::Leave))
             kept_.Add(site.end.word);
         const bool reported = report && decision && part == Part::Piece;
-        DecisionTable::Row row;
+        DecisionRow row;
         if (reported)
             row = {name,
                    lineNumber,

@@ -11,7 +11,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenFormFilter.h"
 #include "conversion/LineFilter.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionRows.h"
 #include "decide/HyphenDecision.h"
 #include "decide/PinnedFile.h"
 
@@ -51,8 +51,8 @@ public:
         std::unique_ptr<char[]> output;
         std::size_t outputSize = 0;
         std::size_t capacity = 0;
-        std::vector<DecisionTable::Row> rows;  // lines counted from 1 at the piece's start
-        std::uint64_t lineEnds = 0;            // line ends in the piece
+        std::vector<DecisionRow> rows;  // lines counted from 1 at the piece's start
+        std::uint64_t lineEnds = 0;     // line ends in the piece
         // With Piece::chain: whether the word joined at the end read on into the following
         // files, what it took of them up to the line end that closes it (disk line ends), and
         // the decision about the piece's last line, which the next file starts from.

@@ -6,11 +6,13 @@
 #include <memory>
 #include <system_error>
 
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "platform/FileRefusal.h"
 #include "platform/TextFile.h"
 
 namespace {
+
+using translation::Mark;
 
 using Action = HyphenDecision::Action;
 using Row = PinnedFile::Row;
@@ -84,10 +86,6 @@ std::optional<Action> ActionNamedInAnyCase(std::string_view name) {
     return HyphenDecision::ActionNamed(lower);
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // The columns' places, from the header's names.
 std::vector<int> SlotsOfColumns(LineFields& header, std::size_t columns) {
     std::vector<int> slotOf(columns, -1);
@@ -100,10 +98,11 @@ std::vector<int> SlotsOfColumns(LineFields& header, std::size_t columns) {
             ++column;
         if (column == columns) {
             throw PinnedDecisions::Malformed(
-                1, "this is no decision report: its first line names no column " +
-                       Quoted(kSlotNames[slot]) +
-                       " (a report's first line names file, line, "
-                       "decision, rule, sure, left, right and result)");
+                1,
+                Mark("this is no decision report: its first line names no column '%1' (a "
+                     "report's first line names file, line, decision, rule, sure, left, right "
+                     "and result)"),
+                {std::string(kSlotNames[slot])});
         }
         if (slotOf[column] < 0)
             slotOf[column] = static_cast<int>(slot);
@@ -122,32 +121,33 @@ std::size_t FieldsNeeded(const std::vector<int>& slotOf) {
 // A row of the file; false for a dash, which is no reviewer's choice.
 bool ReadRow(LineFields& fields, std::size_t needed, std::uint64_t at, Row& row) {
     if (fields.TooLong())
-        throw PinnedDecisions::Malformed(at, "a field is longer than " +
-                                                 std::to_string(PinnedDecisions::kMostFieldBytes) +
-                                                 " bytes");
+        throw PinnedDecisions::Malformed(at, Mark("a field is longer than %1 bytes"),
+                                         {std::to_string(PinnedDecisions::kMostFieldBytes)});
     if (fields.Columns() < needed) {
         throw PinnedDecisions::Malformed(
-            at, "the row has " + std::to_string(fields.Columns()) + " fields, fewer than the " +
-                    std::to_string(needed) +
-                    " that reach its file, line, decision, left and right");
+            at,
+            Mark("the row has %1 fields, fewer than the %2 that reach its file, line, decision, "
+                 "left and right"),
+            {std::to_string(fields.Columns()), std::to_string(needed)});
     }
     if (fields.Field(kFile).empty())
-        throw PinnedDecisions::Malformed(at, "the row names no file");
+        throw PinnedDecisions::Malformed(at, Mark("the row names no file"));
     const std::string_view line = Trimmed(fields.Field(kLine));
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), row.line);
     if (line.empty() || error != std::errc() || end != line.data() + line.size() || row.line == 0)
-        throw PinnedDecisions::Malformed(
-            at, "the line " + Quoted(fields.Field(kLine)) + " is no line number");
+        throw PinnedDecisions::Malformed(at, Mark("the line '%1' is no line number"),
+                                         {fields.Field(kLine)});
     const std::optional<Action> action = ActionNamedInAnyCase(Trimmed(fields.Field(kDecision)));
     if (action == Action::Dash)
         return false;
     if (!action) {
-        throw PinnedDecisions::Malformed(at, "the decision " + Quoted(fields.Field(kDecision)) +
-                                                 " is none of join, keep and leave");
+        throw PinnedDecisions::Malformed(at,
+                                         Mark("the decision '%1' is none of join, keep and leave"),
+                                         {fields.Field(kDecision)});
     }
     row.action = *action;
-    row.left = DecisionTable::Unescaped(fields.Field(kLeft));
-    row.right = DecisionTable::Unescaped(fields.Field(kRight));
+    row.left = DecisionReportWriter::Unescaped(fields.Field(kLeft));
+    row.right = DecisionReportWriter::Unescaped(fields.Field(kRight));
     row.sourceLine = at;
     return true;
 }
@@ -166,9 +166,9 @@ std::vector<Row> OnePerLine(const std::string& file, std::vector<Row> rows) {
                 continue;
             throw PinnedDecisions::Malformed(
                 std::max(earlier.sourceLine, row.sourceLine),
-                "the hyphen of " + file + ":" + std::to_string(row.line) +
-                    " is decided otherwise on line " +
-                    std::to_string(std::min(earlier.sourceLine, row.sourceLine)));
+                Mark("the hyphen of %1:%2 is decided otherwise on line %3"),
+                {file, std::to_string(row.line),
+                 std::to_string(std::min(earlier.sourceLine, row.sourceLine))});
         }
         kept.push_back(std::move(row));
     }
@@ -206,7 +206,7 @@ PinnedDecisions PinnedDecisions::Load(const std::string& hostPath) {
         }
         Row row;
         if (!fields.Empty() && ReadRow(fields, needed, at, row))
-            byFile[DecisionTable::Unescaped(fields.Field(kFile))].push_back(std::move(row));
+            byFile[DecisionReportWriter::Unescaped(fields.Field(kFile))].push_back(std::move(row));
     };
     const auto piece = std::make_unique<char[]>(kPiece);
     bool inLine = false;
@@ -229,7 +229,8 @@ PinnedDecisions PinnedDecisions::Load(const std::string& hostPath) {
     if (inLine)
         endLine();
     if (at == 0)
-        throw Malformed(1, "the file is empty; a decision report's first line names its columns");
+        throw Malformed(1, Mark("the file is empty; a decision report's first line names its "
+                                "columns"));
 
     PinnedDecisions decisions;
     for (auto& [file, rows] : byFile) {

@@ -11,6 +11,7 @@
 
 #include "conversion/LineFilter.h"
 #include "decide/PinnedFile.h"
+#include "platform/Translation.h"
 
 // A reviewed decision report read back to be applied: the table that a run writes with its
 // report (possibly edited in a spreadsheet, a row's decision changed to join, keep or leave),
@@ -20,15 +21,24 @@
 // a dash are left to the decider, which keeps every dash as it is.
 class PinnedDecisions {
 public:
-    // A row or header that cannot be read; names the line of the decisions file.
+    // A row or header that cannot be read; names the line of the decisions file. Its message
+    // is kept as written, with %1, %2, ... for its arguments, for the catalogue to translate;
+    // what() gives it in English.
     class Malformed : public std::runtime_error {
     public:
-        Malformed(std::uint64_t line, const std::string& what)
-            : std::runtime_error(what), line_(line) {}
+        Malformed(std::uint64_t line, const char* message, std::vector<std::string> arguments = {})
+            : std::runtime_error(translation::Filled(message, arguments)),
+              line_(line),
+              message_(message),
+              arguments_(std::move(arguments)) {}
         std::uint64_t Line() const { return line_; }
+        const char* Message() const { return message_; }
+        const std::vector<std::string>& Arguments() const { return arguments_; }
 
     private:
         std::uint64_t line_;
+        const char* message_;
+        std::vector<std::string> arguments_;
     };
 
     // A field longer than this makes its row malformed: a report's word is at most a read of

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/PinnedFile.h"
 
@@ -10,7 +10,7 @@ ReportReview::ReportReview(DecisionReport report)
     : report_(std::move(report)), choices_(report_.RowCount(), kUnanswered) {}
 
 std::string ReportReview::File(std::size_t row) const {
-    return DecisionTable::Unescaped(report_.RawField(row, kFile));
+    return DecisionReportWriter::Unescaped(report_.RawField(row, kFile));
 }
 
 std::uint64_t ReportReview::Line(std::size_t row) const {
@@ -21,11 +21,11 @@ std::uint64_t ReportReview::Line(std::size_t row) const {
 }
 
 std::string ReportReview::Left(std::size_t row) const {
-    return DecisionTable::Unescaped(report_.RawField(row, kLeft));
+    return DecisionReportWriter::Unescaped(report_.RawField(row, kLeft));
 }
 
 std::string ReportReview::Right(std::size_t row) const {
-    return DecisionTable::Unescaped(report_.RawField(row, kRight));
+    return DecisionReportWriter::Unescaped(report_.RawField(row, kRight));
 }
 
 ReportReview::Action ReportReview::Decision(std::size_t row) const {
@@ -97,7 +97,7 @@ std::string ReportReview::Result(std::string_view left, std::string_view right, 
 }
 
 std::string ReportReview::DecisionsText() const {
-    std::string text = std::string(DecisionTable::kHeader) + "\n";
+    std::string text = std::string(DecisionReportWriter::kHeader) + "\n";
     for (std::size_t row = 0; row < RowCount(); ++row) {
         if (!Reviewed(row) || !Choosable(row))
             continue;
@@ -114,7 +114,7 @@ std::string ReportReview::DecisionsText() const {
         text += '\t';
         text += report_.RawField(row, kRight);
         text += '\t';
-        DecisionTable::AppendEscaped(text, Result(Left(row), Right(row), action));
+        DecisionReportWriter::AppendEscaped(text, Result(Left(row), Right(row), action));
         text += '\n';
     }
     return text;

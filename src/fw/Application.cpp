@@ -119,7 +119,8 @@ int Application::ExitInstance() {
 }
 
 bool Application::HasPreviousInstance(const std::string& programName) {
-    instanceLock_ = std::make_unique<InstanceLock>(InstanceLock::DefaultPath(programName));
+    instanceLock_ =
+        std::make_unique<InstanceLock>(InstanceLock::DefaultPath(programName, paths_.windowsDir));
     return !instanceLock_->Acquired();
 }
 

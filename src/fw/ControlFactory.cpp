@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@ namespace fw {
 namespace {
 
 constexpr int kIconPixels = 32;
+constexpr const char* kTabStopProperty = "fwTabStop";
 
 bool Has(const res::ControlTemplate& item, unsigned style) {
     return (item.style & style) != 0;
@@ -60,6 +62,75 @@ TableView* MakeTableView(const res::ControlTemplate& item, QWidget* parent,
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
+}
+
+// The radio buttons of a window that are tab stops, in template order.
+QList<QRadioButton*> TabStopRadios(QWidget* window) {
+    QList<QRadioButton*> radios;
+    for (QRadioButton* radio : window->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (radio->property(kTabStopProperty).toBool())
+            radios.append(radio);
+    }
+    return radios;
+}
+
+// The radio buttons of a window are one tab stop, as on the original platform: Tab lands on
+// the checked one (the first while none is); the others take the focus by mouse or by arrow.
+void TabToTheChecked(QWidget* window) {
+    const QList<QRadioButton*> radios = TabStopRadios(window);
+    if (radios.isEmpty())
+        return;
+    QRadioButton* stop = radios.constFirst();
+    for (QRadioButton* radio : radios) {
+        if (radio->isChecked())
+            stop = radio;
+    }
+    for (QRadioButton* radio : radios)
+        radio->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// An arrow key on a radio button moves to the next enabled one, or the one before, and
+// checks it, as a click would.
+class RadioArrows final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != 0)
+            return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            step = 1;
+        else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            step = -1;
+        auto* radio = static_cast<QRadioButton*>(watched);
+        const QList<QRadioButton*> radios = TabStopRadios(radio->parentWidget());
+        const qsizetype at = radios.indexOf(radio);
+        if (step == 0 || at < 0)
+            return false;
+        for (qsizetype i = 1; i < radios.size(); ++i) {
+            QRadioButton* next = radios[(at + step * i + radios.size() * i) % radios.size()];
+            if (next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+void HandleArrows(QRadioButton* radio, QWidget* window) {
+    constexpr const char* kName = "fwRadioArrows";
+    QObject* arrows = window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+    if (arrows == nullptr) {
+        arrows = new RadioArrows(window);
+        arrows->setObjectName(kName);
+    }
+    radio->installEventFilter(arrows);
 }
 
 QLabel* Icon(QWidget* parent) {
@@ -123,6 +194,11 @@ std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item)
         case res::ControlKind::AutoRadioButton: {
             auto* radio = new QRadioButton(ToQt(item.text), &parent_);
             radio->setFocusPolicy(FocusPolicy(item));
+            radio->setProperty(kTabStopProperty, Has(item, res::kTabStop));
+            QWidget* window = &parent_;
+            QObject::connect(radio, &QRadioButton::toggled, [window] { TabToTheChecked(window); });
+            TabToTheChecked(window);
+            HandleArrows(radio, window);
             QObject::connect(radio, &QRadioButton::clicked,
                              [notify, id] { notify(id, Notify::Clicked); });
             return std::make_unique<CheckBox>(id, Place(radio, item));

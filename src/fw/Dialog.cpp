@@ -1,8 +1,11 @@
 #include "fw/Dialog.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <algorithm>
 #include <vector>
 
@@ -119,6 +122,57 @@ void Dialog::CenterOnScreen() {
     const QSize outer = widget->frameGeometry().size();
     MoveTo(area.left() + (area.width() - outer.width()) / 2,
            area.top() + (area.height() - outer.height()) / 2);
+}
+
+void Dialog::FitToTable(int tableId) {
+    QWidget* dialog = Widget();
+    auto* table = static_cast<QTableView*>(Item<Control>(tableId).Widget());
+    const QRect tableArea = table->geometry();
+    const int frame = 2 * table->frameWidth();
+    int wanted = frame + table->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        wanted += table->columnWidth(column);
+    const int rows = table->model()->rowCount();
+    const int rowsHeight = table->horizontalHeader()->sizeHint().height() + frame +
+                           rows * table->verticalHeader()->defaultSectionSize();
+
+    // The owner's size is the limit of the whole window, frame included.
+    const QWidget* owner = dialog->parentWidget();
+    const QSize outside = dialog->frameGeometry().size() - dialog->size();
+    const QSize limit = owner != nullptr ? owner->frameGeometry().size() - outside
+                                         : dialog->screen()->availableGeometry().size() - outside;
+    const QSize around = dialog->size() - tableArea.size();
+    const QSize most = limit - around;
+    int height = std::min(rowsHeight, most.height());
+    if (rowsHeight > height)
+        wanted += table->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(wanted, most.width());
+    // Columns cut off by the limit scroll sideways, and the scroll bar takes a row's room.
+    if (wanted > width)
+        height =
+            std::min(rowsHeight + table->horizontalScrollBar()->sizeHint().height(), most.height());
+    // Half the template's width leaves the controls above the table room for themselves.
+    const int dw = std::max(width, tableArea.width() / 2) - tableArea.width();
+    height = std::max(height,
+                      std::min(table->verticalHeader()->defaultSectionSize() * 3, most.height()));
+    const int dh = height - tableArea.height();
+    for (QObject* child : dialog->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget == table)
+            continue;
+        QRect area = widget->geometry();
+        // What stands under the table moves down with its foot.
+        if (area.top() >= tableArea.bottom())
+            area.translate(0, dh);
+        if (area.left() > tableArea.center().x()) {
+            area.translate(dw, 0);
+        } else {
+            area.setWidth(std::max(0, std::min(area.width(), area.width() + dw)));
+        }
+        widget->setGeometry(area);
+    }
+    table->setGeometry(tableArea.adjusted(0, 0, dw, dh));
+    dialog->setFixedSize(dialog->size() + QSize(dw, dh));
 }
 
 void Dialog::MessageBox(const std::string& text) {

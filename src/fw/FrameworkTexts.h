@@ -12,6 +12,8 @@ struct FrameworkTexts {
     std::string recentFilePlaceholder;  // the File pull-down's item while no file was opened
     std::string saveAsTitle;            // the caption of the save dialog
     std::string allFilesFilter;         // its one file type
+    std::string folderKind;             // its details' kind of a folder
+    std::string fileKind;               // and of a file, after the file's extension if any
     // A document that could not be saved or opened; %1 stands for the file's path.
     std::string fileNotFound;
     std::string saveAccessDenied;

@@ -21,7 +21,14 @@ public:
     // Whether the host path names one of the inputs, or one of the others.
     bool Contains(const std::string& hostPath) const;
 
+    // The run's report: its name counts as taken for every output, whether or not the report
+    // is there yet, and in any letter case, as DOS names compare.
+    void ReserveReport(const std::string& hostPath);
+    bool IsReport(const std::string& hostPath) const;
+
 private:
+    std::string reportFolder_;
+    std::string reportName_;
     std::set<std::string> paths_;
     std::set<std::pair<dev_t, ino_t>> files_;
     const ListedInputs* others_ = nullptr;

@@ -55,7 +55,8 @@ public:
     bool IsTaken(const std::string& candidate) const {
         struct stat info {};
         const std::string hostPath = dos_.ToHost(candidate);
-        return !hostPath.empty() && FileSystem::Current().Lstat(hostPath, info) == 0;
+        return !hostPath.empty() &&
+               (FileSystem::Current().Lstat(hostPath, info) == 0 || inputs_.IsReport(hostPath));
     }
     bool IsInput(const std::string& candidate) const {
         return inputs_.Contains(dos_.ToHost(candidate));
@@ -87,14 +88,23 @@ public:
         return {};
     }
 
-    // Overwrites a taken name, unless it is an input or no file.
-    OutputName Overwritten(const std::string& taken) const {
+    // Why a taken name may not be overwritten, if it may not.
+    std::optional<NumberedBecause> WhyNotReplaced(const std::string& taken) const {
         if (IsInput(taken))
-            return NumberedInstead(taken, NumberedBecause::ListedInput);
+            return NumberedBecause::ListedInput;
+        if (inputs_.IsReport(dos_.ToHost(taken)))
+            return NumberedBecause::RunReport;
         if (!HoldsFileOrLink(taken))
-            return NumberedInstead(taken, NumberedBecause::NotAFile);
+            return NumberedBecause::NotAFile;
         if (IsWriteProtected(taken))
-            return NumberedInstead(taken, NumberedBecause::WriteProtected);
+            return NumberedBecause::WriteProtected;
+        return std::nullopt;
+    }
+
+    // Overwrites a taken name, unless it is an input, no file or write-protected.
+    OutputName Overwritten(const std::string& taken) const {
+        if (const std::optional<NumberedBecause> reason = WhyNotReplaced(taken))
+            return NumberedInstead(taken, *reason);
         return {taken, true};
     }
 
@@ -113,7 +123,8 @@ private:
 
 OutputName Ask(const Candidates& candidates, NamingHost& host, std::string taken) {
     for (;;) {
-        const ExistingOutputAnswer answer = host.AskExistingOutput(taken);
+        const ExistingOutputAnswer answer =
+            host.AskExistingOutput(taken, candidates.WhyNotReplaced(taken));
         switch (answer.choice) {
             case ExistingOutputChoice::Overwrite:
                 return candidates.Overwritten(taken);

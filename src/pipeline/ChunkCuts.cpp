@@ -9,26 +9,33 @@ namespace {
 
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
-}  // namespace
-
-std::size_t CutAfterLastRead(const char* bytes, std::size_t size) {
-    if (const void* lf = ::memrchr(bytes, '\n', size))
-        return static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
-    if (size < kReadSize)
-        return 0;
-    return (size - 1) / (kReadSize - 1) * (kReadSize - 1);
+// A read ends after every LF: the reads of the text before `at` that matter start at the last
+// LF before it (or at `bytes`).
+const char* LineStart(const char* bytes, const char* at) {
+    const void* lf = ::memrchr(bytes, '\n', static_cast<std::size_t>(at - bytes));
+    return lf != nullptr ? static_cast<const char*>(lf) + 1 : bytes;
 }
 
-// The reads of the last line are counted from the line's start (or from bytes, where a read
-// starts).
-std::size_t LastReadStart(const char* bytes, std::size_t cut, char* scratch) {
-    const void* lf = ::memrchr(bytes, '\n', cut - 1);
-    const char* next = lf ? static_cast<const char*>(lf) + 1 : bytes;
-    const char* const end = bytes + cut;
+}  // namespace
+
+const char* LastReadEnd(const char* bytes, const char* limit, const char* end) {
+    const char* read = LineStart(bytes, limit);
+    if (read == limit)
+        return limit;
     for (;;) {
-        const char* const read = next;
-        TextReader::SplitRead(next, end, scratch, kReadSize);
-        if (next == end)
-            return static_cast<std::size_t>(read - bytes);
+        const char* const next = TextReader::ReadEnd(read, end, kReadSize);
+        if (next > limit || next == read)
+            return read;
+        read = next;
+    }
+}
+
+const char* LastReadStart(const char* bytes, const char* cut) {
+    const char* read = LineStart(bytes, cut - 1);
+    for (;;) {
+        const char* const next = TextReader::ReadEnd(read, cut, kReadSize);
+        if (next == cut)
+            return read;
+        read = next;
     }
 }

@@ -2,15 +2,14 @@
 
 #include <cstddef>
 
-// Where a file's raw bytes (CR LF on disk) can be cut into chunks that each begin where a line
-// read (TextReader::ReadLine with LineFilter::kReadSize) begins, so that a chunk converts on its
-// own as the same bytes would line by line.
+// Where a file's raw bytes (CR LF on disk) can be cut into chunks that each begin where a read
+// (TextReader::ReadLine with LineFilter::kReadSize) begins, so that a chunk converts on its own
+// as the same bytes would line by line. `bytes` is where a read begins; reads are counted from
+// there.
 
-// After the last LF, else (a line longer than the bytes, whose reads are then all of
-// kReadSize - 1 bytes) after the last whole read that a byte follows. 0 when there is no such
-// place yet.
-std::size_t CutAfterLastRead(const char* bytes, std::size_t size);
+// The last place in (bytes, limit] where a read ends; `bytes` when there is none. The bytes up
+// to `end` (at or past `limit`) may be looked at, so that a CR LF across `limit` is seen whole.
+const char* LastReadEnd(const char* bytes, const char* limit, const char* end);
 
-// Where the last read of bytes[0, cut) starts, `cut` being a place CutAfterLastRead gives or the
-// end of the file. `scratch` needs room for LineFilter::kReadSize bytes.
-std::size_t LastReadStart(const char* bytes, std::size_t cut, char* scratch);
+// Where the last read of [bytes, cut) starts, `cut` being where a read ends.
+const char* LastReadStart(const char* bytes, const char* cut);

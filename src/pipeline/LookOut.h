@@ -25,17 +25,27 @@ public:
 
     // After a change that waiters may wait for. The lock orders the change before a sleeper's
     // last look at it.
-    void Notify() {
+    void Notify() { Wake(Whom::All); }
+    // After a change that one waiter suffices for, such as one more task for any of them.
+    void NotifyOne() { Wake(Whom::One); }
+
+private:
+    enum class Whom { One, All };
+
+    void Wake(Whom whom) {
         bool asleep;
         {
             std::lock_guard lock(mutex_);
             asleep = sleepers_ > 0;
         }
-        if (asleep)
+        if (!asleep)
+            return;
+        if (whom == Whom::One)
+            wake_.notify_one();
+        else
             wake_.notify_all();
     }
 
-private:
     static constexpr std::chrono::microseconds kLookOut{20};
 
     static void Pause() {

@@ -17,15 +17,23 @@ class Pipeline {
 public:
     static constexpr std::size_t kChunkSize = 256 * 1024;
 
-    // Who takes the converted chunks when there is an output: the running thread, between its
-    // reads, or a thread of its own, so that reading, converting and writing overlap. Without
-    // an output the running thread takes them.
+    // Who takes the converted chunks of a file read in turn when there is an output: the
+    // running thread, between its reads, or a thread of its own, so that reading, converting
+    // and writing overlap. Without an output the running thread takes them.
     enum class Writing { Here, OwnThread };
+
+    // How a file's chunks after the first are read: in turn by the running thread, which
+    // hands them to the workers; or, where the file allows it, each by the worker that then
+    // converts it, at its place in the file, so that the copies out of the system's cache are
+    // the workers' too and the bytes are in the converting core's cache. Then the running
+    // thread takes the chunks.
+    enum class Reading { InTurn, AtPlaces };
 
     struct Shape {
         std::size_t chunkSize = kChunkSize;
         unsigned workers = 0;
         Writing writing = Writing::Here;
+        Reading reading = Reading::AtPlaces;
 
         // For this machine: on one core the running thread does everything; beyond that a
         // worker a core and a writing thread.

@@ -42,7 +42,7 @@ bool WorkerPool::Post(Task& task) {
             }
         }
     }
-    posted_.Notify();
+    posted_.NotifyOne();
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/DosPathText.h"
+
 bool IsShiftJisLead(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
@@ -48,14 +50,22 @@ char AnsiUpperChar(char c) {
 
 std::string AnsiUpper(std::string_view text) {
     std::string upper(text);
-    const bool shiftJis = !IsUtf8(text);
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        // The second byte of a double-byte character may look like a letter: it is no letter.
-        if (shiftJis && IsShiftJisLead(static_cast<unsigned char>(upper[i]))) {
-            ++i;
-            continue;
+    // Each component of a path is read on its own: a UTF-8 folder may hold a Shift-JIS name.
+    for (std::size_t start = 0; start <= upper.size();) {
+        std::size_t end = NextDosSeparator(upper, start);
+        if (end == std::string::npos)
+            end = upper.size();
+        const bool shiftJis = !IsUtf8(std::string_view(upper).substr(start, end - start));
+        for (std::size_t i = start; i < end; ++i) {
+            // The second byte of a double-byte character may look like a letter: it is no
+            // letter.
+            if (shiftJis && IsShiftJisLead(static_cast<unsigned char>(upper[i]))) {
+                ++i;
+                continue;
+            }
+            upper[i] = AnsiUpperChar(upper[i]);
         }
-        upper[i] = AnsiUpperChar(upper[i]);
+        start = end + 1;
     }
     return upper;
 }

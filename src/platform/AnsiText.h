@@ -7,7 +7,8 @@
 // case; every other byte, double-byte characters included, is left alone. Host names are
 // UTF-8, whose multi-byte characters hold no byte below 0x80; a text that is not valid UTF-8
 // is read as Shift-JIS, whose double-byte characters may end in a byte that looks like a
-// letter (the "e" of 0x83 0x65, テ), and that byte keeps its case.
+// letter (the "e" of 0x83 0x65, テ), and that byte keeps its case. AnsiUpper reads each
+// component of a DOS path on its own (DosPathText).
 
 std::string AnsiUpper(std::string_view text);
 // Whether the bytes form well-formed UTF-8: no stray continuation byte, no overlong form, no

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/AnsiText.h"
+#include "platform/DosPathText.h"
 #include "platform/FolderCache.h"
 
 namespace {
@@ -17,9 +18,13 @@ std::string JoinHost(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+bool Hidden(std::string_view name) {
+    return name.empty() || name[0] == '.';
+}
+
 // Names a listing may show: not hidden, and spelled so that folder + name leads back to them.
 bool Listable(std::string_view name) {
-    return !name.empty() && name[0] != '.' && name.find('\\') == std::string_view::npos;
+    return !Hidden(name) && !HoldsBackslash(name);
 }
 
 bool HasWildcard(std::string_view pattern) {
@@ -94,9 +99,25 @@ std::string DosNamespace::ToHost(const std::string& dosPath) const {
     std::string folder = *root;
     std::size_t start = 3;
     while (start <= dosPath.size()) {
-        std::size_t end = dosPath.find('\\', start);
+        std::size_t end = NextDosSeparator(dosPath, start);
         if (end == std::string::npos)
             end = dosPath.size();
+        // A name that reads as UTF-8 up to a backslash might be a Shift-JIS name that goes on
+        // past it: the folder tells, by the entry it holds.
+        if (end < dosPath.size() && (steps.empty() || steps.back().found) &&
+            !Find(folder, dosPath.substr(start, end - start))) {
+            for (std::size_t at = end;
+                 at < dosPath.size() && MayBeSecondByte(dosPath, start, at);) {
+                std::size_t next = dosPath.find('\\', at + 1);
+                if (next == std::string::npos)
+                    next = dosPath.size();
+                if (Find(folder, dosPath.substr(start, next - start))) {
+                    end = next;
+                    break;
+                }
+                at = next;
+            }
+        }
         const std::string component = dosPath.substr(start, end - start);
         start = end + 1;
         if (!Spellable(component))
@@ -157,9 +178,10 @@ std::vector<std::string> DosNamespace::ListDrives() const {
 }
 
 std::optional<DosNamespace::Listing> DosNamespace::SplitListing(const std::string& listing) const {
-    const std::size_t lastSlash = listing.rfind('\\');
-    if (lastSlash == std::string::npos || lastSlash < 2)
+    const std::vector<std::size_t> separators = DosSeparators(listing);
+    if (separators.empty() || separators.back() < 2)
         return std::nullopt;
+    const std::size_t lastSlash = separators.back();
     const std::string folderPart = listing.substr(0, lastSlash + 1);
     std::string pattern = listing.substr(lastSlash + 1);
     if (!Spellable(pattern))
@@ -204,13 +226,15 @@ std::optional<DosNamespace::Listed> DosNamespace::ListRunFiles(const std::string
     const auto split = SplitListing(listing);
     if (!split)
         return Listed{};
-    std::optional<std::vector<std::string>> files = Files(*split);
+    std::vector<std::string> unspellable;
+    std::optional<std::vector<std::string>> files = Files(*split, &unspellable);
     if (!files)
         return std::nullopt;
-    return Listed{split->hostFolder, std::move(*files)};
+    return Listed{split->hostFolder, std::move(*files), std::move(unspellable)};
 }
 
-std::optional<std::vector<std::string>> DosNamespace::Files(const Listing& listing) const {
+std::optional<std::vector<std::string>> DosNamespace::Files(
+    const Listing& listing, std::vector<std::string>* unspellable) const {
     std::vector<std::string> files;
     if (!HasWildcard(listing.pattern)) {
         if (!Listable(listing.pattern))
@@ -232,9 +256,13 @@ std::optional<std::vector<std::string>> DosNamespace::Files(const Listing& listi
         return std::nullopt;
     }
     for (const auto& entry : *entries) {
-        if (entry.kind == EntryKind::File && Listable(entry.name) &&
-            WildcardMatch(listing.pattern, entry.name)) {
+        if (entry.kind != EntryKind::File || Hidden(entry.name) ||
+            !WildcardMatch(listing.pattern, entry.name))
+            continue;
+        if (Listable(entry.name)) {
             files.push_back(entry.name);
+        } else if (unspellable != nullptr) {
+            unspellable->push_back(entry.name);
         }
     }
     return files;

@@ -21,7 +21,9 @@ class FolderCache;
 //
 // Names that a DOS path cannot spell are kept out: a path with a slash or a NUL byte in a
 // component resolves to nothing (a slash would reach past the drive's folder), and host
-// entries whose names hold a backslash are never listed.
+// entries whose names hold a backslash character are never listed (a run is told of them).
+// Components that are not valid UTF-8 are read as Shift-JIS, whose second bytes may equal a
+// backslash without being one (DosPathText).
 class DosNamespace {
 public:
     explicit DosNamespace(DriveMap drives);
@@ -58,6 +60,8 @@ public:
     struct Listed {
         std::string hostFolder;
         std::vector<std::string> names;
+        // Files that match but whose names hold a backslash character: no DOS path names them.
+        std::vector<std::string> unspellable;
     };
     std::optional<Listed> ListRunFiles(const std::string& listing) const;
 
@@ -70,7 +74,9 @@ private:
     // The existing host folder and the last component of a listing.
     std::optional<Listing> SplitListing(const std::string& listing) const;
     // The matching files of a split listing; nothing when its folder cannot be read.
-    std::optional<std::vector<std::string>> Files(const Listing& listing) const;
+    // Names that match but cannot be listed go to `unspellable` when it is given.
+    std::optional<std::vector<std::string>> Files(
+        const Listing& listing, std::vector<std::string>* unspellable = nullptr) const;
     // The entry of `folder` that `name` resolves to, if any.
     std::optional<std::string> Find(const std::string& hostFolder, const std::string& name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/FileRefusal.h"
 
+#include "platform/Translation.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -10,11 +11,12 @@ public:
     std::string message(int value) const override {
         switch (static_cast<FileRefusal>(value)) {
             case FileRefusal::NotRegularFile:
-                return "not a regular file";
+                return translation::Tr("not a regular file");
             case FileRefusal::TooLarge:
-                return "larger than " + std::to_string(kMaxWholeFile >> 20) + " MiB";
+                return translation::Format("larger than %1 MiB",
+                                           {std::to_string(kMaxWholeFile >> 20)});
         }
-        return "refused";
+        return translation::Tr("refused");
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,10 @@ int FileSystem::Open(const std::string& path, int flags, mode_t mode) {
 
 ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) {
     return ::read(fd, buffer, size);
+}
+
+ssize_t FileSystem::Pread(int fd, void* buffer, std::size_t size, off_t offset) {
+    return ::pread(fd, buffer, size, offset);
 }
 
 ssize_t FileSystem::Write(int fd, const void* bytes, std::size_t size) {
@@ -79,6 +84,24 @@ int FileSystem::Rename(const std::string& from, const std::string& to) {
 
 int FileSystem::Unlink(const std::string& path) {
     return ::unlink(path.c_str());
+}
+
+int FileSystem::OpenUnnamed(const std::string& folder, const std::string&, mode_t mode) {
+    // The file is named through /proc, which must be there to name it.
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int fd = Open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A kernel without O_TMPFILE takes it for O_DIRECTORY and refuses to write a folder.
+    if (fd < 0 && (errno == EISDIR || errno == EINVAL))
+        errno = EOPNOTSUPP;
+    return fd;
+}
+
+int FileSystem::LinkNoReplace(int fd, const std::string& to) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 FileSystem& FileSystem::Current() {

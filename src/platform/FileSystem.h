@@ -15,6 +15,7 @@ public:
 
     virtual int Open(const std::string& path, int flags, mode_t mode);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
+    virtual ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset);
     virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
     virtual int Fsync(int fd);
     virtual int Close(int fd);
@@ -26,6 +27,13 @@ public:
     // Gives `to` the file `from`, replacing the entry of that name (never a link's target).
     virtual int Rename(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
+    // A new file without a name in `folder` (O_TMPFILE), open for writing, for a file to be
+    // called `forName` once complete; it vanishes when closed before LinkNoReplace names it.
+    // -1 with EOPNOTSUPP where the file system or the kernel gives no such files.
+    virtual int OpenUnnamed(const std::string& folder, const std::string& forName, mode_t mode);
+    // Gives the file open as `fd` the name `to`, but only while no entry of that name exists
+    // (EEXIST else).
+    virtual int LinkNoReplace(int fd, const std::string& to);
 
     // The file system in use: the host's own, unless a test has put another in its place.
     static FileSystem& Current();

@@ -15,16 +15,21 @@ std::string Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// A folder itself (not a link), owned by the user, that no one else may enter.
-bool IsPrivateFolder(const std::string& folder) {
+// A folder itself (not a link), owned by the user, whose `forbidden` permission bits are off.
+bool IsOwnFolder(const std::string& folder, mode_t forbidden) {
     struct stat info {};
     return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+           info.st_uid == ::geteuid() && (info.st_mode & forbidden) == 0;
+}
+
+// No one else may enter it.
+bool IsPrivateFolder(const std::string& folder) {
+    return IsOwnFolder(folder, 077);
 }
 
 }  // namespace
 
-std::string InstanceLock::DefaultPath(const std::string& name) {
+std::string InstanceLock::DefaultPath(const std::string& name, const std::string& ownFolder) {
     if (const std::string runtime = Environment("XDG_RUNTIME_DIR");
         runtime.starts_with('/') && IsPrivateFolder(runtime))
         return runtime + "/" + name + ".lock";
@@ -33,7 +38,13 @@ std::string InstanceLock::DefaultPath(const std::string& name) {
         temp = "/tmp";
     const std::string folder = temp + "/" + name + "-" + std::to_string(::geteuid());
     ::mkdir(folder.c_str(), 0700);
-    return IsPrivateFolder(folder) ? folder + "/" + name + ".lock" : std::string();
+    if (IsPrivateFolder(folder))
+        return folder + "/" + name + ".lock";
+    // Others may read this one, but only its owner can make or hold a lock file in it.
+    if (!ownFolder.starts_with('/'))
+        return {};
+    ::mkdir(ownFolder.c_str(), 0700);
+    return IsOwnFolder(ownFolder, 022) ? ownFolder + "/" + name + ".lock" : std::string();
 }
 
 InstanceLock::InstanceLock(const std::string& lockPath) {

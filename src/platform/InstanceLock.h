@@ -10,8 +10,10 @@ public:
     // it is such a folder, else "<name>-<uid>" in the temporary folder ($TMPDIR, else /tmp),
     // made private at the first start. A folder that another user owns, that others may
     // enter, or a link in its place, is never used: someone else could hold the lock there.
-    // Empty when no private folder can be had.
-    static std::string DefaultPath(const std::string& name);
+    // Then the lock lies in `ownFolder` (the settings folder, made 0700 if missing) as long as
+    // the user owns it and no one else may write in it, so that the rule still holds. Empty
+    // when no such folder can be had.
+    static std::string DefaultPath(const std::string& name, const std::string& ownFolder);
 
     explicit InstanceLock(const std::string& lockPath);
     InstanceLock(const InstanceLock&) = delete;

@@ -79,6 +79,12 @@ std::string ProgramPaths::HelpFile() const {
     return DataFolder() + Stem() + ".HLP";
 }
 
+std::string ProgramPaths::LocaleFolder() const {
+    return std::filesystem::path(Folder(programFile) + "../share/locale/")
+        .lexically_normal()
+        .string();
+}
+
 std::string ProgramPaths::DataFolder() const {
     // The program file is a resolved path, so ".." leaves the real bin folder.
     return std::filesystem::path(Folder(programFile) + "../share/morvane/")

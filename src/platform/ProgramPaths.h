@@ -23,6 +23,8 @@ struct ProgramPaths {
     // <prefix>/bin/, stem + ".lst" and stem + ".HLP".
     std::string DefaultWordListFile() const;
     std::string HelpFile() const;
+    // The message catalogues beside the program's folder: <prefix>/share/locale/.
+    std::string LocaleFolder() const;
 
 private:
     std::string DataFolder() const;

@@ -68,6 +68,7 @@ bool TextReader::Open(const std::string& hostPath) {
         return false;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     Attach(fd, hostPath);
+    adopted_ = false;
     return true;
 }
 
@@ -76,6 +77,23 @@ void TextReader::Adopt(int fd, std::string name) {
     if (FileSystem::Current().Fstat(fd, info_) != 0)
         info_ = {};
     Attach(fd, std::move(name));
+    adopted_ = true;
+}
+
+std::size_t TextReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t n) const {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = FileSystem::Current().Pread(fd_, buffer + done, n - done,
+                                                        static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowIoError(errno, "reading", path_);
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 
 void TextReader::Attach(int fd, std::string name) {

@@ -52,6 +52,13 @@ public:
     // taking it.
     static const char* ReadEnd(const char* bytes, const char* end, std::size_t n);
 
+    // Whether ReadAt can read the file: one opened by Open, not a descriptor taken over.
+    bool CanReadAt() const { return fd_ >= 0 && !adopted_; }
+    // Reads up to `n` raw bytes at `offset` from the file's start, whatever has been read
+    // before, as they are on disk: a Ctrl-Z does not stop it. Fewer only at the file's end.
+    // Threads may read at once. Throws std::system_error naming the file on a read error.
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t n) const;
+
     // Whether the end (of the bytes, or a Ctrl-Z) has been reached.
     bool AtEnd() const { return ended_; }
 
@@ -78,6 +85,7 @@ private:
     std::size_t len_ = 0;
     bool sawCtrlZ_ = false;
     bool ended_ = false;
+    bool adopted_ = false;
 };
 
 class TextWriter {

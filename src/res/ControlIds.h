@@ -46,6 +46,7 @@ inline constexpr int kDictionary = 143;
 inline constexpr int kNoDictionary = 144;
 inline constexpr int kReport = 145;
 inline constexpr int kDictionaryLabel = 146;
+inline constexpr int kDictionaryExample = 147;
 }  // namespace decide
 
 namespace decision_report {

@@ -43,18 +43,18 @@ const MenuTemplate& MainMenu() {
                   Command(57637, Keys("貼り付け", 'P', "ﾊ") + "\tCtrl+V"),
               }),
         Command(kIdOptionsCommand, "ｵﾌﾟｼｮﾝ指定"),
-        Popup(Keys("ﾍﾙﾌﾟ", 'H', "ﾍ"),
-              {
-                  Command(57666, "目次\tF1"),
-                  Separator(),
-                  Command(kIdAppAbout, Keys("ﾊﾞｰｼﾞｮﾝ情報", 'A', "ﾊ") + "..."),
-              }),
-        // The opt-in hyphen decisions, after everything else.
+        // The opt-in hyphen decisions, after the specified menus and before Help, which comes last.
         Popup(Keys("ﾊｲﾌﾝ判定", 'D', "ﾊ"),
               {
                   Command(kIdDecideCommand, Keys("判定のしかた", 'M', "ｼ") + "..."),
                   Command(kIdDecisionReportCommand, Keys("前回のﾚﾎﾟｰﾄ", 'R', "ﾚ") + "..."),
                   Command(kIdLearnedWordsCommand, Keys("単語の提案", 'W', "ﾀ") + "..."),
+              }),
+        Popup(Keys("ﾍﾙﾌﾟ", 'H', "ﾍ"),
+              {
+                  Command(57666, "目次\tF1"),
+                  Separator(),
+                  Command(kIdAppAbout, Keys("ﾊﾞｰｼﾞｮﾝ情報", 'A', "ﾊ") + "..."),
               }),
     };
     return menu;

@@ -9,6 +9,9 @@ inline constexpr const char* kDocumentName = "Morvan";
 inline constexpr const char* kDocumentTypeName = "MORVAN ﾄﾞｷｭﾒﾝﾄ";
 inline constexpr const char* kAllFilesFilter = "すべてのﾌｧｲﾙ (*.*)";
 inline constexpr const char* kSaveAsTitle = "名前を付けて保存";
+// The save dialog's kinds of entries in its details.
+inline constexpr const char* kFolderKind = "ﾌｫﾙﾀﾞ";
+inline constexpr const char* kFileKind = "ﾌｧｲﾙ";
 inline constexpr const char* kRecentFilePlaceholder = "以前開いたファイル";
 inline constexpr const char* kVersionText = "Morvane for Win16 ver.1.01";
 
@@ -59,21 +62,56 @@ inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先�
 inline constexpr const char* kReportSummary =
     "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 
-// The review of the last report: its columns, the values it shows, and what it says.
-inline constexpr const char* kColumnDecision = "判定";
-inline constexpr const char* kColumnReviewed = "見直し";
-inline constexpr const char* kColumnSure = "自信";
-inline constexpr const char* kColumnRule = "ﾙｰﾙ";
-inline constexpr const char* kColumnOutput = "出力のようす";
-inline constexpr const char* kColumnFile = "ﾌｧｲﾙ";
-inline constexpr const char* kColumnLine = "行";
-inline constexpr const char* kJoin = "ﾊｲﾌﾝを消す";
+// The report window's words for the report file's column names and for the values of its
+// decision, rule and sure columns, in the file's order; a value not listed is shown as the file
+// has it.
+struct ReportWord {
+    const char* inFile;
+    const char* shown;
+};
+inline constexpr ReportWord kReportColumns[] = {
+    {"file", "ﾌｧｲﾙ"}, {"line", "行"},         {"decision", "判定"},      {"rule", "決め手"},
+    {"sure", "自信"}, {"left", "行末の単語"}, {"right", "次の行の単語"}, {"result", "結果"},
+};
+inline constexpr const char* kJoin = "つなげる";
 inline constexpr const char* kKeep = "ﾊｲﾌﾝを残す";
-inline constexpr const char* kLeave = "改行のまま";
+inline constexpr const char* kLeave = "そのまま";
 inline constexpr const char* kDash = "ﾀﾞｯｼｭ";
-inline constexpr const char* kReviewedMark = "済";
+inline constexpr ReportWord kReportDecisions[] = {
+    {"join", kJoin},
+    {"keep", kKeep},
+    {"dash", kDash},
+    {"leave", kLeave},
+};
+inline constexpr ReportWord kReportRules[] = {
+    {"list", "単語ﾘｽﾄ"},
+    {"filter", "いつものﾙｰﾙ"},
+    {"dash", "ﾀﾞｯｼｭ"},
+    {"lone", "単語でない"},
+    {"end", "ﾌｧｲﾙや段落の終わり"},
+    {"document", "ﾌｧｲﾙの中の単語"},
+    {"folder", "ﾌｫﾙﾀﾞの中の単語"},
+    {"both", "ﾌｧｲﾙとﾌｫﾙﾀﾞで食い違い"},
+    {"dictionary", "ｽﾍﾟﾙ辞書"},
+    {"capital", "大文字"},
+    {"digit", "数字"},
+    {"compound", "複合語"},
+    {"pair", "ﾊｲﾌﾝが2つ"},
+    {"prefix", "接頭辞"},
+    {"suffix", "接尾辞"},
+    {"default", "決め手なし"},
+};
 inline constexpr const char* kSure = "あり";
 inline constexpr const char* kUnsure = "なし";
+inline constexpr ReportWord kReportSure[] = {
+    {"yes", kSure},
+    {"no", kUnsure},
+};
+
+// The review of the last report: the columns of its own, the values it shows, and what it says.
+inline constexpr const char* kColumnReviewed = "見直し";
+inline constexpr const char* kColumnOutput = "出力のようす";
+inline constexpr const char* kReviewedMark = "済";
 // Where the output's line breaks, and where the text goes on beyond what is shown.
 inline constexpr const char* kLineBreakMark = "↓";
 inline constexpr const char* kMoreText = "…";

@@ -14,16 +14,21 @@
 #include "decide/DecideSettings.h"
 #include "decide/DecidingRun.h"
 #include "decide/DecisionReportPath.h"
+#include "decide/DecisionReportWriter.h"
 #include "naming/ListedInputs.h"
 #include "naming/OutputNameResolver.h"
 #include "pipeline/FollowingInputs.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
+#include "platform/FileRefusal.h"
+#include "platform/IoError.h"
 #include "platform/StagedFile.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
+#include "run/ReportTarget.h"
 #include "run/RunConversion.h"
 #include "run/RunHost.h"
+#include "run/RunReason.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -31,12 +36,18 @@ namespace {
 // A name taken between its resolution and the rename is resolved again, a few times at most.
 constexpr int kPlaceAttempts = 10;
 
-// The system's words for an error met while opening an input or making an output. Opening
-// refuses anything but a regular file with EINVAL.
-std::string Reason(int error) {
+// The reason for an error met while opening an input or making an output. Opening refuses
+// anything but a regular file with EINVAL.
+std::error_code Reason(int error) {
     if (error == EINVAL)
-        return "not a regular file";
-    return std::strerror(error);
+        return FileRefusal::NotRegularFile;
+    return {error, std::generic_category()};
+}
+
+// A read or write error: about the file that failed, when the error names it.
+std::string FailedPath(const std::system_error& error, const std::string& otherwise) {
+    const auto* file = dynamic_cast<const FileError*>(&error);
+    return file != nullptr ? file->Path() : otherwise;
 }
 
 std::string FolderOf(const std::string& hostPath) {
@@ -98,10 +109,9 @@ public:
         if (!OpenInput(input))
             return report_;
         if (report_.outputPath.empty())
-            return Problem(FileOutcome::Stopped, report_.name, "no free output name");
+            return Problem(FileOutcome::Stopped, report_.name, RunReason::NoFreeName);
         if (report_.outputHostPath.empty())
-            return Problem(FileOutcome::Stopped, report_.outputPath,
-                           "no drive holds this output path, or it names no file");
+            return Problem(FileOutcome::Stopped, report_.outputPath, RunReason::NoDrive);
 
         StagedFile output;
         const std::string folder = FolderOf(report_.outputHostPath);
@@ -115,7 +125,8 @@ public:
             input.Close();
             output.Finish();
         } catch (const std::system_error& error) {
-            return Problem(FileOutcome::Failed, report_.outputHostPath, error.what());
+            return Problem(FileOutcome::Failed, FailedPath(error, report_.outputHostPath),
+                           error.code(), error.what());
         }
         return Place(output);
     }
@@ -127,7 +138,7 @@ private:
     bool OpenInput(TextReader& input) {
         report_.inputPath = run_.dos.ToHost(run_.host.Folder() + entry_);
         if (report_.inputPath.empty()) {
-            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, "no such file");
+            Problem(FileOutcome::Skipped, run_.host.Folder() + entry_, RunReason::NoSuchFile);
             return false;
         }
         if (!input.Open(report_.inputPath)) {
@@ -139,7 +150,6 @@ private:
 
     // Decides and reports, names no output and makes none.
     FileReport DryRun() {
-        run_.host.SetStatus(RunStatusText(report_.name, ""));
         TextReader input;
         if (!OpenInput(input))
             return report_;
@@ -148,7 +158,8 @@ private:
             run_.conversion->ConvertFile(input, nullptr, entry_, report_.inputPath, run_.host,
                                          following);
         } catch (const std::system_error& error) {
-            return Problem(FileOutcome::Failed, report_.inputPath, error.what());
+            return Problem(FileOutcome::Failed, FailedPath(error, report_.inputPath), error.code(),
+                           error.what());
         }
         return report_;
     }
@@ -174,14 +185,17 @@ private:
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
             if (report_.outputHostPath.empty())
-                return Problem(FileOutcome::Stopped, report_.outputPath, "no free output name");
+                return Problem(FileOutcome::Stopped, report_.outputPath, RunReason::NoFreeName);
         }
     }
 
-    FileReport Problem(FileOutcome outcome, std::string path, std::string reason) {
+    // `words`, when given, in place of the code's own.
+    FileReport Problem(FileOutcome outcome, std::string path, std::error_code code,
+                       std::string words = {}) {
         report_.outcome = outcome;
         report_.problemPath = std::move(path);
-        report_.reason = std::move(reason);
+        report_.code = code;
+        report_.reason = words.empty() ? code.message() : std::move(words);
         return report_;
     }
 
@@ -193,11 +207,13 @@ private:
 };
 
 // A problem of the run as a whole, before or beside its files.
-FileReport RunProblem(FileOutcome outcome, std::string path, std::string reason) {
+FileReport RunProblem(FileOutcome outcome, std::string path, std::error_code code,
+                      std::string words = {}) {
     FileReport problem;
     problem.outcome = outcome;
     problem.problemPath = std::move(path);
-    problem.reason = std::move(reason);
+    problem.code = code;
+    problem.reason = words.empty() ? code.message() : std::move(words);
     return problem;
 }
 
@@ -220,10 +236,18 @@ std::unique_ptr<RunConversion> StartConversion(const DecideSettings& decide,
     } catch (const std::system_error&) {
         throw;
     } catch (const std::runtime_error& error) {
-        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + error.what(),
+        // The window names the dictionary; the terminal tells the reason as well.
+        host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + decide.dictionary,
                          MessageIcon::None);
+        host.ReportFile(RunProblem(FileOutcome::Stopped, decide.dictionary, {}, error.what()));
         return nullptr;
     }
+}
+
+// Whether the run writes its decision report to a file.
+bool WritesReportFile(const DecideSettings& decide, const HyphenForms& forms) {
+    return DecidingRun::Wanted(decide, forms) && !decide.reportPath.empty() &&
+           decide.reportPath != DecideSettings::kReportToCaller;
 }
 
 // Hands the report back or writes it; false (with a message) when it could not be written. A
@@ -232,17 +256,19 @@ bool SaveReport(const DecidingRun& deciding, const std::string& path, const List
                 RunHost& host, RunSummary& summary) {
     if (path.empty())
         return true;
-    std::string text = deciding.Table().Text();
     if (path == DecideSettings::kReportToCaller) {
-        summary.report = std::move(text);
+        summary.report = deciding.Report();
         return true;
     }
     const std::error_code error = inputs.Contains(path)
                                       ? std::make_error_code(std::errc::file_exists)
-                                      : ReplaceEntryWith(path, text);
+                                      : ReplaceEntryWith(path, [&](TextWriter& output) {
+                                            deciding.Report()->WriteTo(output);
+                                        });
     if (!error)
         return true;
-    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + path + ": " + error.message(),
+    host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" + host.PathWords(path) + ": " +
+                         host.ReasonWords(error),
                      MessageIcon::None);
     return false;
 }
@@ -272,7 +298,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
     try {
         forms = HyphenForms::FromNames(decide.hyphens);
     } catch (const std::invalid_argument& unknown) {
-        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()),
+        host.ShowMessage(strings::kUnknownHyphenForm + std::string(unknown.what()) + "\n" +
+                             host.PathWords(store.Path()) + ": [Decide] Hyphens",
                          MessageIcon::None);
         host.ShowControls();
         summary.failed = true;
@@ -284,8 +311,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         // A folder that does not exist lists nothing; one that cannot be read ends the run.
         const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(listing);
         if (!listed) {
-            const FileReport problem =
-                RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()), std::strerror(errno));
+            const FileReport problem = RunProblem(FileOutcome::Stopped, dos.ToHost(host.Folder()),
+                                                  std::error_code(errno, std::generic_category()));
             host.ShowMessage(strings::kListFailed, MessageIcon::None);
             host.ReportFile(problem);
             summary.failed = true;
@@ -293,20 +320,46 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         std::vector<std::string> files = listed->names;
         std::stable_sort(files.begin(), files.end(), LessNoCase{});
-        summary.listed = static_cast<int>(files.size());
-        if (files.empty()) {
+        summary.listed = static_cast<int>(files.size() + listed->unspellable.size());
+        // A file whose name no DOS path can spell is skipped, and told.
+        for (const std::string& name : listed->unspellable) {
+            FileReport skipped =
+                RunProblem(FileOutcome::Skipped, HostPaths(listed->hostFolder, {name}).front(),
+                           RunReason::NotDosName);
+            skipped.name = name;
+            host.ReportFile(skipped);
+            summary.problems.push_back(std::move(skipped));
+            ++summary.skipped;
+        }
+        if (summary.listed == 0) {
             host.Beep();
             host.ShowMessage(strings::kNoFiles, MessageIcon::None);
         }
 
         const std::vector<std::string> inputPaths = HostPaths(listed->hostFolder, files);
-        const ListedInputs inputs(inputPaths, host.OtherInputs());
+        ListedInputs inputs(inputPaths, host.OtherInputs());
+        // The report's place is settled before any file: no output takes its name, and one it
+        // could not be written to stops the run here.
+        if (WritesReportFile(decide, forms)) {
+            if (const std::error_code refused = CheckReportTarget(decide.reportPath, inputs)) {
+                host.ShowMessage(std::string(strings::kReportNotWritten) + "\n" +
+                                     host.PathWords(decide.reportPath) + ": " +
+                                     host.ReasonWords(refused),
+                                 MessageIcon::None);
+                host.ShowControls();
+                summary.failed = true;
+                return summary;
+            }
+            inputs.ReserveReport(decide.reportPath);
+        }
         const ConversionOptions options = ConversionOptions::Read(store);
         const std::unique_ptr<RunConversion> conversion =
             StartConversion(decide, options, inputPaths, forms, host);
+        // Nothing is converted, so the status line does not say that the work is done.
         if (!conversion) {
+            host.ShowControls();
             summary.failed = true;
-            files.clear();
+            return summary;
         }
         const RunContext run{host, store, dos, inputs, conversion.get(), files, decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
@@ -338,7 +391,8 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
             summary.pagesApart = deciding->LooksLikePagesApart();
         }
     } catch (const std::system_error& error) {
-        FileReport problem = RunProblem(FileOutcome::Failed, wordListHostPath, error.what());
+        FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),
+                                        error.code(), error.what());
         host.ReportFile(problem);
         summary.problems.push_back(std::move(problem));
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);

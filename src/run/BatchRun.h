@@ -9,6 +9,7 @@
 #include "run/FileReport.h"
 
 struct DecideSettings;
+class DecisionReportWriter;
 class DosNamespace;
 class RunHost;
 class SettingsStore;
@@ -26,7 +27,7 @@ struct RunSummary {
 
     int NotConverted() const { return listed - converted; }
     // The decision report, when the settings ask for it to be handed back rather than written.
-    std::string report;
+    std::shared_ptr<DecisionReportWriter> report;
     // What became of the reviewed decisions that the run was given.
     std::optional<PinnedDecisions::Outcome> reviewed;
     // The vocabulary mode read files of which most end in a split word, without joins across

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 // How one file of a run went.
 enum class FileOutcome {
@@ -17,5 +18,9 @@ struct FileReport {
     std::string outputHostPath;
     FileOutcome outcome = FileOutcome::Converted;
     std::string problemPath;  // the host path the reason is about (input, output or folder)
-    std::string reason;       // the system's words for what went wrong; empty when converted
+    // What went wrong, for each face to word: the system's error or a RunReason (and for a
+    // failed file the error of the operation that failed); empty when converted.
+    std::error_code code;
+    // The same in English words, as the system's error text gives them.
+    std::string reason;
 };

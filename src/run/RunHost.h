@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "naming/NamingHost.h"
 #include "pipeline/ChunkPump.h"
@@ -26,6 +27,11 @@ public:
 
     // How one listed file went, once it is settled.
     virtual void ReportFile(const FileReport& report) = 0;
+
+    // The host's words for a reason and for a host path, in the messages the run puts
+    // together: the terminal's English and host paths, the window's Japanese and DOS paths.
+    virtual std::string ReasonWords(const std::error_code& code) const = 0;
+    virtual std::string PathWords(const std::string& hostPath) const = 0;
 
     // Inputs of the same command beyond this run's own, which it must not replace either: the
     // command line's other runs. None in the window.

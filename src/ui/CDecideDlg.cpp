@@ -31,6 +31,7 @@ CDecideDlg::CDecideDlg() : Mapped(res::DecideTemplate()) {}
 
 void CDecideDlg::DoDataExchange(fw::DataExchange& dx) {
     dx.Control(ids::kDictionaryLabel, m_pDictionaryLabel);
+    dx.Control(ids::kDictionaryExample, m_pDictionaryExample);
     dx.Control(ids::kDictionary, m_pDictionary);
     dx.Control(ids::kNoDictionary, m_pNoDictionary);
     dx.Control(ids::kReport, m_pReport);
@@ -60,6 +61,7 @@ void CDecideDlg::EnableDictionary() {
     m_pNoDictionary->EnableWindow(EnableIf(vocabulary));
     m_pDictionary->EnableWindow(EnableIf(vocabulary && m_bNoDictionary == 0));
     m_pDictionaryLabel->EnableWindow(EnableIf(vocabulary && m_bNoDictionary == 0));
+    m_pDictionaryExample->EnableWindow(EnableIf(vocabulary && m_bNoDictionary == 0));
 }
 
 void CDecideDlg::OnOK() {

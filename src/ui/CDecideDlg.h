@@ -32,7 +32,9 @@ private:
     int m_bNoDictionary = 0;
     std::string m_strReport;
 
+    // The box's label and its example grey with it.
     fw::Static* m_pDictionaryLabel = nullptr;
+    fw::Static* m_pDictionaryExample = nullptr;
     fw::Edit* m_pDictionary = nullptr;
     fw::CheckBox* m_pNoDictionary = nullptr;
     fw::Edit* m_pReport = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "settings/SettingsStore.h"
 #include "ui/CMorvaneView.h"
 #include "ui/FilledText.h"
+#include "ui/ReasonText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -34,28 +37,6 @@ constexpr int kOutputs[] = {ids::kJoinOutput, ids::kKeepOutput, ids::kLeaveOutpu
 constexpr int kMarks[] = {ids::kJoinMark, ids::kKeepMark, ids::kLeaveMark};
 
 enum Column { kDecision, kReviewed, kSure, kRule, kOutput, kFile, kLine };
-
-const std::vector<std::string>& Columns() {
-    static const std::vector<std::string> columns{
-        strings::kColumnDecision, strings::kColumnReviewed, strings::kColumnSure,
-        strings::kColumnRule,     strings::kColumnOutput,   strings::kColumnFile,
-        strings::kColumnLine};
-    return columns;
-}
-
-const char* DecisionText(Action action) {
-    switch (action) {
-        case Action::Join:
-            return strings::kJoin;
-        case Action::Keep:
-            return strings::kKeep;
-        case Action::Leave:
-            return strings::kLeave;
-        case Action::Dash:
-            break;
-    }
-    return strings::kDash;
-}
 
 // The output around a hyphen on one line, its line break marked, in the code of its text.
 std::string OutputText(const ReviewContext::Around& around) {
@@ -82,6 +63,28 @@ std::string DecidedAgainText(const PinnedDecisions::Outcome& outcome) {
     return text;
 }
 
+// The window's word for a value of the report file, or the value itself.
+template <std::size_t N>
+std::string Shown(const strings::ReportWord (&words)[N], std::string_view value) {
+    for (const strings::ReportWord& word : words) {
+        if (value == word.inFile)
+            return word.shown;
+    }
+    return std::string(value);
+}
+
+// The report's own columns by their names in the file, in the window's words, and the review's.
+const std::vector<std::string>& Columns() {
+    static const std::vector<std::string> columns{Shown(strings::kReportColumns, "decision"),
+                                                  strings::kColumnReviewed,
+                                                  Shown(strings::kReportColumns, "sure"),
+                                                  Shown(strings::kReportColumns, "rule"),
+                                                  strings::kColumnOutput,
+                                                  Shown(strings::kReportColumns, "file"),
+                                                  Shown(strings::kReportColumns, "line")};
+    return columns;
+}
+
 void Tell(const std::string& text) {
     fw::MessageBox(nullptr, text);
 }
@@ -96,6 +99,11 @@ const ProgramPaths& Paths() {
 
 CMorvaneView& Form() {
     return static_cast<CMorvaneView&>(*fw::Application::Instance()->ActiveView());
+}
+
+// A path as the form names it.
+std::string PathShown(const std::string& path) {
+    return ShownPath(fw::Application::Instance()->Dos(), path);
 }
 
 }  // namespace
@@ -117,6 +125,8 @@ CDecisionReportDlg::CDecisionReportDlg(DecisionReport report, std::string path)
 void CDecisionReportDlg::ShowLast() {
     const std::string path =
         DecisionReportPath(DecideSettings::Read(Settings()), Settings().Path());
+    // Named as the form names paths, with the reasons in the window's words.
+    const std::string shown = PathShown(path);
     if (path.empty())
         return Tell(strings::kNoReportWanted);
     std::optional<DecisionReport> report;
@@ -124,11 +134,12 @@ void CDecisionReportDlg::ShowLast() {
         report = DecisionReport::Load(path);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory)
-            return Tell(std::string(strings::kNoReportYet) + "\n" + path);
-        return Tell(std::string(strings::kReportUnreadable) + "\n" + error.what());
+            return Tell(std::string(strings::kNoReportYet) + "\n" + shown);
+        return Tell(std::string(strings::kReportUnreadable) + "\n" + shown + ": " +
+                    ReasonText(error.code()));
     }
     if (!report)
-        return Tell(std::string(strings::kNotAReport) + "\n" + path);
+        return Tell(std::string(strings::kNotAReport) + "\n" + shown);
     CDecisionReportDlg dlg(std::move(*report), path);
     dlg.DoModal();
 }
@@ -141,12 +152,13 @@ void CDecisionReportDlg::DoDataExchange(fw::DataExchange& dx) {
 
 bool CDecisionReportDlg::OnInitDialog() {
     fw::Dialog::OnInitDialog();
-    CenterOnScreen();
-    fw::SetPathText(*m_pPath, m_strPath);
+    fw::SetPathText(*m_pPath, PathShown(m_strPath));
     m_pTable->SetSwitchColumn(kDecision, "JKL");
     RestoreAnswers();
     ShowRows();
     m_pTable->SetColumnWidths({50, 26, 20, 36, 146, 30});
+    // Placed as the options dialog is, at its template's place over the main window.
+    FitToTable(ids::kTable);
     return true;
 }
 
@@ -182,14 +194,9 @@ void CDecisionReportDlg::OnSelChange() {
 void CDecisionReportDlg::OnConvertAgain() {
     if (!SaveAnswers())
         return;
-    std::shared_ptr<const PinnedDecisions> decisions;
-    try {
-        decisions =
-            std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(m_strAnswersPath));
-    } catch (const std::runtime_error& error) {
-        MessageBox(std::string(strings::kReviewNotSaved) + "\n" + error.what());
+    const std::shared_ptr<const PinnedDecisions> decisions = LoadAnswers();
+    if (!decisions)
         return;
-    }
     const std::optional<RunSummary> summary = Form().Convert(decisions);
     if (!summary || !summary->reviewed)
         return;
@@ -220,7 +227,8 @@ void CDecisionReportDlg::OnAddWord() {
     try {
         added = WordListFile::Add(Paths().WordListToRead(), Paths().WordListFile(), {word});
     } catch (const std::system_error& error) {
-        return MessageBox(std::string(strings::kWordListNotSaved) + "\n" + error.what());
+        return MessageBox(std::string(strings::kWordListNotSaved) + "\n" +
+                          PathShown(Paths().WordListFile()) + ": " + ReasonText(error.code()));
     }
     if (added.empty())
         return MessageBox(strings::kAlreadyListed);
@@ -240,15 +248,22 @@ void CDecisionReportDlg::Review(DecisionReport report) {
 }
 
 void CDecisionReportDlg::RestoreAnswers() {
+    if (const std::shared_ptr<const PinnedDecisions> answers = LoadAnswers())
+        m_review->Restore(*answers);
+}
+
+std::shared_ptr<const PinnedDecisions> CDecisionReportDlg::LoadAnswers() {
+    const std::string unreadable =
+        std::string(strings::kAnswersUnreadable) + "\n" + PathShown(m_strAnswersPath);
     try {
-        m_review->Restore(PinnedDecisions::Load(m_strAnswersPath));
+        return std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(m_strAnswersPath));
     } catch (const PinnedDecisions::Malformed& bad) {
-        MessageBox(std::string(strings::kAnswersUnreadable) + "\n" + m_strAnswersPath + ":" +
-                   std::to_string(bad.Line()) + ": " + bad.what());
+        MessageBox(unreadable + ":" + std::to_string(bad.Line()));
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory)
-            MessageBox(std::string(strings::kAnswersUnreadable) + "\n" + error.what());
+            MessageBox(unreadable + ": " + ReasonText(error.code()));
     }
+    return nullptr;
 }
 
 void CDecisionReportDlg::ShowRows() {
@@ -290,14 +305,14 @@ std::string CDecisionReportDlg::Cell(int row, int column) {
     const auto at = static_cast<std::size_t>(row);
     switch (column) {
         case kDecision:
-            return DecisionText(m_review->Decision(at));
+            return Shown(strings::kReportDecisions,
+                         HyphenDecision::ActionName(m_review->Decision(at)));
         case kReviewed:
             return m_review->Reviewed(at) ? strings::kReviewedMark : "";
         case kSure:
-            return m_review->Report().Field(at, ReportReview::kSure) == "yes" ? strings::kSure
-                                                                              : strings::kUnsure;
+            return Shown(strings::kReportSure, m_review->Report().Field(at, ReportReview::kSure));
         case kRule:
-            return m_review->Report().Field(at, ReportReview::kRule);
+            return Shown(strings::kReportRules, m_review->Report().Field(at, ReportReview::kRule));
         case kOutput:
             return OutputText(m_context->AsOutput(at, m_review->Decision(at)));
         case kFile:
@@ -312,8 +327,8 @@ std::string CDecisionReportDlg::Cell(int row, int column) {
 bool CDecisionReportDlg::SaveAnswers() {
     const std::error_code error = ReplaceEntryWith(m_strAnswersPath, m_review->DecisionsText());
     if (error) {
-        MessageBox(std::string(strings::kReviewNotSaved) + "\n" + m_strAnswersPath + ": " +
-                   error.message());
+        MessageBox(std::string(strings::kReviewNotSaved) + "\n" + PathShown(m_strAnswersPath) +
+                   ": " + ReasonText(error));
         return false;
     }
     m_bAnswered = false;

@@ -11,13 +11,15 @@
 #include "fw/Dialog.h"
 #include "fw/Table.h"
 
-// "前回のﾚﾎﾟｰﾄの見直し" (template 106): the last run's decision report as a review, centred on
-// the screen. The rows come unsure first, each with how the output reads at its hyphen; J, K
-// and L, or Space and a click on the decision, switch the current row among removing the
-// hyphen, keeping it and leaving the line end. "変換し直す" converts the form's folder again as
-// Start does, pinning the answers; "単語ﾘｽﾄへ" puts the row's word on the exception word list.
-// The answers are kept beside the settings file whenever they are used and when the review
-// closes (OK, Esc or the close box), and the next review takes them back.
+class PinnedDecisions;
+
+// "前回のﾚﾎﾟｰﾄの見直し" (template 106): the last run's decision report as a review, where the
+// options dialog opens, sized to its rows within the main window. The rows come unsure first, each
+// with how the output reads at its hyphen; J, K and L, or Space and a click on the decision, switch
+// the current row among removing the hyphen, keeping it and leaving the line end. "変換し直す"
+// converts the form's folder again as Start does, pinning the answers; "単語ﾘｽﾄへ" puts the row's
+// word on the exception word list. The answers are kept beside the settings file whenever they are
+// used and when the review closes (OK, Esc or the close box), and the next review takes them back.
 class CDecisionReportDlg : public fw::Mapped<CDecisionReportDlg, fw::Dialog> {
 public:
     CDecisionReportDlg(DecisionReport report, std::string path);
@@ -45,6 +47,9 @@ private:
     void Review(DecisionReport report);
     // Takes back the answers of an earlier review; a file that cannot be read is told.
     void RestoreAnswers();
+    // The answers kept beside the settings; null when there are none yet or they cannot be
+    // read, which is told.
+    std::shared_ptr<const PinnedDecisions> LoadAnswers();
     void ShowRows();
     void ShowSummary(const std::string& note = "");
     void ShowChosenRow();

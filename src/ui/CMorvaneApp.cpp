@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/TerminalNotice.h"
+#include "platform/Translation.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CAboutDlg.h"
@@ -34,8 +35,9 @@ CMorvaneApp::CMorvaneApp(ProgramPaths paths) : Mapped(std::move(paths), strings:
 int CMorvaneApp::RunProcess(int argc, char** argv, const ProgramPaths& paths) {
     const fw::ProcessIdentity identity{
         kProgramName, "io.github.morvane.Morvane",
-        "morvane: no display to open the window on (DISPLAY is not set).\n"
-        "Use 'morvane --convert' to convert files without a window.\n"};
+        std::string("morvane: ") +
+            translation::Tr("no display to open the window on (DISPLAY is not set).") + "\n" +
+            translation::Tr("Use 'morvane --convert' to convert files without a window.") + "\n"};
     return fw::Application::RunProcess(argc, argv, identity,
                                        [&paths] { return std::make_unique<CMorvaneApp>(paths); });
 }
@@ -44,7 +46,8 @@ bool CMorvaneApp::InitInstance() {
     // A second copy ends at once, without a window or a word; only a terminal it was started
     // from hears why.
     if (HasPreviousInstance(kProgramName)) {
-        TellTerminal("morvane: another copy is already running; this one ends\n");
+        TellTerminal(std::string("morvane: ") +
+                     translation::Tr("another copy is already running; this one ends") + "\n");
         return false;
     }
     SetDialogColours({192, 192, 192}, {0, 0, 0});

@@ -1,5 +1,7 @@
 #include "ui/CMorvaneView.h"
 
+#include <vector>
+
 #include "fw/Application.h"
 #include "fw/DataExchange.h"
 #include "fw/Dialog.h"
@@ -7,12 +9,15 @@
 #include "fw/MessagePump.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
+#include "platform/DosPathText.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/COptionsDlg.h"
+#include "ui/ReasonText.h"
 #include "ui/RunProblemsText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -65,22 +70,20 @@ void CMorvaneView::OnInitialUpdate() {
     UpdateData(fw::Exchange::Show);
 }
 
-// Backslashes and "]" are searched byte by byte: in UTF-8 no byte of a multibyte character
-// equals either of them, so the searches cannot stop inside a character.
+// The searches for backslashes and "]" skip the second bytes of Shift-JIS characters, which
+// may equal either of them (表 is 0x95 0x5C): a folder named in Shift-JIS is entered and left
+// whole.
 void CMorvaneView::OnDblclkFolderList() {
     const int selected = m_folderList->GetCurSel();
     if (selected < 0)
         return;
     const std::string entry = AnsiUpper(m_folderList->GetText(selected));
     if (entry == "[..]") {
-        const std::size_t last = m_strFolder.rfind('\\');
-        if (last != std::string::npos && last > 0) {
-            const std::size_t parent = m_strFolder.rfind('\\', last - 1);
-            if (parent != std::string::npos)
-                m_strFolder.erase(parent + 1);
-        }
+        const std::vector<std::size_t> separators = DosSeparators(m_strFolder);
+        if (separators.size() >= 2 && separators.back() > 0)
+            m_strFolder.erase(separators[separators.size() - 2] + 1);
     } else {
-        const std::size_t close = entry.find(']');
+        const std::size_t close = FindDosCharacter(entry, ']');
         if (close != std::string::npos && close > 0)
             m_strFolder += entry.substr(1, close - 1) + '\\';
     }
@@ -137,7 +140,7 @@ std::optional<RunSummary> CMorvaneView::Convert(std::shared_ptr<const PinnedDeci
     RunSummary summary = RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead(),
                                   std::move(decisions));
     if (!summary.problems.empty())
-        fw::MessageBox(this, RunProblemsText(summary), MessageIcon::Exclamation);
+        fw::MessageBox(this, RunProblemsText(summary, app.Dos()), MessageIcon::Exclamation);
     return summary;
 }
 
@@ -154,6 +157,14 @@ void CMorvaneView::RefillFolderList() {
 void CMorvaneView::RefillFileList() {
     m_fileList->ResetContent();
     m_fileList->Dir(Dos(), fw::Listing::Files, m_strFolder + m_strPattern);
+}
+
+std::string CMorvaneView::ReasonWords(const std::error_code& code) const {
+    return ReasonText(code);
+}
+
+std::string CMorvaneView::PathWords(const std::string& hostPath) const {
+    return ShownPath(Dos(), hostPath);
 }
 
 void CMorvaneView::TakeControls() {
@@ -180,7 +191,10 @@ void CMorvaneView::PumpOneMessage() {
     fw::PumpOneMessage();
 }
 
-ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath) {
+// The dialog offers its three answers as it always has: an overwrite that may not be done
+// numbers the name instead.
+ExistingOutputAnswer CMorvaneView::AskExistingOutput(const std::string& takenPath,
+                                                     std::optional<NumberedBecause>) {
     CExistingOutputDlg dlg(Settings());
     dlg.m_strPath = takenPath;
     // Only OK ends the dialog; should it end otherwise, numbering replaces no file.

@@ -58,7 +58,10 @@ public:
     void PumpOneMessage() override;
     // The status line shows each file; what went wrong is told once the run is over.
     void ReportFile(const FileReport&) override {}
-    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override;
+    std::string ReasonWords(const std::error_code& code) const override;
+    std::string PathWords(const std::string& hostPath) const override;
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
+                                           std::optional<NumberedBecause> notReplaced) override;
     void NoteNumbered(const std::string&, NumberedBecause) override {}
 
 protected:

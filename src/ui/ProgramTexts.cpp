@@ -9,6 +9,8 @@ fw::FrameworkTexts ProgramTexts() {
     texts.recentFilePlaceholder = strings::kRecentFilePlaceholder;
     texts.saveAsTitle = strings::kSaveAsTitle;
     texts.allFilesFilter = strings::kAllFilesFilter;
+    texts.folderKind = strings::kFolderKind;
+    texts.fileKind = strings::kFileKind;
     texts.fileNotFound = strings::kFileNotFound;
     texts.saveAccessDenied = strings::kSaveAccessDenied;
     texts.openAccessDenied = strings::kOpenAccessDenied;

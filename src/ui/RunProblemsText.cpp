@@ -1,7 +1,10 @@
 #include "ui/RunProblemsText.h"
 
+#include "platform/DosNamespace.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
+#include "ui/ReasonText.h"
+#include "ui/ShownPath.h"
 
 namespace {
 
@@ -14,12 +17,12 @@ std::string WithCount(const std::string& text, int count) {
 
 }  // namespace
 
-std::string RunProblemsText(const RunSummary& summary) {
+std::string RunProblemsText(const RunSummary& summary, const DosNamespace& dos) {
     constexpr std::size_t kNamed = 8;
     std::string text = strings::kRunProblems;
     for (std::size_t i = 0; i < summary.problems.size() && i < kNamed; ++i) {
         const FileReport& problem = summary.problems[i];
-        text += "\n" + problem.problemPath + ": " + problem.reason;
+        text += "\n" + ShownPath(dos, problem.problemPath) + ": " + ReasonText(problem.code);
         switch (problem.outcome) {
             case FileOutcome::Skipped:
                 text += strings::kFileSkipped;

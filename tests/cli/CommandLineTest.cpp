@@ -86,7 +86,7 @@ TEST_F(CommandLine, RelativeFolderAndTrailingSlash) {
 
 TEST_F(CommandLine, NoMatchingFileExitsOne) {
     EXPECT_EQ(Convert(), 1);
-    EXPECT_EQ(err_.str(), std::string("morvane: ") + strings::kNoFiles + "\n");
+    EXPECT_EQ(err_.str(), std::string("morvane: no file matches\n"));
     EXPECT_EQ(out_.str(), "");
 }
 
@@ -96,7 +96,7 @@ TEST_F(CommandLine, StoppedRunSaysWhereWhyAndHowManyAndExitsOne) {
     Scan("c.txt", "c\r\n");
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+        return (flags & O_CREAT) && path.find("B.000") != std::string::npos ? EROFS : 0;
     };
     EXPECT_EQ(Convert(), 1);
     EXPECT_TRUE(Exists(Scans("A.000")));
@@ -125,7 +125,7 @@ TEST_F(CommandLine, ReadErrorExitsOneWithTheInternalErrorOnStandardError) {
     EXPECT_EQ(Main({"--convert", "/proc/self", "mem"}), 1);
     EXPECT_EQ(err_.str(),
               std::string("morvane: reading /proc/self/mem: ") + std::strerror(EIO) +
-                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "; no partial output was kept\nmorvane: the run was abandoned" +
                   "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(Exists(Scans("MEM.TXT")));
@@ -141,7 +141,7 @@ TEST_F(CommandLine, FullDiskSaysSoKeepsNoPartOfTheOutputAndExitsOne) {
     EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(err_.str(),
               "morvane: writing " + Scans("BIG.000") + ": " + std::strerror(ENOSPC) +
-                  "; no partial output was kept\nmorvane: " + strings::kInternalError +
+                  "; no partial output was kept\nmorvane: the run was abandoned" +
                   "\nmorvane: the run stopped: 1 of 1 listed files were not converted\n");
     EXPECT_EQ(ReadBytes(Scans("big.txt")), text);
     EXPECT_EQ(FolderNames(scans_), std::set<std::string>{"big.txt"});
@@ -223,6 +223,18 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
         {"--convert", "-", "*.txt"},
         {"-x"},
         {""},
+        // Unset variables: no folder, pattern or file may be empty.
+        {"--convert", ""},
+        {"--convert", ".", ""},
+        {"--convert", "--report=", "."},
+        {"--convert", "--ini=", "."},
+        {"--convert", "--words", "", "."},
+        // A stream is converted as the line filter does: nothing that needs files is taken.
+        {"--convert", "-", "--decide=vocabulary"},
+        {"--convert", "--dictionary=none", "-"},
+        {"--convert", "-", "--report=r.tsv"},
+        {"--convert", "--dry-run", "-"},
+        {"--convert", "-", "--across-files"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -325,6 +337,18 @@ TEST_F(CommandLineFilter, UnknownHyphenFormInTheSettingsEndsItBeforeItReads) {
     EXPECT_EQ(Output(), "");
 }
 
+// Settings that decide by the folder's words, or want a report, would be passed over by a
+// stream: it is refused before a byte is read.
+TEST_F(CommandLineFilter, SettingsThatWantTheDecisionsAreRefused) {
+    for (const char* decide : {"Mode=vocabulary", "Report=/tmp/report.tsv"}) {
+        SCOPED_TRACE(decide);
+        Settings(std::string("[Decide]\r\n") + decide + "\r\n");
+        EXPECT_EQ(Filter("zork-\nbat\n"), 1);
+        EXPECT_NE(err_.str().find(paths_.SettingsFile()), std::string::npos) << err_.str();
+        EXPECT_EQ(Output(), "");
+    }
+}
+
 TEST_F(CommandLineFilter, WordListThatIsAFolderEndsItBeforeItReads) {
     EXPECT_EQ(Filter("hy-\nphen\n", {"--words", scans_}), 1);
     EXPECT_TRUE(err_.str().starts_with("morvane: " + scans_ + ": ")) << err_.str();
@@ -393,6 +417,17 @@ TEST_F(CommandLine, UnknownHyphenFormNamesTheKnownOnes) {
     EXPECT_EQ(Main({"--convert", "--hyphens=soft,dash"}), 2);
     EXPECT_NE(err_.str().find("'dash'"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("latin1-not"), std::string::npos) << err_.str();
+}
+
+TEST_F(CommandLine, UnknownHyphenFormInTheSettingsNamesTheFileAndTheKey) {
+    Settings("[Decide]\r\nHyphens=bogus\r\n");
+    Scan("a.txt", "hy-\r\nphen\r\n");
+    EXPECT_EQ(Convert(), 1);
+    EXPECT_EQ(
+        err_.str().substr(0, err_.str().find(" (known: ")),
+        "morvane: " + paths_.SettingsFile() + ": [Decide] Hyphens: unknown hyphen form 'bogus'")
+        << err_.str();
+    EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
 TEST_F(CommandLine, DefaultWordListIsTheUsersElseTheInstalledOne) {
@@ -522,6 +557,48 @@ const AskCase kAskCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases), CaseName());
+
+// Where an overwrite would number the name instead, the question says why and offers only
+// what will be done: "o" is neither shown nor taken.
+TEST_F(CommandLine, AskOffersNoOverwriteWhereNoneWouldBeDone) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*take)(const std::string& path);
+        const char* pattern;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
+         " is an input of this run and is never replaced"},
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
+         " is not a regular file and is not replaced"},
+        {"WriteProtected",
+         [](const std::string& path) {
+             std::ofstream(path) << "kept\r\n";
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         "A.DAT", " is write-protected and is not replaced"},
+    };
+    Settings("[Filename]\nMode=1\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(scans_);
+        fs::create_directory(scans_);
+        Scan("A.DAT", "hy-\r\nphen\r\n");
+        c.take(Scans("A.TXT"));
+        EXPECT_EQ(Main({"--convert", scans_, c.pattern}, cli::Input::Terminal, "o\nn\n\n"), 0);
+        const std::string prompts = err_.str();
+        EXPECT_NE(prompts.find(Scans("A.TXT") + " already exists.\nmorvane: " + Scans("A.TXT") +
+                               c.why + ".\n"),
+                  std::string::npos)
+            << prompts;
+        EXPECT_EQ(prompts.find("o  overwrite"), std::string::npos) << prompts;
+        EXPECT_NE(prompts.find("Please answer n or c.\n"), std::string::npos) << prompts;
+        EXPECT_EQ(ReadBytes(Scans("A.000")), "hyphen\r\n");
+        EXPECT_EQ(StoredMode(), 1);
+    }
+}
 
 TEST_F(CommandLine, ProposesTheStoredExtension) {
     Settings("[Filename]\nMode=1\n[Default]\nExt=.new\n");

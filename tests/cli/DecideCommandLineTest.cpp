@@ -61,7 +61,8 @@ TEST_F(DecideCommandLine, DryRunPrintsTheReportAndWritesNothing) {
     EXPECT_EQ(out_.str(),
               "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
               "a.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
-    EXPECT_NE(err_.str().find("[ A.TXT ]==>[  ]"), std::string::npos);
+    // No output is named, so no status line claims one.
+    EXPECT_EQ(err_.str().find("==>"), std::string::npos) << err_.str();
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
 
@@ -78,7 +79,9 @@ TEST_F(DecideCommandLine, OptionsOverrideTheSettings) {
 TEST_F(DecideCommandLine, MissingDictionaryFailsWithItsName) {
     Scan("a.txt", "a hy-\r\nphen\r\n");
     EXPECT_EQ(Main({"--convert", "--decide=vocabulary", "--dictionary=xx_NOWHERE", scans_}), 1);
-    EXPECT_NE(err_.str().find(strings::kNoDictionary), std::string::npos);
+    EXPECT_NE(err_.str().find("the spelling dictionary cannot be used: xx_NOWHERE"),
+              std::string::npos)
+        << err_.str();
     EXPECT_NE(err_.str().find("xx_NOWHERE"), std::string::npos);
     EXPECT_FALSE(Exists(Scans("A.000")));
 }
@@ -106,13 +109,24 @@ TEST_F(DecideCommandLine, PagesEndingInSplitWordsHintAtAcrossFiles) {
     EXPECT_EQ(count(err_.str()), 0u);
 }
 
+// A dictionary named where nothing reads it is refused rather than passed over.
+TEST_F(DecideCommandLine, DictionaryWithoutTheVocabularyModeIsAUsageError) {
+    Scan("a.txt", "a hy-\r\nphen\r\n");
+    EXPECT_EQ(Main({"--convert", "--dictionary=xx_NOWHERE", scans_}), 2);
+    EXPECT_NE(err_.str().find("--dictionary"), std::string::npos) << err_.str();
+    EXPECT_FALSE(Exists(Scans("A.000")));
+    Settings("[Decide]\r\nMode=vocabulary\r\n");
+    EXPECT_EQ(Main({"--convert", "--dictionary=none", scans_}), 0) << err_.str();
+    EXPECT_TRUE(Exists(Scans("A.000")));
+}
+
 TEST_F(DecideCommandLine, LearnWordsPrintsWhatTheFolderKeeps) {
     Scan("a.txt", "non-linear, self-evident\r\na non-\r\nlinear and a self-\r\nevident one\r\n");
     EXPECT_EQ(Main({"--learn-words", scans_}), 0);
     EXPECT_EQ(out_.str(), "non-\nself-\n");
     EXPECT_EQ(Main({"--learn-words", Scans("nowhere")}), 1);
     EXPECT_EQ(Main({"--learn-words", scans_, "*.doc"}), 1);
-    EXPECT_NE(err_.str().find(strings::kNoFiles), std::string::npos);
+    EXPECT_NE(err_.str().find("morvane: no file matches\n"), std::string::npos);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Executable, ConvertsTheFilesThatTheShellNames) {
 
 TEST_F(Executable, NoMatchingFileExitsOne) {
     EXPECT_EQ(Run("--convert '" + scans_ + "'"), 1);
-    EXPECT_EQ(err_, std::string("morvane: ") + strings::kNoFiles + "\n");
+    EXPECT_EQ(err_, std::string("morvane: no file matches\n"));
 }
 
 // This program is built without the window: asked for it, it says so and where to turn.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "decide/DecideSettings.h"
-#include "decide/DecisionTable.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/PinnedDecisions.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
@@ -40,6 +40,10 @@ protected:
     }
     RunSummary Run(const DecideSettings& decide) {
         return RunBatch(host_, store_, dos_, WordList(), decide);
+    }
+    // The report a run handed back.
+    static std::string Report(const RunSummary& summary) {
+        return summary.report ? summary.report->Text() : "<no report>";
     }
 };
 
@@ -324,13 +328,13 @@ TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
     DecideSettings decide = ByVocabulary();
     decide.acrossFiles = true;
     decide.reportPath = DecideSettings::kReportToCaller;
-    const RunSummary summary = Run(decide);
-    EXPECT_NE(summary.report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
+    const std::string report = Report(Run(decide));
+    EXPECT_NE(report.find("p1.txt\t1\tjoin\tdefault\tno\thyphen-\tation\thyphenation\n"),
               std::string::npos)
-        << summary.report;
-    EXPECT_NE(summary.report.find(c.laterRow), std::string::npos) << summary.report;
+        << report;
+    EXPECT_NE(report.find(c.laterRow), std::string::npos) << report;
     if (!c.noRowsFor.empty()) {
-        EXPECT_EQ(summary.report.find(c.noRowsFor), std::string::npos) << summary.report;
+        EXPECT_EQ(report.find(c.noRowsFor), std::string::npos) << report;
     }
 }
 
@@ -447,8 +451,8 @@ TEST_F(DecideRun, ReportCanBeHandedBack) {
     DecideSettings decide = ByVocabulary();
     decide.reportPath = DecideSettings::kReportToCaller;
     const RunSummary summary = Run(decide);
-    EXPECT_EQ(summary.report, std::string(DecisionTable::kHeader) +
-                                  "\na.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
+    EXPECT_EQ(Report(summary), std::string(DecisionReportWriter::kHeader) +
+                                   "\na.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
 }
 
 TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {
@@ -461,8 +465,8 @@ TEST_F(DecideRun, DryRunCreatesNoFileAtAll) {
     const RunSummary summary = Run(decide);
     EXPECT_EQ(Names(data_), before);
     EXPECT_EQ(summary.converted, 2);
-    EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[ A.TXT ]==>[  ]", "[ B.TXT ]==>[  ]",
-                                                        strings::kRunFinished}));
+    // No output is named, so no status line claims one.
+    EXPECT_EQ(host_.statuses, (std::vector<std::string>{strings::kRunFinished}));
     EXPECT_NE(ReadBytes(temp_ / "report.tsv").find("hyphen"), std::string::npos);
 }
 
@@ -479,6 +483,7 @@ TEST_F(DecideRun, MissingDictionaryStopsBeforeTheFirstFile) {
     EXPECT_NE(host_.messages[0].text.find("xx_XX"), std::string::npos);
 }
 
+// Found before the first file, so that the run stops before it has touched any.
 TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     Input("a.txt", "hy-\r\nphen\r\n");
     const std::string notAFolder = temp_.Write("plain", "x");
@@ -486,7 +491,7 @@ TEST_F(DecideRun, ReportThatCannotBeWrittenIsTold) {
     decide.reportPath = notAFolder + "/report.tsv";
     const RunSummary summary = Run(decide);
     EXPECT_TRUE(summary.failed);
-    EXPECT_EQ(Output("A.000"), "hyphen\r\n");
+    EXPECT_FALSE(Exists(Data("A.000")));
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
     EXPECT_NE(host_.messages[0].text.find(notAFolder), std::string::npos);
@@ -536,8 +541,6 @@ TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
     EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
 }
 
-}  // namespace
-
 // A reviewed decision on a page's first line also holds where the page before reads on into
 // it for its last word: both outputs follow it.
 TEST_F(DecideRun, APinnedFirstLineHoldsForThePageBeforeToo) {
@@ -551,7 +554,7 @@ TEST_F(DecideRun, APinnedFirstLineHoldsForThePageBeforeToo) {
     EXPECT_EQ(Output("P2.000"), "rest\r\n");
 
     decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(temp_.Write(
-        "reviewed.tsv", std::string(DecisionTable::kHeader) +
+        "reviewed.tsv", std::string(DecisionReportWriter::kHeader) +
                             "\np2.txt\t1\tkeep\tdefault\tno\tphen-\tated\tphenated\n")));
     const RunSummary summary = Run(decide);
     EXPECT_EQ(Output("P1.001"), "a hyphen-ated\r\n");
@@ -560,3 +563,5 @@ TEST_F(DecideRun, APinnedFirstLineHoldsForThePageBeforeToo) {
     EXPECT_EQ(summary.reviewed->applied, 1u);
     EXPECT_TRUE(summary.reviewed->changed.empty());
 }
+
+}  // namespace

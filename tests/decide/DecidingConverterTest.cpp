@@ -10,6 +10,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
 #include "conversion/LineFilterCases.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
@@ -37,7 +38,7 @@ std::string InMemory(const std::string& bytes) {
 
 // Converts the case's files, one after the other, as a run of the mode off with a report does:
 // every byte must be the line filter's.
-std::string ConvertAsTheFilter(const FilterCase& c, DecisionTable& table) {
+std::string ConvertAsTheFilter(const FilterCase& c, DecisionRows& table) {
     ExceptionWordSet words;
     for (const std::string& word : c.words)
         words.Add(word);
@@ -92,8 +93,8 @@ class FilterDecisionsCase : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterDecisionsCase, GiveTheLineFiltersBytes) {
     const FilterCase& c = GetParam();
-    DecisionTable table;
-    EXPECT_EQ(ConvertAsTheFilter(c, table), c.expected);
+    DecisionReportWriter report("");
+    EXPECT_EQ(ConvertAsTheFilter(c, report), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineFilterCases, FilterDecisionsCase, testing::ValuesIn(FileCases()),
@@ -133,9 +134,9 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
     WordCounts folder;
     folder.Add("well-known");
     const HyphenDecider decider(words, folder, nullptr);
-    DecisionTable table;
+    DecisionReportWriter report("");
     Pipeline pipeline({chunkSize, 3, Pipeline::Writing::OwnThread});
-    DecidingConverter converter(DeleteAll(), decider, &table);
+    DecidingConverter converter(DeleteAll(), decider, &report);
     NoPump pump;
     TempDir temp;
     TextReader input;
@@ -147,7 +148,7 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
         pins.file = pinned->For("in.txt");
     converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump, nullptr, pins);
     writer.Close();
-    return {ReadBytes(temp / "out.txt"), table.Text()};
+    return {ReadBytes(temp / "out.txt"), report.Text()};
 }
 
 // A long line whose first read ends in a hyphen, where a chunk may end.
@@ -247,9 +248,9 @@ TEST(DecidingConverter, ReportsWhatTheFilterDoes) {
         KeepBlanks(),
         {"socio-"},
         ""};
-    DecisionTable table;
-    ConvertAsTheFilter(c, table);
-    EXPECT_EQ(table.Text(),
+    DecisionReportWriter report("");
+    ConvertAsTheFilter(c, report);
+    EXPECT_EQ(report.Text(),
               "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n"
               "in.txt\t2\tjoin\tfilter\tno\thy-\tphens\thy\n"
               "in.txt\t5\tjoin\tfilter\tno\t-\ty\ty\n"
@@ -257,12 +258,12 @@ TEST(DecidingConverter, ReportsWhatTheFilterDoes) {
               "in.txt\t4\tdash\tdash\tyes\tdash--\tx\tdash--\n");
 }
 
-TEST(DecisionTable, EscapesTabsLineEndsAndBackslashes) {
-    EXPECT_EQ(DecisionTable::Escaped("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
-    DecisionTable table;
-    table.Add({"my\tfile", 3, {HyphenDecision::Action::Keep, "list", true}, "x-", "y\\", "x-y\\"});
-    EXPECT_EQ(table.Text(), std::string(DecisionTable::kHeader) +
-                                "\nmy\\tfile\t3\tkeep\tlist\tyes\tx-\ty\\\\\tx-y\\\\\n");
+TEST(DecisionReportWriter, EscapesTabsLineEndsAndBackslashes) {
+    EXPECT_EQ(DecisionReportWriter::Escaped("a\tb\nc\rd\\e"), "a\\tb\\nc\\rd\\\\e");
+    DecisionReportWriter report("");
+    report.Add({"my\tfile", 3, {HyphenDecision::Action::Keep, "list", true}, "x-", "y\\", "x-y\\"});
+    EXPECT_EQ(report.Text(), std::string(DecisionReportWriter::kHeader) +
+                                 "\nmy\\tfile\t3\tkeep\tlist\tyes\tx-\ty\\\\\tx-y\\\\\n");
 }
 
 }  // namespace

@@ -170,9 +170,9 @@ const DecideCase kCases[] = {
     // A left half that the folder writes as a compound's first half ("dpkg-" of its words
     // "dpkg-source", counted so), before a word, keeps where the dictionary does not know the
     // joined word (compounds: "dpkg-" / "query").
-    {"FirstHalfOfTheFolderKeeps", "dpkg-", "query", {},
-     {}, {"dpkg-", "dpkg-", "query"}, {}, Action::Keep, "half", true},
-    {"FirstHalfOfTheFolderOnceKeepsUnsure", "dpkg-", "query", {},
+    {"FirstHalfOfTheFolderKeepsUnsure", "dpkg-", "query", {},
+     {}, {"dpkg-", "dpkg-", "query"}, {}, Action::Keep, "half", false},
+    {"FirstHalfBeforeAWordOfTheDictionaryKeeps", "dpkg-", "query", {},
      {}, {"dpkg-"}, {"query"}, Action::Keep, "half", false},
     {"FirstHalfBeforeNoWordIsNoEvidence", "re-", "quires", {},
      {}, {"re-", "re-"}, {}, Action::Join, "default", true},

@@ -258,6 +258,12 @@ public:
         errno = EIO;
         return -1;
     }
+    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
+        if (goodReads_.fetch_sub(1) > 0)
+            return FileSystem::Pread(fd, buffer, size, offset);
+        errno = EIO;
+        return -1;
+    }
 
 private:
     std::atomic<int> goodReads_;

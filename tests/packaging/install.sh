@@ -17,7 +17,7 @@ cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 for file in share/morvane/morvane.lst share/morvane/morvane.HLP share/man/man1/morvane.1 \
     share/applications/io.github.morvane.Morvane.desktop \
     share/metainfo/io.github.morvane.Morvane.metainfo.xml \
-    share/icons/hicolor/48x48/apps/morvane.png; do
+    share/icons/hicolor/48x48/apps/morvane.png share/locale/ja/LC_MESSAGES/morvane.mo; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 

@@ -119,11 +119,16 @@ struct Shape {
     Pipeline::Shape shape;
 };
 
+using Reading = Pipeline::Reading;
+
 const Shape kShapes[] = {
-    {"one chunk size byte, alone", {1, 0, Writing::Here}},
-    {"small chunks on workers", {64, 3, Writing::Here}},
-    {"read-sized chunks, writing thread", {5119, 2, Writing::OwnThread}},
-    {"run's chunks on many workers", {Pipeline::kChunkSize, 8, Writing::OwnThread}},
+    {"one chunk size byte, alone", {1, 0, Writing::Here, Reading::AtPlaces}},
+    {"small chunks read in turn", {64, 3, Writing::Here, Reading::InTurn}},
+    {"small chunks read at places", {64, 3, Writing::Here, Reading::AtPlaces}},
+    {"read-sized chunks, writing thread", {5119, 2, Writing::OwnThread, Reading::InTurn}},
+    {"read-sized chunks at places", {5119, 2, Writing::OwnThread, Reading::AtPlaces}},
+    {"run's chunks in turn", {Pipeline::kChunkSize, 8, Writing::OwnThread, Reading::InTurn}},
+    {"run's chunks at places", {Pipeline::kChunkSize, 8, Writing::OwnThread, Reading::AtPlaces}},
 };
 
 // The chunks, taken in order, are the file's bytes cut between its reads, each with the read
@@ -222,16 +227,20 @@ TEST(Pipeline, AnErrorStopsTheFileAndLeavesThePipelineReady) {
         const char* name;
         bool converting;
         Writing writing;
+        Reading reading;
     };
     TempDir dir;
     const std::string bytes = Texts(1);
     const std::string path = dir.Write("in", bytes);
-    for (const Case& c : {Case{"converting, here", true, Writing::Here},
-                          Case{"converting, writing thread", true, Writing::OwnThread},
-                          Case{"taking, here", false, Writing::Here},
-                          Case{"taking, writing thread", false, Writing::OwnThread}}) {
+    for (const Case& c :
+         {Case{"converting, in turn", true, Writing::Here, Reading::InTurn},
+          Case{"converting, writing thread", true, Writing::OwnThread, Reading::InTurn},
+          Case{"converting, at places", true, Writing::Here, Reading::AtPlaces},
+          Case{"taking, in turn", false, Writing::Here, Reading::InTurn},
+          Case{"taking, writing thread", false, Writing::OwnThread, Reading::InTurn},
+          Case{"taking, at places", false, Writing::Here, Reading::AtPlaces}}) {
         SCOPED_TRACE(c.name);
-        Pipeline pipeline({4096, 3, c.writing});
+        Pipeline pipeline({4096, 3, c.writing, c.reading});
         CountingPump pump;
         {
             RecordingConverter converter;
@@ -268,6 +277,12 @@ public:
         errno = EIO;
         return -1;
     }
+    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
+        if (goodReads_.fetch_sub(1) > 0)
+            return FileSystem::Pread(fd, buffer, size, offset);
+        errno = EIO;
+        return -1;
+    }
 
 private:
     std::atomic<int> goodReads_;
@@ -278,8 +293,9 @@ private:
 TEST(Pipeline, AReadErrorTakesWhatWasReadFirst) {
     TempDir dir;
     const std::string path = dir.Write("in", Texts(2));
-    for (const Writing writing : {Writing::Here, Writing::OwnThread}) {
-        Pipeline pipeline({4096, 3, writing});
+    for (const Reading reading : {Reading::InTurn, Reading::AtPlaces}) {
+        SCOPED_TRACE(reading == Reading::InTurn ? "in turn" : "at places");
+        Pipeline pipeline({4096, 3, Writing::OwnThread, reading});
         RecordingConverter converter;
         CountingPump pump;
         TextReader input;
@@ -308,16 +324,18 @@ TEST(Pipeline, AReadErrorTakesWhatWasReadFirst) {
 // A chunk that must be converted on the running thread is, whatever the workers.
 TEST(Pipeline, ChunksThatOpenFilesAreConvertedOnTheRunningThread) {
     TempDir dir;
-    Pipeline pipeline({64, 4, Writing::OwnThread});
-    RecordingConverter converter(true);
-    converter.hereAtLast = true;
-    TextReader input;
-    ASSERT_TRUE(input.Open(dir.Write("in", Texts(3))));
-    CountingPump pump;
-    pipeline.Run(input, nullptr, converter, pump);
-    ASSERT_GT(converter.taken.size(), 1u);
-    EXPECT_TRUE(converter.taken.back().last);
-    EXPECT_EQ(converter.taken.back().thread, converter.Threads() - 1);
+    for (const Reading reading : {Reading::InTurn, Reading::AtPlaces}) {
+        Pipeline pipeline({64, 4, Writing::OwnThread, reading});
+        RecordingConverter converter(true);
+        converter.hereAtLast = true;
+        TextReader input;
+        ASSERT_TRUE(input.Open(dir.Write("in", Texts(3))));
+        CountingPump pump;
+        pipeline.Run(input, nullptr, converter, pump);
+        ASSERT_GT(converter.taken.size(), 1u);
+        EXPECT_TRUE(converter.taken.back().last);
+        EXPECT_EQ(converter.taken.back().thread, converter.Threads() - 1);
+    }
 }
 
 TEST(Pipeline, AnEmptyFileHasNoChunk) {

@@ -84,7 +84,7 @@ TEST(InstanceLock, DefaultPathIsInAFolderOfTheUsersOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
-        EXPECT_EQ(InstanceLock::DefaultPath("morvane"), c.expected);
+        EXPECT_EQ(InstanceLock::DefaultPath("morvane", dir / "settings"), c.expected);
     }
     EXPECT_EQ(fs::symlink_status(inTemp).type(), fs::file_type::directory);
     EXPECT_EQ(fs::status(inTemp).permissions(), fs::perms::owner_all);
@@ -92,7 +92,8 @@ TEST(InstanceLock, DefaultPathIsInAFolderOfTheUsersOwn) {
 
 // Another user who makes the folder first, or lets others in, or puts a link or a file at its
 // name, can neither keep the program from starting nor learn of its lock: the folder is not
-// used, and the program starts without a lock.
+// used, the lock lies in the user's own settings folder instead, and a second copy is still
+// refused.
 TEST(InstanceLock, TemporaryFolderThatIsNotTheUsersOwnIsNeverUsed) {
     const std::string name = "morvane-" + std::to_string(geteuid());
     struct Case {
@@ -131,12 +132,31 @@ TEST(InstanceLock, TemporaryFolderThatIsNotTheUsersOwnIsNeverUsed) {
         c.make(path, dir);
         const auto before = fs::symlink_status(path);
         const ScopedEnv tmpdir("TMPDIR", dir.Path());
-        const std::string lockPath = InstanceLock::DefaultPath("morvane");
-        EXPECT_EQ(lockPath, "");
-        EXPECT_TRUE(InstanceLock(lockPath).Acquired());
+        const std::string settings = dir / "settings";
+        const std::string lockPath = InstanceLock::DefaultPath("morvane", settings);
+        EXPECT_EQ(lockPath, settings + "/morvane.lock");
+        EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_all);
+        const InstanceLock first(lockPath);
+        EXPECT_TRUE(first.Acquired());
+        EXPECT_FALSE(InstanceLock(lockPath).Acquired());
         EXPECT_EQ(fs::symlink_status(path).type(), before.type());
         EXPECT_EQ(fs::symlink_status(path).permissions(), before.permissions());
     }
+}
+
+// A settings folder that others may write in is no place for the lock either: without a
+// folder of the user's own, the program starts without one.
+TEST(InstanceLock, SettingsFolderOthersMayWriteInIsNeverUsed) {
+    TempDir dir;
+    const std::string name = "morvane-" + std::to_string(geteuid());
+    fs::create_directory(dir / name);
+    fs::permissions(dir / name, fs::perms::all);
+    const std::string shared = dir.MakeDir("shared");
+    fs::permissions(shared, fs::perms::all);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnv tmpdir("TMPDIR", dir.Path());
+    EXPECT_EQ(InstanceLock::DefaultPath("morvane", shared), "");
+    EXPECT_EQ(InstanceLock::DefaultPath("morvane", "relative"), "");
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(BatchRunAcrossFilesBreaks, StoppedRunKeepsTheCompletedWord) {
     Input("p2.txt", "phen b\r\n");
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.P2.000.") != std::string::npos ? EACCES : 0;
+        return (flags & O_CREAT) && path.find("P2.000") != std::string::npos ? EACCES : 0;
     };
     const RunSummary summary = Run();
     EXPECT_TRUE(summary.stopped);
@@ -196,6 +196,13 @@ public:
             return -1;
         }
         return FileSystem::Read(fd, buffer, size);
+    }
+    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
+        if (fd == fd_) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystem::Pread(fd, buffer, size, offset);
     }
 
 private:
@@ -224,7 +231,9 @@ TEST_F(BatchRunAcrossFilesBreaks, UnknownHyphenFormEndsTheRunBeforeAnyFile) {
     const RunSummary summary = Run();
     EXPECT_TRUE(summary.failed);
     ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_EQ(host_.messages[0].text, std::string(strings::kUnknownHyphenForm) + "dash");
+    // The file and the key are named, so that the user knows what to mend.
+    EXPECT_EQ(host_.messages[0].text, std::string(strings::kUnknownHyphenForm) + "dash\n" +
+                                          store_.Path() + ": [Decide] Hyphens");
     EXPECT_FALSE(Exists(Data("P1.000")));
 }
 

@@ -216,7 +216,7 @@ TEST_F(BatchRun, OutputThatCannotBeCreatedStopsTheRun) {
         Input(name, std::string(name) + "\r\n");
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EACCES : 0;
+        return (flags & O_CREAT) && path.find("B.000") != std::string::npos ? EACCES : 0;
     };
     const RunSummary summary = Run();
     EXPECT_EQ(host_.statuses, (std::vector<std::string>{

@@ -138,10 +138,15 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
     using Shape = Pipeline::Shape;
     constexpr Pipeline::Writing kHere = Pipeline::Writing::Here;
     constexpr Pipeline::Writing kOwn = Pipeline::Writing::OwnThread;
+    constexpr Pipeline::Reading kInTurn = Pipeline::Reading::InTurn;
+    constexpr Pipeline::Reading kAtPlaces = Pipeline::Reading::AtPlaces;
     for (const Shape shape :
-         {Shape{1, 0, kHere}, Shape{1, 0, kOwn}, Shape{1, 3, kOwn}, Shape{7, 2, kHere},
-          Shape{64, 3, kOwn}, Shape{5119, 2, kOwn}, Shape{5121, 1, kHere}, Shape{16'384, 8, kOwn},
-          Shape{1 << 20, 0, kHere}}) {
+         {Shape{1, 0, kHere, kAtPlaces}, Shape{1, 0, kOwn, kInTurn}, Shape{1, 3, kOwn, kInTurn},
+          Shape{1, 3, kHere, kAtPlaces}, Shape{7, 2, kHere, kInTurn}, Shape{7, 2, kHere, kAtPlaces},
+          Shape{64, 3, kOwn, kInTurn}, Shape{64, 3, kOwn, kAtPlaces},
+          Shape{5119, 2, kOwn, kAtPlaces}, Shape{5121, 1, kHere, kInTurn},
+          Shape{5121, 1, kHere, kAtPlaces}, Shape{16'384, 8, kOwn, kInTurn},
+          Shape{16'384, 8, kOwn, kAtPlaces}, Shape{1 << 20, 0, kHere, kAtPlaces}}) {
         Pipeline pipeline(shape);
         for (const ExceptionWordSet* set : {&noWords, &words}) {
             for (const ConversionOptions& options : AllOptions()) {
@@ -150,7 +155,8 @@ TEST(ParallelConversion, MatchesTheLineByLineConversion) {
                     SCOPED_TRACE(testing::Message()
                                  << inputs[i].name << " #" << i << ", chunk " << shape.chunkSize
                                  << ", workers " << shape.workers << ", own writer "
-                                 << (shape.writing == kOwn) << ", mode "
+                                 << (shape.writing == kOwn) << ", at places "
+                                 << (shape.reading == kAtPlaces) << ", mode "
                                  << static_cast<int>(options.leadingBlankMode) << ", collapse "
                                  << options.collapseSpaceRuns << ", words " << !set->IsEmpty());
                     TextReader input;
@@ -245,12 +251,15 @@ TEST(ParallelConversion, FullDiskIsRaisedAndKeepsTheStartOfTheOutput) {
     const std::string inputPath = dir.Write("in", LongText());
     const std::string expected = ConvertLineByLine(inputPath, dir / "ref", filter);
     for (const Case& c : {Case{"DevFull", true, 0}, Case{"FillsPartWay", false, 200 * 1024}}) {
-        for (const Pipeline::Writing writing :
-             {Pipeline::Writing::Here, Pipeline::Writing::OwnThread}) {
+        for (const Pipeline::Reading reading :
+             {Pipeline::Reading::InTurn, Pipeline::Reading::AtPlaces}) {
+            const Pipeline::Writing writing = reading == Pipeline::Reading::InTurn
+                                                  ? Pipeline::Writing::OwnThread
+                                                  : Pipeline::Writing::Here;
             SCOPED_TRACE(testing::Message()
-                         << c.name << ", written "
-                         << (writing == Pipeline::Writing::Here ? "here" : "by its thread"));
-            Pipeline pipeline({4096, 4, writing});
+                         << c.name << ", read "
+                         << (reading == Pipeline::Reading::InTurn ? "in turn" : "at places"));
+            Pipeline pipeline({4096, 4, writing, reading});
             FilterConverter converter(filter);
             CountingPump pump;
             {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,13 @@ class FaultyFileSystem final : public FileSystem {
 public:
     FaultyFileSystem() : override_(*this) {}
 
-    // Before each open, with the path and the flags.
+    // Before each open, with the path and the flags. A file opened without a name comes with
+    // the folder followed by the name it is for, and O_CREAT.
     std::function<int(const std::string& path, int flags)> openFault;
+    // After each open that went through, with the path.
+    std::function<void(const std::string& path)> onOpened;
+    // False: the file system has no unnamed files, as FAT or an old kernel.
+    bool unnamedFiles = true;
     // Before each rename (new name or replacing), with both paths; may also change the folder,
     // e.g. to take the name at the last moment.
     std::function<int(const std::string& from, const std::string& to)> renameFault;
@@ -24,12 +32,45 @@ public:
     std::size_t spaceLeft = static_cast<std::size_t>(-1);
     std::function<void()> onWrite;
 
+    // Every read of the file opened at this host path fails with `readError`.
+    std::string readFailsFor;
+    int readError = EIO;
+
     std::vector<std::string> renamedTo;
 
     int Open(const std::string& path, int flags, mode_t mode) override {
         if (const int error = openFault ? openFault(path, flags) : 0)
             return Fail(error);
-        return FileSystem::Open(path, flags, mode);
+        const int fd = FileSystem::Open(path, flags, mode);
+        if (fd >= 0 && path == readFailsFor)
+            failingReads_.insert(fd);
+        if (fd >= 0 && onOpened)
+            onOpened(path);
+        return fd;
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        if (failingReads_.contains(fd))
+            return Fail(readError);
+        return FileSystem::Read(fd, buffer, size);
+    }
+    int Close(int fd) override {
+        failingReads_.erase(fd);
+        return FileSystem::Close(fd);
+    }
+    int OpenUnnamed(const std::string& folder, const std::string& forName, mode_t mode) override {
+        if (!unnamedFiles)
+            return Fail(EOPNOTSUPP);
+        if (const int error = openFault ? openFault(folder + forName, O_WRONLY | O_CREAT) : 0)
+            return Fail(error);
+        return FileSystem::OpenUnnamed(folder, forName, mode);
+    }
+    // Naming an unnamed file is its rename: `from` is its /proc path.
+    int LinkNoReplace(int fd, const std::string& to) override {
+        if (const int error =
+                renameFault ? renameFault("/proc/self/fd/" + std::to_string(fd), to) : 0)
+            return Fail(error);
+        renamedTo.push_back(to);
+        return FileSystem::LinkNoReplace(fd, to);
     }
     ssize_t Write(int fd, const void* bytes, std::size_t size) override {
         if (onWrite)
@@ -61,5 +102,6 @@ private:
         return -1;
     }
 
+    std::set<int> failingReads_;
     FileSystemOverride override_;
 };

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     std::vector<std::string> statuses;
     std::vector<Message> messages;
     std::vector<std::string> asked;
+    // With each question: why an overwrite would number the name instead, if it would.
+    std::vector<std::optional<NumberedBecause>> notReplacedWhenAsked;
     std::vector<FileReport> reports;
     std::vector<Note> notes;
     std::vector<std::string> events;  // "beep", "message <text>", "ask <path>" in order
@@ -72,12 +75,16 @@ public:
             onPump();
     }
     void ReportFile(const FileReport& report) override { reports.push_back(report); }
+    std::string ReasonWords(const std::error_code& code) const override { return code.message(); }
+    std::string PathWords(const std::string& hostPath) const override { return hostPath; }
     void NoteNumbered(const std::string& takenPath, NumberedBecause reason) override {
         notes.push_back({takenPath, reason});
         events.push_back("numbered " + takenPath);
     }
-    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath) override {
+    ExistingOutputAnswer AskExistingOutput(const std::string& takenPath,
+                                           std::optional<NumberedBecause> notReplaced) override {
         asked.push_back(takenPath);
+        notReplacedWhenAsked.push_back(notReplaced);
         events.push_back("ask " + takenPath);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question about " << takenPath;

@@ -26,6 +26,7 @@ namespace {
 namespace ids = res::decide;
 
 using Stored = std::vector<std::pair<keys::Text, std::string>>;
+using Mode = DecideSettings::Mode;
 
 // The hyphen decision dialog as the user reaches it, from its menu item.
 class DecideDlgTest : public WindowTest {
@@ -60,6 +61,7 @@ protected:
     static bool DictionaryEnabled(fw::Dialog& dialog) {
         const bool box = dialog.Item<fw::Edit>(ids::kDictionary).IsEnabled();
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kDictionaryLabel).IsEnabled(), box);
+        EXPECT_EQ(dialog.Item<fw::Static>(ids::kDictionaryExample).IsEnabled(), box);
         return box;
     }
 };
@@ -177,8 +179,6 @@ TEST_P(DecideDlgOkTest, OkWritesWhatTheRunReads) {
     EXPECT_TRUE(Hooks().messages.empty());
 }
 
-using Mode = DecideSettings::Mode;
-
 INSTANTIATE_TEST_SUITE_P(
     Choices, DecideDlgOkTest,
     testing::Values(OkCase{"Vocabulary", {}, {ids::kVocabulary}, {}, Mode::Vocabulary, "", ""},
@@ -249,6 +249,47 @@ TEST_F(DecideDlgTest, OkOnTheUntouchedDialogLeavesTheSettingsFileAsItWas) {
         const std::string before = SettingsBytes();
         WithDecide([&](fw::Dialog& dialog) { dialog.PressOk(); });
         EXPECT_EQ(SettingsBytes(), before);
+    }
+}
+
+// The two ways are one tab stop, as in every dialog of the platform: Tab lands on the chosen
+// one, and an arrow key chooses the other, which the dictionary's boxes follow.
+TEST_F(DecideDlgTest, TabLandsOnTheChosenWayAndArrowsChooseTheOther) {
+    struct Case {
+        const char* name;
+        Stored stored;
+        int landsOn;
+        int key;
+        Mode stays;
+    };
+    const Case cases[] = {
+        {"VocabularyThenUp",
+         {{keys::kDecideMode, "vocabulary"}},
+         ids::kVocabulary,
+         Qt::Key_Up,
+         Mode::Rule},
+        {"RuleThenDown", {}, ids::kRule, Qt::Key_Down, Mode::Vocabulary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(c.stored);
+        WithDecide([&](fw::Dialog& dialog) {
+            for (int tab = 0; tab < 2; ++tab)
+                user::Key(*dialog.Widget()->focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(dialog.Item<fw::CheckBox>(c.landsOn).HasFocus());
+            user::Key(*dialog.Widget()->focusWidget(), c.key);
+            const int other = c.landsOn == ids::kRule ? ids::kVocabulary : ids::kRule;
+            EXPECT_TRUE(dialog.Item<fw::CheckBox>(other).HasFocus());
+            EXPECT_EQ(CheckOf(dialog, other), 1);
+            EXPECT_EQ(DictionaryEnabled(dialog), other == ids::kVocabulary);
+            // One more Tab leaves the two ways for the next control.
+            user::Key(*dialog.Widget()->focusWidget(), Qt::Key_Tab);
+            EXPECT_FALSE(dialog.Item<fw::CheckBox>(c.landsOn).HasFocus());
+            if (c.stays == Mode::Rule)
+                Screenshot("DecideDlg_RuleChosenByArrow");
+            dialog.PressOk();
+        });
+        EXPECT_EQ(DecideSettings::Read(Settings()).mode, c.stays);
     }
 }
 

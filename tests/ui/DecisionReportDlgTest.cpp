@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <QAbstractItemModel>
+#include <QMainWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
@@ -75,17 +77,19 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
-        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "自信", "ﾙｰﾙ",
+        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "自信", "決め手",
                                                      "出力のようす", "ﾌｧｲﾙ", "行"}));
-        // No file of the report is there: each row shows its own words around the line end.
-        EXPECT_EQ(TableRows(table),
-                  (Rows{
-                      {"ﾊｲﾌﾝを残す", "", "なし", "prefix", "non-linear↓", "C:\\SCANS\\A.TXT", "8"},
-                      {"ﾊｲﾌﾝを消す", "", "なし", "fallback", "quagmire↓", "C:\\SCANS\\B.TXT", "5"},
-                      {"ﾊｲﾌﾝを消す", "", "あり", "document", "example↓", "C:\\SCANS\\A.TXT", "3"},
-                      {"ﾊｲﾌﾝを消す", "", "あり", "folder", "converted↓", "C:\\SCANS\\B.TXT", "1"},
-                      {"ﾀﾞｯｼｭ", "", "あり", "dash", "word--↓", "C:\\SCANS\\B.TXT", "6"},
-                  }));
+        // No file of the report is there: each row shows its own words around the line end. An
+        // unknown rule is shown as the file has it.
+        EXPECT_EQ(
+            TableRows(table),
+            (Rows{
+                {"ﾊｲﾌﾝを残す", "", "なし", "接頭辞", "non-linear↓", "C:\\SCANS\\A.TXT", "8"},
+                {"つなげる", "", "なし", "fallback", "quagmire↓", "C:\\SCANS\\B.TXT", "5"},
+                {"つなげる", "", "あり", "ﾌｧｲﾙの中の単語", "example↓", "C:\\SCANS\\A.TXT", "3"},
+                {"つなげる", "", "あり", "ﾌｫﾙﾀﾞの中の単語", "converted↓", "C:\\SCANS\\B.TXT", "1"},
+                {"ﾀﾞｯｼｭ", "", "あり", "ﾀﾞｯｼｭ", "word--↓", "C:\\SCANS\\B.TXT", "6"},
+            }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
                   "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました (見直し済み 0 個)");
         // What the user sees is what the table holds.
@@ -96,10 +100,53 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "自信");
         EXPECT_TRUE(table.HasFocus());
         EXPECT_EQ(table.GetCurSel(), 0);
+        Screenshot("DecisionReportDlg");
         dialog.PressOk();
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Hooks().messages.empty());
+}
+
+// The window fits its rows within the main window's size and opens where the options dialog
+// opens, over the main window: a small report gives a small window, a long one scrolls.
+TEST_F(DecisionReportDlgTest, FitsWithinTheMainWindowAndOpensWhereTheOptionsDo) {
+    Settings().Write(keys::kDecideMode, "vocabulary");
+    QPoint optionsAt;
+    Hooks().onModal = [&](fw::Dialog& dialog) {
+        optionsAt = dialog.Widget()->pos();
+        dialog.PressCancel();
+    };
+    ASSERT_TRUE(Choose(res::kIdOptionsCommand));
+    const QSize mainWindow = Frame().Widget()->frameGeometry().size();
+    std::string many = kHeader;
+    for (int line = 1; line <= 200; ++line)
+        many += "C:\\A.TXT\t" + std::to_string(line) + "\tjoin\tdefault\tno\tab\tc\tabc\n";
+    struct Case {
+        const char* name;
+        std::string report;
+    };
+    for (const Case& c : {Case{"Small", kFixture}, Case{"Long", many}}) {
+        SCOPED_TRACE(c.name);
+        Temp().Write("windows/morvane-report.tsv", c.report);
+        OpenReport([&](fw::Dialog& dialog) {
+            QWidget& window = *dialog.Widget();
+            auto* view = static_cast<QTableView*>(dialog.Item<fw::Table>(ids::kTable).Widget());
+            EXPECT_EQ(window.pos(), optionsAt);
+            EXPECT_LE(window.frameGeometry().width(), mainWindow.width());
+            EXPECT_LE(window.frameGeometry().height(), mainWindow.height());
+            // Every column is in view at once, unless the main window's width cuts them off.
+            int columns = 0;
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                columns += view->columnWidth(column);
+            EXPECT_TRUE(columns <= view->viewport()->width() ||
+                        window.frameGeometry().width() == mainWindow.width())
+                << columns << " of " << view->viewport()->width();
+            const bool scrolls = view->verticalScrollBar()->maximum() > 0;
+            EXPECT_EQ(scrolls, std::string(c.name) == "Long");
+            Screenshot(std::string("DecisionReportDlg_") + c.name);
+            dialog.PressOk();
+        });
+    }
 }
 
 TEST_F(DecisionReportDlgTest, TheTableCannotBeEditedAsText) {
@@ -115,8 +162,8 @@ TEST_F(DecisionReportDlgTest, TheTableCannotBeEditedAsText) {
         view->setFocus();
         user::Key(*view, Qt::Key_F2);
         user::Keys(*view, "x");
-        EXPECT_EQ(table.GetText(0, 3), "prefix");
-        EXPECT_EQ(view->model()->data(cell).toString(), "prefix");
+        EXPECT_EQ(table.GetText(0, 3), "接頭辞");
+        EXPECT_EQ(view->model()->data(cell).toString(), "接頭辞");
         dialog.PressOk();
     });
     EXPECT_EQ(ReadBytes(DefaultReportPath()), before);
@@ -130,7 +177,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
-                  (Rows{{"ﾊｲﾌﾝを消す", "", "あり", "filter", "abc↓", "C:\\A.TXT", "2"}}));
+                  (Rows{{"つなげる", "", "あり", "いつものﾙｰﾙ", "abc↓", "C:\\A.TXT", "2"}}));
         dialog.PressCancel();
     });
     EXPECT_TRUE(opened);

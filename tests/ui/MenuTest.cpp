@@ -35,8 +35,9 @@ TEST_F(Menu, BarShowsEveryTitleWithItsAccessKeyAndNoneIsGrayed) {
         captions.push_back(title->text().toStdString());
         EXPECT_TRUE(title->isEnabled()) << captions.back();
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "編集(&E)", "ｵﾌﾟｼｮﾝ指定", "ﾍﾙﾌﾟ(&H)",
-                                                  "ﾊｲﾌﾝ判定(&D)"}));
+    // Help comes last: the opt-in menu stands before it.
+    EXPECT_EQ(captions, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "編集(&E)", "ｵﾌﾟｼｮﾝ指定",
+                                                  "ﾊｲﾌﾝ判定(&D)", "ﾍﾙﾌﾟ(&H)"}));
 }
 
 TEST_F(Menu, FilePullDownAfterTheFirstStart) {
@@ -63,7 +64,7 @@ TEST_F(Menu, EditPullDownIsAllGrayed) {
 }
 
 TEST_F(Menu, HelpPullDown) {
-    ExpectItems(OpenMenu(3, "menu_help"), {
+    ExpectItems(OpenMenu(4, "menu_help"), {
                                               {57666, "目次\tF1", true},
                                               {0, "", false},
                                               {57664, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", true},
@@ -71,7 +72,7 @@ TEST_F(Menu, HelpPullDown) {
 }
 
 TEST_F(Menu, HyphenDecisionPullDownComesAfterTheOthers) {
-    ExpectItems(OpenMenu(4, "menu_decide"), {
+    ExpectItems(OpenMenu(3, "menu_decide"), {
                                                 {32769, "判定のしかた(&M)...", true},
                                                 {32770, "前回のﾚﾎﾟｰﾄ(&R)...", true},
                                                 {32771, "単語の提案(&W)...", true},

@@ -3,16 +3,21 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +276,38 @@ TEST_F(SaveAs, QtsOwnTextsAreJapanese) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "ファイル名(&N):"), labels.end());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "ファイルの種類:"), labels.end());
     Screenshot("save_dialog", *dialog);
+}
+
+// The details of the list are Japanese too: sizes, dates and the kind of every entry.
+TEST_F(SaveAs, DetailsOfTheListAreJapanese) {
+    const std::string folder = Temp().MakeDir("details");
+    Temp().Write("details/a.txt", std::string(37, 'x'));
+    Temp().MakeDir("details/sub");
+    const auto dialog = fw::MakeSaveFileDialog(Frame().Widget(), folder + "/NEW.DOC");
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(dialog->proxyModel(), nullptr);
+    // The details of an entry as the list shows them, through the dialog's own model.
+    std::map<std::string, std::vector<std::string>> rows;
+    for (const char* name : {"a.txt", "sub"}) {
+        const QModelIndex entry = files->index(fw::ToQt(folder + "/" + name));
+        for (int column = 1; column < 4; ++column) {
+            const QModelIndex cell = files->index(entry.row(), column, entry.parent());
+            rows[name].push_back(
+                fw::FromQt(dialog->proxyModel()->mapFromSource(cell).data().toString()));
+        }
+    }
+    EXPECT_EQ(rows["a.txt"][0], "37 バイト");
+    EXPECT_EQ(rows["a.txt"][1], "txt ﾌｧｲﾙ");
+    EXPECT_EQ(rows["sub"][1], "ﾌｫﾙﾀﾞ");
+    const QDateTime modified = QFileInfo(fw::ToQt(folder + "/a.txt")).lastModified();
+    EXPECT_EQ(
+        rows["a.txt"][2],
+        fw::FromQt(
+            QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat)));
+    EXPECT_EQ(rows["a.txt"][2].find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    Screenshot("save_dialog_details", *dialog);
 
     auto* edit = qobject_cast<QLineEdit*>(View().Item<fw::Edit>(res::form::kFileNameEdit).Widget());
     ASSERT_NE(edit, nullptr);

@@ -11,6 +11,7 @@
 
 #include "fw/TestHooks.h"
 #include "platform/InstanceLock.h"
+#include "platform/ScopedEnv.h"
 #include "settings/SettingsStore.h"
 #include "support/StandardErrorCapture.h"
 #include "support/TempDir.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(SecondCopy, EndsWithoutAWindowOrAWordWhileAnotherRuns) {
     const std::string settings = ReadBytes(paths_.SettingsFile());
-    const InstanceLock first(InstanceLock::DefaultPath("morvane"));
+    const InstanceLock first(InstanceLock::DefaultPath("morvane", paths_.windowsDir));
     ASSERT_TRUE(first.Acquired());
     fw::test::ScopedHooks hooks;
     CMorvaneApp second(paths_);
@@ -70,7 +71,7 @@ TEST_F(SecondCopy, EndsWithoutAWindowOrAWordWhileAnotherRuns) {
 TEST_F(SecondCopy, SaysWhyOnTheTerminalItWasStartedFrom) {
     if (!StandardErrorCapture::TerminalAvailable())
         GTEST_SKIP() << "no pseudo-terminal here";
-    const InstanceLock first(InstanceLock::DefaultPath("morvane"));
+    const InstanceLock first(InstanceLock::DefaultPath("morvane", paths_.windowsDir));
     ASSERT_TRUE(first.Acquired());
     fw::test::ScopedHooks hooks;
     StandardErrorCapture terminal(StandardErrorCapture::Kind::Terminal);
@@ -81,8 +82,25 @@ TEST_F(SecondCopy, SaysWhyOnTheTerminalItWasStartedFrom) {
     EXPECT_TRUE(hooks->messages.empty());
 }
 
+// Another user who has made the temporary lock folder first cannot let a second copy start:
+// the lock then lies in the settings folder, which is the user's own.
+TEST_F(SecondCopy, EndsWhileAnotherRunsEvenWhenTheTemporaryFolderIsTaken) {
+    const std::string temp = temp_.MakeDir("tmp");
+    const std::string taken = temp + "/morvane-" + std::to_string(geteuid());
+    std::filesystem::create_directory(taken);
+    std::filesystem::permissions(taken, std::filesystem::perms::all);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnv tmpdir("TMPDIR", temp);
+    const InstanceLock first(InstanceLock::DefaultPath("morvane", paths_.windowsDir));
+    ASSERT_TRUE(first.Acquired());
+    fw::test::ScopedHooks hooks;
+    CMorvaneApp second(paths_);
+    EXPECT_EQ(second.Main(), 0);
+    EXPECT_EQ(second.MainWindow(), nullptr);
+}
+
 TEST_F(SecondCopy, StartsOnceTheFirstHasEnded) {
-    { const InstanceLock first(InstanceLock::DefaultPath("morvane")); }
+    { const InstanceLock first(InstanceLock::DefaultPath("morvane", paths_.windowsDir)); }
     fw::test::ScopedHooks hooks;
     CMorvaneApp next(paths_);
     EXPECT_TRUE(next.InitInstance());

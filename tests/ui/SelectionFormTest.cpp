@@ -102,6 +102,27 @@ TEST_F(SelectionFormDeepDown, ParentEntryWalksUpToTheRoot) {
     EXPECT_EQ(TextOf(form::kFileNameEdit), "*.*");
 }
 
+// 能 (0x94 0x5C) and 表 (0x95 0x5C) end in the byte of a backslash, ゾ (0x83 0x5D) in that of
+// "]": a folder named in Shift-JIS is entered and left whole, and its pages are listed.
+class SelectionFormShiftJis : public SelectionForm {
+protected:
+    void BeforeStart() override {
+        Temp().Write("c/\x94\x5C\x83\x5D/\x95\x5C\x8E\x86.txt", "");
+        SelectionForm::BeforeStart();
+        ChangeFolder(Temp() / "c");
+    }
+};
+
+TEST_F(SelectionFormShiftJis, FolderNamedInShiftJisIsEnteredAndLeftWhole) {
+    DoubleClick(form::kFolderList, "[\x94\x5C\x83\x5D]");
+    EXPECT_EQ(Folder(), "C:\\\x94\x5C\x83\x5D\\");
+    EXPECT_EQ(Entries(form::kFileList), (Names{"\x95\x5C\x8E\x86.txt"}));
+    EXPECT_EQ(Entries(form::kFolderList), (Names{"[..]"}));
+    Screenshot("selection_form_shift_jis");
+    DoubleClick(form::kFolderList, "[..]");
+    EXPECT_EQ(Folder(), "C:\\");
+}
+
 TEST_F(SelectionForm, SubfolderEntryLeadsIntoItInCapitals) {
     DoubleClick(form::kFolderList, "[system]");
     EXPECT_EQ(Folder(), "C:\\WINDOWS\\SYSTEM\\");

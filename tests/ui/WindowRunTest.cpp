@@ -100,7 +100,7 @@ TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
     Temp().Write("c/jobs/c.txt", kPage);
     FaultyFileSystem fs;
     fs.openFault = [](const std::string& path, int flags) {
-        return (flags & O_CREAT) && path.find("/.B.000.") != std::string::npos ? EROFS : 0;
+        return (flags & O_CREAT) && path.find("B.000") != std::string::npos ? EROFS : 0;
     };
     Start();
     EXPECT_EQ(TextOf(form::kStatus), strings::kRunFinished);
@@ -108,9 +108,10 @@ TEST_F(WindowRun, StoppedRunTellsWhichFileWhyAndHowManyWereLeft) {
     const auto& message = Hooks().messages[0];
     EXPECT_EQ(message.icon, MessageIcon::Exclamation);
     EXPECT_EQ(message.caption, strings::kAppTitle);
-    EXPECT_EQ(message.text, std::string(strings::kRunProblems) + "\n" + Temp() / "c/jobs" + ": " +
-                                std::strerror(EROFS) + strings::kRunStoppedHere +
-                                "\n変換されなかったファイル: 2 個");
+    // The folder as the form names it, and the system's reason in Japanese.
+    EXPECT_EQ(message.text, std::string(strings::kRunProblems) +
+                                "\nC:\\jobs: 読み込み専用ファイルシステムです" +
+                                strings::kRunStoppedHere + "\n変換されなかったファイル: 2 個");
     EXPECT_EQ(Job("A.000"), kPageConverted);
     EXPECT_FALSE(JobExists("B.000"));
 }

@@ -1,0 +1,56 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/CliFixture.h"
+#include "cli/DescriptorBuffer.h"
+#include "support/FaultyFileSystem.h"
+
+namespace {
+
+class StatusLines : public CliFixture {};
+
+// Redirected to a file, the list of outputs is a record: when an output is put in place, the
+// line of every output before it is in the file already, whatever kills the run next.
+TEST_F(StatusLines, EachLineIsWrittenOnceItsOutputIsInPlace) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        Scan(name, "x\r\n");
+    const std::string log = temp_ / "log";
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    std::vector<std::size_t> linesAtEachPlacing;
+    {
+        DescriptorBuffer buffer(fd);
+        std::ostream out(&buffer);
+        FaultyFileSystem faults;
+        faults.renameFault = [&](const std::string&, const std::string&) {
+            const std::string logged = ReadBytes(log);
+            linesAtEachPlacing.push_back(
+                static_cast<std::size_t>(std::count(logged.begin(), logged.end(), '\n')));
+            return 0;
+        };
+        EXPECT_EQ(cli::Main({"--convert", scans_}, paths_, in_, out, err_, cli::Input::NoTerminal),
+                  0)
+            << err_.str();
+    }
+    ::close(fd);
+    EXPECT_EQ(linesAtEachPlacing, (std::vector<std::size_t>{0, 1, 2}));
+    const std::string logged = ReadBytes(log);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 3) << logged;
+}
+
+// A name may hold a line end or an escape sequence: it is shown escaped, one line per output.
+TEST_F(StatusLines, NamesCannotForgeALineOrReachTheTerminal) {
+    Scan("a\n[ FAKE.TXT ]==>[ nowhere ].txt", "x\r\n");
+    Scan("b\x1b[2J.txt", "x\r\n");
+    EXPECT_EQ(Convert(), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "[ A\\n[ FAKE.TXT ]==>[ NOWHERE ].TXT ]==>[ " + Scans("A\\n[ FAKE.TXT") +
+                              " ]\n[ B\\x1B[2J.TXT ]==>[ " + Scans("B\\x1B[2J.000") + " ]\n");
+}
+
+}  // namespace
