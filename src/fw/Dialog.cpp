@@ -166,7 +166,7 @@ void Dialog::FitToTable(int tableId) {
             area.translate(0, dh);
         if (area.left() > tableArea.center().x()) {
             area.translate(dw, 0);
-        } else {
+        } else if (area.right() > tableArea.center().x()) {
             area.setWidth(std::max(0, std::min(area.width(), area.width() + dw)));
         }
         widget->setGeometry(area);

@@ -100,6 +100,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"prefix", "接頭辞"},
     {"suffix", "接尾辞"},
     {"default", "決め手なし"},
+    {"reviewed", "見直した判定"},
 };
 inline constexpr const char* kSure = "あり";
 inline constexpr const char* kUnsure = "なし";

@@ -36,7 +36,8 @@ constexpr Action kChoices[] = {Action::Join, Action::Keep, Action::Leave};
 constexpr int kOutputs[] = {ids::kJoinOutput, ids::kKeepOutput, ids::kLeaveOutput};
 constexpr int kMarks[] = {ids::kJoinMark, ids::kKeepMark, ids::kLeaveMark};
 
-enum Column { kDecision, kReviewed, kSure, kRule, kOutput, kFile, kLine };
+// The output beside the decision, where the eye goes first.
+enum Column { kDecision, kReviewed, kOutput, kSure, kRule, kFile, kLine };
 
 // The output around a hyphen on one line, its line break marked, in the code of its text.
 std::string OutputText(const ReviewContext::Around& around) {
@@ -77,9 +78,9 @@ std::string Shown(const strings::ReportWord (&words)[N], std::string_view value)
 const std::vector<std::string>& Columns() {
     static const std::vector<std::string> columns{Shown(strings::kReportColumns, "decision"),
                                                   strings::kColumnReviewed,
+                                                  strings::kColumnOutput,
                                                   Shown(strings::kReportColumns, "sure"),
                                                   Shown(strings::kReportColumns, "rule"),
-                                                  strings::kColumnOutput,
                                                   Shown(strings::kReportColumns, "file"),
                                                   Shown(strings::kReportColumns, "line")};
     return columns;
@@ -156,7 +157,7 @@ bool CDecisionReportDlg::OnInitDialog() {
     m_pTable->SetSwitchColumn(kDecision, "JKL");
     RestoreAnswers();
     ShowRows();
-    m_pTable->SetColumnWidths({50, 26, 20, 36, 146, 30});
+    m_pTable->SetColumnWidths({50, 26, 146, 20, 36, 30});
     // Placed as the options dialog is, at its template's place over the main window.
     FitToTable(ids::kTable);
     return true;

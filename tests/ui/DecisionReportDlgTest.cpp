@@ -77,18 +77,18 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
-        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "自信", "決め手",
-                                                     "出力のようす", "ﾌｧｲﾙ", "行"}));
+        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "出力のようす", "自信",
+                                                     "決め手", "ﾌｧｲﾙ", "行"}));
         // No file of the report is there: each row shows its own words around the line end. An
         // unknown rule is shown as the file has it.
         EXPECT_EQ(
             TableRows(table),
             (Rows{
-                {"ﾊｲﾌﾝを残す", "", "なし", "接頭辞", "non-linear↓", "C:\\SCANS\\A.TXT", "8"},
-                {"つなげる", "", "なし", "fallback", "quagmire↓", "C:\\SCANS\\B.TXT", "5"},
-                {"つなげる", "", "あり", "ﾌｧｲﾙの中の単語", "example↓", "C:\\SCANS\\A.TXT", "3"},
-                {"つなげる", "", "あり", "ﾌｫﾙﾀﾞの中の単語", "converted↓", "C:\\SCANS\\B.TXT", "1"},
-                {"ﾀﾞｯｼｭ", "", "あり", "ﾀﾞｯｼｭ", "word--↓", "C:\\SCANS\\B.TXT", "6"},
+                {"ﾊｲﾌﾝを残す", "", "non-linear↓", "なし", "接頭辞", "C:\\SCANS\\A.TXT", "8"},
+                {"つなげる", "", "quagmire↓", "なし", "fallback", "C:\\SCANS\\B.TXT", "5"},
+                {"つなげる", "", "example↓", "あり", "ﾌｧｲﾙの中の単語", "C:\\SCANS\\A.TXT", "3"},
+                {"つなげる", "", "converted↓", "あり", "ﾌｫﾙﾀﾞの中の単語", "C:\\SCANS\\B.TXT", "1"},
+                {"ﾀﾞｯｼｭ", "", "word--↓", "あり", "ﾀﾞｯｼｭ", "C:\\SCANS\\B.TXT", "6"},
             }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
                   "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました (見直し済み 0 個)");
@@ -96,8 +96,8 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         auto* view = qobject_cast<QTableView*>(table.Widget());
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel& model = *view->model();
-        EXPECT_EQ(model.data(model.index(0, 4)).toString(), "non-linear↓");
-        EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "自信");
+        EXPECT_EQ(model.data(model.index(0, 2)).toString(), "non-linear↓");
+        EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "自信");
         EXPECT_TRUE(table.HasFocus());
         EXPECT_EQ(table.GetCurSel(), 0);
         Screenshot("DecisionReportDlg");
@@ -156,13 +156,13 @@ TEST_F(DecisionReportDlgTest, TheTableCannotBeEditedAsText) {
     OpenReport([&](fw::Dialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         auto* view = static_cast<QTableView*>(table.Widget());
-        const QModelIndex cell = view->model()->index(0, 3);
+        const QModelIndex cell = view->model()->index(0, 4);
         EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
         view->setCurrentIndex(cell);
         view->setFocus();
         user::Key(*view, Qt::Key_F2);
         user::Keys(*view, "x");
-        EXPECT_EQ(table.GetText(0, 3), "接頭辞");
+        EXPECT_EQ(table.GetText(0, 4), "接頭辞");
         EXPECT_EQ(view->model()->data(cell).toString(), "接頭辞");
         dialog.PressOk();
     });
@@ -177,7 +177,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
-                  (Rows{{"つなげる", "", "あり", "いつものﾙｰﾙ", "abc↓", "C:\\A.TXT", "2"}}));
+                  (Rows{{"つなげる", "", "abc↓", "あり", "いつものﾙｰﾙ", "C:\\A.TXT", "2"}}));
         dialog.PressCancel();
     });
     EXPECT_TRUE(opened);

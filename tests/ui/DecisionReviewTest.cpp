@@ -91,10 +91,10 @@ TEST_F(DecisionReview, ShowsEachRowAsTheOutputReadsAndEachChoiceOfTheChosenOne) 
     Review([&](fw::Dialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         ASSERT_EQ(table.GetRowCount(), 4);
-        EXPECT_EQ(Cell(dialog, 0, 4), "a non-linear↓map and a hy-");
-        EXPECT_EQ(Cell(dialog, 1, 4), "linear map and a hyphen↓here, then pre-");
-        EXPECT_EQ(Cell(dialog, 2, 4), "phen here, then pre-↓and post-war");
-        EXPECT_EQ(Cell(dialog, 3, 2), strings::kSure);
+        EXPECT_EQ(Cell(dialog, 0, 2), "a non-linear↓map and a hy-");
+        EXPECT_EQ(Cell(dialog, 1, 2), "linear map and a hyphen↓here, then pre-");
+        EXPECT_EQ(Cell(dialog, 2, 2), "phen here, then pre-↓and post-war");
+        EXPECT_EQ(Cell(dialog, 3, 3), strings::kSure);
         EXPECT_EQ(Text(dialog, ids::kJoinOutput), "a nonlinear↓map and a hy-");
         EXPECT_EQ(Text(dialog, ids::kKeepOutput), "a non-linear↓map and a hy-");
         EXPECT_EQ(Text(dialog, ids::kLeaveOutput), "a non-↓linear map and a hy-");
@@ -130,8 +130,8 @@ TEST_F(DecisionReview, KeysAnswerTheRowsAndConvertingAgainPinsTheAnswers) {
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_EQ(Text(dialog, ids::kSummary), "C:\\jobs\\ を見直した判定 3 個で変換し直しました");
         // The new report's rows come from the answers, sure now.
-        EXPECT_EQ(Cell(dialog, 0, 3), "reviewed");
-        EXPECT_EQ(Cell(dialog, 0, 2), strings::kSure);
+        EXPECT_EQ(Cell(dialog, 0, 4), "見直した判定");
+        EXPECT_EQ(Cell(dialog, 0, 3), strings::kSure);
         Press(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.IsOpen());
     });
