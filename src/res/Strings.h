@@ -59,8 +59,6 @@ inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみ�
 inline constexpr const char* kReportUnreadable = "ﾚﾎﾟｰﾄが読めませんでした(/_;)";
 inline constexpr const char* kNotAReport = "これはﾚﾎﾟｰﾄではないみたいです・・・";
 inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先は / から始まるﾊﾟｽでお願いします";
-inline constexpr const char* kReportSummary =
-    "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 
 // The report window's words for the report file's column names and for the values of its
 // decision, rule and sure columns, in the file's order; a value not listed is shown as the file
@@ -120,8 +118,9 @@ inline constexpr const char* kMoreText = "…";
 inline constexpr const char* kLineBreakMarkShiftJis = "\x81\xab";
 inline constexpr const char* kMoreTextShiftJis = "\x81\x63";
 inline constexpr const char* kChosenMark = "→";
-// After kReportSummary: the rows answered (%d).
-inline constexpr const char* kReviewedCount = "(見直し済み %d 個)";
+// The review's summary: the report's rows (%1), the unsure ones (%2), the rows answered (%d).
+inline constexpr const char* kReviewSummary =
+    "ﾊｲﾌﾝ %1 個、自信のない %2 個を上に。見直し済み %d 個";
 inline constexpr const char* kNoRowChosen = "行が選ばれていませんけど・・・";
 inline constexpr const char* kDashIsNoWord = "ﾀﾞｯｼｭは単語ﾘｽﾄに入れられません";
 // %1 is the word added to the word list.

@@ -281,9 +281,10 @@ void CDecisionReportDlg::ShowSummary(const std::string& note) {
     if (!note.empty())
         return m_pSummary->SetText(note);
     const DecisionReport& report = m_review->Report();
-    m_pSummary->SetText(FilledText(strings::kReportSummary, std::to_string(report.RowCount()),
-                                   std::to_string(report.UnsureCount())) +
-                        " " + WithCount(strings::kReviewedCount, m_review->AnswerCount()));
+    m_pSummary->SetText(
+        WithCount(FilledText(strings::kReviewSummary, std::to_string(report.RowCount()),
+                             std::to_string(report.UnsureCount())),
+                  m_review->AnswerCount()));
 }
 
 void CDecisionReportDlg::ShowChosenRow() {

@@ -91,7 +91,7 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
                 {"ﾀﾞｯｼｭ", "", "word--↓", "あり", "ﾀﾞｯｼｭ", "C:\\SCANS\\B.TXT", "6"},
             }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
-                  "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました (見直し済み 0 個)");
+                  "ﾊｲﾌﾝ 5 個、自信のない 2 個を上に。見直し済み 0 個");
         // What the user sees is what the table holds.
         auto* view = qobject_cast<QTableView*>(table.Widget());
         ASSERT_NE(view, nullptr);

@@ -119,8 +119,7 @@ TEST_F(DecisionReview, KeysAnswerTheRowsAndConvertingAgainPinsTheAnswers) {
         EXPECT_EQ(Cell(dialog, 2, 0), strings::kJoin);
         EXPECT_EQ(Cell(dialog, 2, 1), strings::kReviewedMark);
         EXPECT_EQ(Cell(dialog, 3, 1), "");
-        EXPECT_EQ(Text(dialog, ids::kSummary),
-                  "ﾊｲﾌﾝ 4 個のうち、自信のない 3 個を上にならべました (見直し済み 3 個)");
+        EXPECT_EQ(Text(dialog, ids::kSummary), "ﾊｲﾌﾝ 4 個、自信のない 3 個を上に。見直し済み 3 個");
         Screenshot("DecisionReviewDlgAnswered");
         // Tab to the button after Close, and Enter presses it.
         Press(dialog, Qt::Key_Tab);
