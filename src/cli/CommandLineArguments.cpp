@@ -73,6 +73,8 @@ const Option kOptions[] = {
     {"--report", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
     {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
+    {"--decisions", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
     {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
@@ -116,6 +118,7 @@ void RefuseOnAStream(const CommandLineArguments& parsed) {
                           : parsed.reportFile       ? "--report"
                           : parsed.dryRun           ? "--dry-run"
                           : parsed.acrossFiles      ? "--across-files"
+                          : parsed.decisionsFile    ? "--decisions"
                           : parsed.progress         ? "--progress"
                                                     : nullptr;
     if (refused != nullptr)

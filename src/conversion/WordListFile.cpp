@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
+#include "platform/AnsiText.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -58,4 +60,24 @@ void WordListFile::Save(const std::string& hostPath, const std::vector<std::stri
     }
     if (const std::error_code error = ReplaceWholeFile(hostPath, bytes))
         ThrowIoError(error, translation::Mark("writing %1"), hostPath);
+}
+
+std::vector<std::string> WordListFile::Add(const std::string& readPath, const std::string& savePath,
+                                           const std::vector<std::string>& words) {
+    std::vector<std::string> entries = Load(readPath);
+    // The dialog's list shows the entries in this order, and saves them so.
+    std::stable_sort(entries.begin(), entries.end(), LessNoCase{});
+    std::vector<std::string> added;
+    for (const std::string& word : words) {
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+            return EqualsNoCase(e, word);
+        });
+        if (listed || word.empty())
+            continue;
+        entries.insert(std::upper_bound(entries.begin(), entries.end(), word, LessNoCase{}), word);
+        added.push_back(word);
+    }
+    if (!added.empty())
+        Save(savePath, entries);
+    return added;
 }

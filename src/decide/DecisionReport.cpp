@@ -89,10 +89,14 @@ std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {
     return report;
 }
 
-std::string DecisionReport::Field(std::size_t row, std::size_t column) const {
+std::string_view DecisionReport::RawField(std::size_t row, std::size_t column) const {
     if (row >= rows_.size() || column >= Columns().size())
         return {};
-    const std::string_view written = FieldOf(LineAt(bytes_, rows_[row]), column);
+    return FieldOf(LineAt(bytes_, rows_[row]), column);
+}
+
+std::string DecisionReport::Field(std::size_t row, std::size_t column) const {
+    const std::string_view written = RawField(row, column);
     std::string shown;
     shown.reserve(written.size());
     for (std::size_t i = 0; i < written.size(); ++i) {

@@ -168,6 +168,35 @@ void DecisionReportWriter::AppendEscaped(std::string& escaped, std::string_view 
     }
 }
 
+std::string DecisionReportWriter::Unescaped(std::string_view field) {
+    std::string plain;
+    plain.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            switch (field[i + 1]) {
+                case 't':
+                    c = '\t';
+                    break;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case '\\':
+                    break;
+                default:
+                    plain += c;
+                    continue;
+            }
+            ++i;
+        }
+        plain += c;
+    }
+    return plain;
+}
+
 void DecisionReportWriter::AppendRow(std::string& text, const DecisionRow& row) {
     AppendEscaped(text, row.file);
     text += '\t';

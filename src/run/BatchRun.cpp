@@ -294,9 +294,11 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 }
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
-                    const std::string& wordListHostPath) {
+                    const std::string& wordListHostPath,
+                    std::shared_ptr<const PinnedDecisions> decisions) {
     DecideSettings decide = DecideSettings::Read(store);
     decide.reportPath = DecisionReportPath(decide, store.Path());
+    decide.decisions = std::move(decisions);
     return RunBatch(host, store, dos, wordListHostPath, decide);
 }
 
@@ -398,11 +400,12 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
-        if (conversion && conversion->Deciding() &&
-            !SaveReport(*conversion->Deciding(), decide.reportPath, inputs, host, summary))
-            summary.failed = true;
-        summary.pagesApart =
-            conversion && conversion->Deciding() && conversion->Deciding()->LooksLikePagesApart();
+        if (const DecidingRun* deciding = conversion ? conversion->Deciding() : nullptr) {
+            if (!SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+                summary.failed = true;
+            summary.reviewed = deciding->Reviewed();
+            summary.pagesApart = deciding->LooksLikePagesApart();
+        }
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),
                                         error.code(), ErrorWords(error, host));

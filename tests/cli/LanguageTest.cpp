@@ -104,6 +104,44 @@ TEST_F(Language, MessagesFollowTheLocale) {
     }
 }
 
+// The reviewed decisions' messages: a row that cannot be read, by its line, and a row whose text
+// changed, with the closing count.
+TEST_F(Language, ReviewedDecisionsAreToldInTheLocalesLanguage) {
+    const std::string header = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
+    const std::string bad =
+        temp_.Write("bad.tsv", header + "a.txt\t1\tkep\tdefault\tno\thy-\tphen\thyphen\n");
+    const std::string changed =
+        temp_.Write("changed.tsv", header + "a.txt\t1\tkeep\tdefault\tno\thy-\tphon\thyphon\n");
+    const std::string folder = temp_.MakeDir("scans");
+    temp_.Write("scans/a.txt", "a hy-\r\nphen\r\n");
+    const std::string run = "--convert --decide=vocabulary --dictionary=none --decisions=";
+    const struct {
+        const char* locale;
+        std::string args;
+        std::string said;
+        int status;
+    } cases[] = {
+        {"C", run + "'" + bad + "' '" + folder + "'",
+         "morvane: " + bad + ":2: the decision 'kep' is none of join, keep and leave\n", 2},
+        {"ja_JP.UTF-8", run + "'" + bad + "' '" + folder + "'",
+         "morvane: " + bad + ":2: decision の 'kep' は join、keep、leave のどれでもありません\n",
+         2},
+        {"C", run + "'" + changed + "' '" + folder + "'",
+         "morvane: a.txt:1: the text changed since the report; decided again\n"
+         "morvane: reviewed decisions: 0 applied, 1 decided again\n",
+         0},
+        {"ja_JP.UTF-8", run + "'" + changed + "' '" + folder + "'",
+         "morvane: a.txt:1: レポートのあとでテキストが変わったので、判定し直しました\n"
+         "morvane: 見直した判定: 0 個を使い、1 個は判定し直しました\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.args);
+        EXPECT_EQ(Errors(c.locale, c.args), c.said);
+        EXPECT_EQ(status_, c.status);
+    }
+}
+
 TEST_F(Language, HelpIsJapaneseUnderAJapaneseLocale) {
     const ProgramRun run = RunProgram(MORVANE_EXECUTABLE, "--help", temp_.MakeDir("win"),
                                       temp_.Path(), "", "LANGUAGE= LC_ALL=ja_JP.UTF-8");

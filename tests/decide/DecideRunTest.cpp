@@ -9,6 +9,7 @@
 
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportWriter.h"
+#include "decide/PinnedDecisions.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
@@ -542,6 +543,29 @@ TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
     DosWorld<>::Run();
     EXPECT_EQ(Output("A.000"), "a hyphen\r\n");
     EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
+}
+
+// A reviewed decision on a page's first line also holds where the page before reads on into
+// it for its last word: both outputs follow it.
+TEST_F(DecideRun, APinnedFirstLineHoldsForThePageBeforeToo) {
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen-\r\nated rest\r\n");
+    host_.pattern = "*.txt";
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    EXPECT_FALSE(Run(decide).failed);
+    EXPECT_EQ(Output("P1.000"), "a hyphenated\r\n");
+    EXPECT_EQ(Output("P2.000"), "rest\r\n");
+
+    decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(temp_.Write(
+        "reviewed.tsv", std::string(DecisionReportWriter::kHeader) +
+                            "\np2.txt\t1\tkeep\tdefault\tno\tphen-\tated\tphenated\n")));
+    const RunSummary summary = Run(decide);
+    EXPECT_EQ(Output("P1.001"), "a hyphen-ated\r\n");
+    EXPECT_EQ(Output("P2.001"), "rest\r\n");
+    ASSERT_TRUE(summary.reviewed);
+    EXPECT_EQ(summary.reviewed->applied, 1u);
+    EXPECT_TRUE(summary.reviewed->changed.empty());
 }
 
 }  // namespace
