@@ -234,7 +234,7 @@ std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSe
             << Format(bad.Message(), bad.Arguments()) << '\n';
         return kUsageError;
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     return std::nullopt;

@@ -8,7 +8,9 @@
 
 #include "decide/DecisionReportWriter.h"
 #include "platform/FileRefusal.h"
+#include "platform/IoError.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -182,9 +184,9 @@ PinnedDecisions PinnedDecisions::Load(const std::string& hostPath) {
     if (!reader.Open(hostPath)) {
         // Opening refuses anything but a regular file, with EINVAL.
         const int error = errno;
-        throw std::system_error(error == EINVAL ? make_error_code(FileRefusal::NotRegularFile)
-                                                : std::error_code(error, std::generic_category()),
-                                "opening " + hostPath);
+        ThrowIoError(error == EINVAL ? make_error_code(FileRefusal::NotRegularFile)
+                                     : std::error_code(error, std::generic_category()),
+                     translation::Mark("opening %1"), hostPath);
     }
 
     LineFields fields;
