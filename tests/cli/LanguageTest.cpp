@@ -134,6 +134,12 @@ TEST_F(Language, ReviewedDecisionsAreToldInTheLocalesLanguage) {
          "morvane: a.txt:1: レポートのあとでテキストが変わったので、判定し直しました\n"
          "morvane: 見直した判定: 0 個を使い、1 個は判定し直しました\n",
          0},
+        {"C", run + "'" + temp_ / "none.tsv" + "' '" + folder + "'",
+         "morvane: opening " + temp_ / "none.tsv" + ": No such file or directory\n", 1},
+        {"ja_JP.UTF-8", run + "'" + temp_ / "none.tsv" + "' '" + folder + "'",
+         "morvane: " + temp_ / "none.tsv" +
+             " を開くこと: そのようなファイルやディレクトリはありません\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.args);
