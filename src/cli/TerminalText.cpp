@@ -57,6 +57,5 @@ std::string TerminalText(std::string_view hostPath) {
 }
 
 std::string TerminalText(const std::system_error& error) {
-    const auto* file = dynamic_cast<const FileError*>(&error);
-    return file != nullptr ? file->Text(TerminalText(file->Path())) : error.what();
+    return ErrorText(error, [](const std::string& hostPath) { return TerminalText(hostPath); });
 }

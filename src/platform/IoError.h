@@ -20,6 +20,14 @@ private:
     std::string path_;
 };
 
+// An error's text, with the path that a FileError names shown by `shown`, as each face shows
+// paths.
+template <typename ShownPath>
+std::string ErrorText(const std::system_error& error, ShownPath&& shown) {
+    const auto* file = dynamic_cast<const FileError*>(&error);
+    return file != nullptr ? file->Text(shown(file->Path())) : error.what();
+}
+
 // Raises a failed operation on a file as a FileError.
 [[noreturn]] void ThrowIoError(std::error_code error, const char* operation,
                                const std::string& path);

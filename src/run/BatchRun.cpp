@@ -51,10 +51,9 @@ std::string FailedPath(const std::system_error& error, const std::string& otherw
     return file != nullptr ? file->Path() : otherwise;
 }
 
-// The error's words, with the file it names shown as the face shows paths.
+// The error's words, with the file it names shown as the host shows paths.
 std::string ErrorWords(const std::system_error& error, const RunHost& host) {
-    const auto* file = dynamic_cast<const FileError*>(&error);
-    return file != nullptr ? file->Text(host.PathWords(file->Path())) : error.what();
+    return ErrorText(error, [&](const std::string& hostPath) { return host.PathWords(hostPath); });
 }
 
 std::string FolderOf(const std::string& hostPath) {
