@@ -114,7 +114,7 @@ TEST_F(DecisionReportDlgTest, EveryRuleOfARunIsShownInJapanese) {
     const char* const rules[] = {"list",     "filter",   "dash", "lone",       "end",
                                  "document", "folder",   "both", "dictionary", "capital",
                                  "digit",    "compound", "pair", "prefix",     "suffix",
-                                 "half",     "short",    "name", "default"};
+                                 "half",     "short",    "name", "default",    "reviewed"};
     std::string report = kHeader;
     for (const char* rule : rules)
         report += std::string("A.TXT\t1\tjoin\t") + rule + "\tno\ta\tb\tab\n";
