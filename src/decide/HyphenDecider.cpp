@@ -18,6 +18,11 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
+// A word unknown to the dictionary that the folder writes on its own this often, and of this
+// many letters at least, is a term of the folder: a name of a program, a format or a project.
+constexpr std::uint32_t kLeastTermCount = 4;
+constexpr std::size_t kLeastTermBytes = 3;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -59,6 +64,12 @@ std::string_view LeftPiece(std::string_view stem) {
 
 std::string_view RightPiece(std::string_view token) {
     return token.substr(0, token.find('-'));
+}
+
+// Whether the stem of a line-end word follows a slash or a dot in it: "ftp.isi.edu/in-".
+bool InPath(const LineEndHyphen& end) {
+    const std::size_t at = static_cast<std::size_t>(end.stem.data() - end.word.data());
+    return at > 0 && (end.word[at - 1] == '/' || end.word[at - 1] == '.');
 }
 
 // "Hall" of "Hall-" / "well": a capital and then small letters alone.
@@ -128,11 +139,10 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     using Form = LineEndHyphen::Form;
     if (site.end.form == Form::Dash)
         return Decided(Action::Dash, "dash", true);
-    // A listed word keeps its hyphen; by vocabulary, not surely where the folder or the
-    // dictionary knows the word joined ("non-" / "sense").
-    if (!list_.IsEmpty() && list_.Contains(site.end.word))
-        return Decided(Action::Keep, "list",
-                       folder_ == nullptr || site.rightToken.empty() || !KnowsJoined(site));
+    // A listed word keeps its hyphen; by vocabulary, see ByVocabulary.
+    const bool listed = !list_.IsEmpty() && list_.Contains(site.end.word);
+    if (listed && (folder_ == nullptr || site.rightToken.empty()))
+        return Decided(Action::Keep, "list", true);
     if (folder_ == nullptr)
         return Decided(Action::Join, "filter", false);
     if (site.rightWord.empty())
@@ -141,14 +151,19 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     if (site.end.form == Form::Lone)
         return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
                                          : Decided(Action::Leave, "lone", true);
-    return ByVocabulary(site, fileWords);
+    return ByVocabulary(site, fileWords, listed);
 }
 
-HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
-                                           const WordCounts& fileWords) const {
+HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCounts& fileWords,
+                                           bool listed) const {
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
+    // A list entry names a first half ("non-" of "non-ASCII" and of "non-" / "sense"); the
+    // text's own words name the whole word, and a sure count of them outweighs it. Else the
+    // listed word keeps, not surely where the folder or the dictionary knows it joined.
+    if (listed && !decision.sure)
+        return Decided(Action::Keep, "list", !KnowsJoined(site));
     // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
     // the folder's compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
@@ -236,8 +251,9 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     const bool plainLeft =
         leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
-    // far more often than the first half of a compound.
-    if (plainLeft && leftPiece.size() <= 2)
+    // far more often than the first half of a compound; not so a part of a path or an address
+    // ("ftp.isi.edu/in-" / "notes").
+    if (plainLeft && leftPiece.size() <= 2 && !InPath(site.end))
         return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
     if (plainLeft && IsCapitalised(leftPiece) &&
@@ -267,5 +283,15 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
         return Decided(Action::Join, "suffix", false);
+    // "gnupg-" / "users", "cgi-" / "bin": a term the folder writes as a word of its own, though
+    // the dictionary lacks it, before a word of the dictionary starts a compound; the first
+    // piece of a split word is seldom a word at all.
+    if (dictionary_ != nullptr && !noWord && IsFolderTerm(LeftPiece(site.end.stem)))
+        return Decided(Action::Keep, "term", false);
     return Decided(Action::Join, "default", noWord);
+}
+
+bool HyphenDecider::IsFolderTerm(std::string_view piece) const {
+    return piece.size() >= kLeastTermBytes && folder_->Count(piece) >= kLeastTermCount &&
+           !dictionary_->Knows(std::string(piece));
 }

@@ -31,7 +31,9 @@ public:
     bool MovesIndentedWords() const { return folder_ != nullptr; }
 
 private:
-    HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
+    // `listed`: the word list holds the line's last word.
+    HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords,
+                                bool listed) const;
     // The file's and the folder's counts; no rule when neither decides.
     HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
     // A left half that the folder writes as the first half of compounds ("dpkg-" of
@@ -44,6 +46,8 @@ private:
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
     HyphenDecision ByRules(const HyphenSite& site) const;
+    // A piece unknown to the dictionary that the folder writes often as a word of its own.
+    bool IsFolderTerm(std::string_view piece) const;
 
     const ExceptionWordSet& list_;
     const WordCounts* folder_ = nullptr;

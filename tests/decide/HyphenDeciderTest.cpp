@@ -59,10 +59,18 @@ struct DecideCase {
 // clang-format off
 const DecideCase kCases[] = {
     // Each source of evidence, and that it wins over every later one.
-    {"ListedWordKeepsOverEveryEvidence", "a socio-", "economic study", {"socio-"},
-     {"socioeconomic"}, {"socioeconomic"}, {"socioeconomic"}, Action::Keep, "list", false},
+    // A list entry names a first half: a sure count of the whole word outweighs it, the rest
+    // of the evidence does not (split words: "non-" / "sense").
+    {"SureCountOfTheWholeWordOutweighsTheList", "a non-", "sense", {"non-"},
+     {"nonsense", "nonsense"}, {}, {"nonsense"}, Action::Join, "document", true},
+    {"ListedWordKeepsOverOpenCounts", "a socio-", "economic study", {"socio-"},
+     {}, {"socio-economic", "socioeconomic", "socioeconomic"}, {}, Action::Keep, "list", false},
+    {"ListedWordKeepsOverTheDictionary", "a socio-", "economic study", {"socio-"},
+     {}, {}, {"socioeconomic"}, Action::Keep, "list", false},
     {"ListedWordWithoutEvidenceAgainstIsSure", "a socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Keep, "list", true},
+    {"ListedWordBeforeNoWordKeeps", "a socio-", "", {"socio-"},
+     {"socioeconomic"}, {}, {}, Action::Keep, "list", true},
     {"ListIsCaseSensitive", "a Socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Join, "default", true},
     {"DocumentKeptFormKeeps", "a well-", "known fact", {},
@@ -184,12 +192,25 @@ const DecideCase kCases[] = {
      {}, {}, {"search", "est"}, Action::Join, "suffix", false},
     {"KnownHalvesOfANameJoin", "--Hall-", "well.", {},
      {}, {}, {"Hall", "well"}, Action::Join, "name", false},
+    // A path's two letters are no syllable (compounds: "ftp.isi.edu/in-" / "notes").
+    {"TwoLettersOfAPathAreNoSyllable", "(ftp://ftp.isi.edu/in-", "notes/rfc2822.txt).", {},
+     {}, {}, {"in", "notes"}, Action::Keep, "dictionary", false},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", true},
     // A right piece that is a word may start a compound's second half: the join is unsure.
     {"DefaultJoinBeforeAWordIsUnsure", "parlour-", "boarder", {},
      {}, {}, {"boarder"}, Action::Join, "default", false},
+    // A term that the folder writes on its own and the dictionary lacks, before a word of the
+    // dictionary, starts a compound (compounds: "gnupg-" / "users", "cgi-" / "bin").
+    {"FolderTermBeforeAWordKeeps", "gnupg-", "users", {},
+     {}, {"gnupg", "gnupg", "GnuPG", "gnupg"}, {"users"}, Action::Keep, "term", false},
+    {"RareFolderWordIsNoTerm", "gnupg-", "users", {},
+     {}, {"gnupg", "gnupg", "gnupg"}, {"users"}, Action::Join, "default", false},
+    {"ShortFolderWordIsNoTerm", "fn-", "match", {},
+     {}, {"fn", "fn", "fn", "fn"}, {"match"}, Action::Join, "default", false},
+    {"FolderTermBeforeNoWordJoins", "perl-", "recharclass", {},
+     {}, {"perl", "perl", "perl", "perl"}, {}, Action::Join, "default", true},
     {"CaseChangeKeeps", "anti-", "American", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
