@@ -8,9 +8,10 @@ class WordCounts;
 struct HyphenSite;
 
 // Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
-// other hyphen goes. By vocabulary, in this order: the word list; the file's own words (the
-// form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
-// wins, see SplitEvidence); the folder's words; a joined word of the spelling dictionary; a
+// other hyphen goes. By vocabulary, in this order: the file's own words (the form
+// "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end wins,
+// see SplitEvidence); the folder's words; the word list, where those leave the choice open; a
+// joined word of the spelling dictionary; a
 // left half that the folder writes as a compound's first half; two halves the dictionary
 // knows; then rules of English spelling. A compound is decided on the two pieces that meet at
 // the break, its own hyphens staying. Evidence that leaves the choice open and most rules are
