@@ -23,6 +23,11 @@ constexpr std::uint32_t kMajority = 4;
 constexpr std::uint32_t kLeastTermCount = 4;
 constexpr std::size_t kLeastTermBytes = 3;
 
+// A right piece that the folder writes as the last half of this many compounds, longer than a
+// word ending, after a left half of at least as many letters as an ending: "tea-" / "room".
+constexpr std::uint32_t kLeastLastHalves = 2;
+constexpr std::size_t kLeastHalfBytes = 3;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -159,6 +164,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
+    if (decision.rule.empty())
+        decision = ByLastHalf(site);
     // A list entry names a first half ("non-" of "non-ASCII" and of "non-" / "sense"); the
     // text's own words name the whole word, and a sure count of them outweighs it. Else the
     // listed word keeps, not surely where the folder or the dictionary knows it joined.
@@ -233,6 +240,22 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     const bool rightIsWord =
         folder_->Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
     return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
+}
+
+HyphenDecision HyphenDecider::ByLastHalf(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = RightPiece(site.rightToken);
+    if (left.find('-') != std::string_view::npos || left.size() < kLeastHalfBytes ||
+        right.size() <= kLeastHalfBytes || IsOneOf(WordCounts::Folded(right), kSuffixes))
+        return {};
+    // As often a last half as a word of its own, within a factor: "room" and "-room", not
+    // "string" and "-string".
+    const std::uint32_t lastHalves = folder_->Count("-" + std::string(right));
+    if (lastHalves < kLeastLastHalves || lastHalves * kMajority < folder_->Count(right))
+        return {};
+    const bool leftIsWord = folder_->Count(left) > 0 ||
+                            (dictionary_ != nullptr && dictionary_->Knows(std::string(left)));
+    return leftIsWord ? Decided(Action::Keep, "last", false) : HyphenDecision{};
 }
 
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {

@@ -40,6 +40,10 @@ private:
     // A left half that the folder writes as the first half of compounds ("dpkg-" of
     // "dpkg-query"), before a word: a compound broken at its hyphen. No rule otherwise.
     HyphenDecision ByFirstHalf(const HyphenSite& site) const;
+    // A right piece that the folder writes as the last half of compounds ("-room" of
+    // "drawing-room"), after a word: a compound broken at its hyphen, even where the dictionary
+    // knows the word joined ("tea-" / "room"). No rule otherwise.
+    HyphenDecision ByLastHalf(const HyphenSite& site) const;
     // Two halves that the spelling dictionary knows as words; no rule when it does not.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
     // Whether the folder or the dictionary knows the word joined.

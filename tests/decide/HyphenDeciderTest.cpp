@@ -186,6 +186,20 @@ const DecideCase kCases[] = {
      {}, {"re-", "re-"}, {}, Action::Join, "default", true},
     {"DictionaryJoinedWordOutweighsAFirstHalf", "in-", "dent", {},
      {}, {"in-", "in-", "dent"}, {"indent"}, Action::Join, "dictionary", true},
+    // A right piece that the folder writes as the last half of compounds, about as often as a
+    // word of its own, after a word: a compound, though the dictionary knows the joined word
+    // (compounds: "tea-" / "room" beside "drawing-room").
+    {"LastHalfOfTheFolderKeepsOverTheDictionary", "a tea-", "room", {},
+     {}, {"-room", "-room", "room", "room"}, {"tea", "room", "tearoom"}, Action::Keep, "last",
+     false},
+    {"LastHalfRarerThanItsWordIsNoEvidence", "null-", "string", {},
+     {}, {"-string", "-string", "string", "string", "string", "string", "string", "string",
+     "string", "string", "string"}, {"null", "string", "nullstring"}, Action::Join,
+     "dictionary", true},
+    {"LastHalfOfAnEndingsLengthIsNoEvidence", "beads-", "men", {},
+     {}, {"-men", "-men"}, {"beads", "men"}, Action::Keep, "dictionary", false},
+    {"LastHalfOnceIsNoEvidence", "a tea-", "room", {},
+     {}, {"-room", "room"}, {"tea", "room", "tearoom"}, Action::Join, "dictionary", true},
     // Two known halves are weak: an ending or a name split joins (split words: "search-" /
     // "est", "Hall-" / "well"); a capitalised prefix does not make a name.
     {"KnownHalvesBeforeAnEndingJoin", "search-", "est", {},
