@@ -18,6 +18,9 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
+// The rule of words of capitals run together, which a change of case does not undo.
+constexpr std::string_view kCamel = "camel";
+
 // A word unknown to the dictionary that the folder writes on its own this often, and of this
 // many letters at least, is a term of the folder: a name of a program, a format or a project.
 constexpr std::uint32_t kLeastTermCount = 4;
@@ -75,6 +78,24 @@ std::string_view RightPiece(std::string_view token) {
 bool InPath(const LineEndHyphen& end) {
     const std::size_t at = static_cast<std::size_t>(end.stem.data() - end.word.data());
     return at > 0 && (end.word[at - 1] == '/' || end.word[at - 1] == '.');
+}
+
+// Whether the line-end word or the word after it holds a mark of an address or of code, where
+// words of capitals run together: "<http://www.example.com/Linux-", "Term::ANSI-".
+bool InCode(const HyphenSite& site) {
+    constexpr std::string_view kMarks = "/:\\$<{[=_@";
+    return site.end.word.find_first_of(kMarks) != std::string_view::npos ||
+           site.rightWord.find_first_of(kMarks) != std::string_view::npos;
+}
+
+// "Linux-" / "Mag/col75.html", "Term::ANSI-" / "Color", "${^PRE-" / "MATCH}": in an address
+// or in code, a capital after a word that starts with one starts the next word of one
+// identifier, whose parts run together.
+bool RunsTogether(const HyphenSite& site) {
+    const std::string_view left = site.end.stem;
+    return left.find('-') == std::string_view::npos && IsUpper(left[0]) &&
+           IsUpper(site.rightToken[0]) && site.rightWord.find('-') == std::string_view::npos &&
+           InCode(site);
 }
 
 // "Hall" of "Hall-" / "well": a capital and then small letters alone.
@@ -165,6 +186,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
     if (decision.rule.empty())
+        decision = BySingular(site);
+    if (decision.rule.empty())
         decision = ByLastHalf(site);
     // A list entry names a first half ("non-" of "non-ASCII" and of "non-" / "sense"); the
     // text's own words name the whole word, and a sure count of them outweighs it. Else the
@@ -175,6 +198,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     // the folder's compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
         decision = Decided(Action::Join, "dictionary", true);
+    if (decision.rule.empty() && RunsTogether(site))
+        decision = Decided(Action::Join, kCamel, false);
     if (decision.rule.empty())
         decision = ByFirstHalf(site);
     if (decision.rule.empty() && dictionary_ != nullptr)
@@ -183,7 +208,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return ByRules(site);
     // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch": a
     // change of case weighs only where neither knows the joined word ("SourceForge" is one).
-    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site))
+    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site) &&
+        decision.rule != kCamel)
         return Decided(Action::Keep, "capital", false);
     return decision;
 }
@@ -242,6 +268,23 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
 }
 
+HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
+    const std::string_view right = site.rightToken;
+    if (right.size() < 3 || (right.back() != 's' && right.back() != 'S'))
+        return {};
+    std::string kept = site.KeptForm();
+    std::string joined = site.JoinedForm();
+    kept.pop_back();
+    joined.pop_back();
+    const std::uint32_t keptCount = folder_->Count(kept);
+    const std::uint32_t joinedCount = folder_->Count(joined);
+    if (keptCount == joinedCount)
+        return {};
+    const std::uint32_t more = std::max(keptCount, joinedCount);
+    return Decided(keptCount > joinedCount ? Action::Keep : Action::Join, "singular",
+                   std::min(keptCount, joinedCount) <= more / kMajority);
+}
+
 HyphenDecision HyphenDecider::ByLastHalf(const HyphenSite& site) const {
     const std::string_view left = site.end.stem;
     const std::string_view right = RightPiece(site.rightToken);
@@ -290,7 +333,8 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
-    if (ChangesCase(site))
+    // Identifiers mix letter cases: in code a change of case marks no compound ("[aBbC-").
+    if (ChangesCase(site) && !InCode(site))
         return Decided(Action::Keep, "capital", false);
     const std::string_view rightPiece = RightPiece(right);
     const std::string left = WordCounts::Folded(LeftPiece(site.end.stem));
@@ -309,9 +353,14 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     // "gnupg-" / "users", "cgi-" / "bin": a term the folder writes as a word of its own, though
     // the dictionary lacks it, before a word of the dictionary starts a compound; the first
     // piece of a split word is seldom a word at all.
-    if (dictionary_ != nullptr && !noWord && IsFolderTerm(LeftPiece(site.end.stem)))
+    const std::string_view leftPiece = LeftPiece(site.end.stem);
+    if (dictionary_ != nullptr && !noWord && IsFolderTerm(leftPiece))
         return Decided(Action::Keep, "term", false);
-    return Decided(Action::Join, "default", noWord);
+    // Surely a split word only where the left piece is no word either: "gum-" / "arabic" and
+    // "pinentry-" / "gtk" may be compounds.
+    const bool leftIsWord = noWord && leftPiece.size() >= kLeastTermBytes &&
+                            (dictionary_->Knows(std::string(leftPiece)) || IsFolderTerm(leftPiece));
+    return Decided(Action::Join, "default", noWord && !leftIsWord);
 }
 
 bool HyphenDecider::IsFolderTerm(std::string_view piece) const {

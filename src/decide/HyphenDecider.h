@@ -40,6 +40,9 @@ private:
     // A left half that the folder writes as the first half of compounds ("dpkg-" of
     // "dpkg-query"), before a word: a compound broken at its hyphen. No rule otherwise.
     HyphenDecision ByFirstHalf(const HyphenSite& site) const;
+    // Before a final "s": the folder's forms without it, "keygrip" of "key-" / "grips". No rule
+    // where they are as many.
+    HyphenDecision BySingular(const HyphenSite& site) const;
     // A right piece that the folder writes as the last half of compounds ("-room" of
     // "drawing-room"), after a word: a compound broken at its hyphen, even where the dictionary
     // knows the word joined ("tea-" / "room"). No rule otherwise.

@@ -186,6 +186,26 @@ const DecideCase kCases[] = {
      {}, {"re-", "re-"}, {}, Action::Join, "default", true},
     {"DictionaryJoinedWordOutweighsAFirstHalf", "in-", "dent", {},
      {}, {"in-", "in-", "dent"}, {"indent"}, Action::Join, "dictionary", true},
+    // Before a final "s", the folder's forms without it (split words: "key-" / "grips" beside
+    // "keygrip").
+    {"SingularJoinedInTheFolderJoins", "key-", "grips", {},
+     {}, {"keygrip", "keygrip"}, {"key", "grips"}, Action::Join, "singular", true},
+    {"SingularKeptInTheFolderKeeps", "built-", "ins", {},
+     {}, {"built-in", "built-in", "builtin"}, {}, Action::Keep, "singular", false},
+    {"SingularFormsAsManyAreNoEvidence", "key-", "grips", {},
+     {}, {"keygrip", "key-grip"}, {"key", "grips"}, Action::Keep, "dictionary", false},
+    // In an address or in code, a capital after a word that starts with one starts the next
+    // part of one identifier (split words: "Linux-" / "Mag", "${^PRE-" / "MATCH}").
+    {"IdentifierPartsInAnAddressRunTogether", "<http://www.example.com/Linux-",
+     "Mag/col75.html>", {}, {}, {}, {"Linux", "Mag"}, Action::Join, "camel", false},
+    {"CapitalsInCodeRunTogether", "\"${^PRE-", "MATCH}\"", {},
+     {}, {"pre-", "pre-", "match"}, {}, Action::Join, "camel", false},
+    {"CapitalisedWordsOutsideCodeKeep", "Back-", "Cover", {},
+     {}, {}, {"Back", "Cover"}, Action::Keep, "dictionary", false},
+    {"IdentifierWithAHyphenAfterTheBreakIsNoRun", "/Examples-", "Footnote-1", {},
+     {}, {}, {"Examples", "Footnote"}, Action::Keep, "dictionary", false},
+    {"CaseChangeInCodeIsNoCompound", "‘[aBbC-", "cDd]’", {},
+     {}, {}, {}, Action::Join, "default", true},
     // A right piece that the folder writes as the last half of compounds, about as often as a
     // word of its own, after a word: a compound, though the dictionary knows the joined word
     // (compounds: "tea-" / "room" beside "drawing-room").
@@ -223,8 +243,14 @@ const DecideCase kCases[] = {
      {}, {"gnupg", "gnupg", "gnupg"}, {"users"}, Action::Join, "default", false},
     {"ShortFolderWordIsNoTerm", "fn-", "match", {},
      {}, {"fn", "fn", "fn", "fn"}, {"match"}, Action::Join, "default", false},
-    {"FolderTermBeforeNoWordJoins", "perl-", "recharclass", {},
-     {}, {"perl", "perl", "perl", "perl"}, {}, Action::Join, "default", true},
+    // A right piece that is no word joins, surely where the left piece is no word either
+    // (compounds: "gum-" / "arabic", "pinentry-" / "gtk").
+    {"FolderTermBeforeNoWordJoinsUnsure", "perl-", "recharclass", {},
+     {}, {"perl", "perl", "perl", "perl"}, {}, Action::Join, "default", false},
+    {"WordBeforeNoWordJoinsUnsure", "gum-", "arabic", {},
+     {}, {}, {"gum"}, Action::Join, "default", false},
+    {"SyllableBeforeNoWordJoinsSurely", "ex-", "ecutables", {},
+     {}, {}, {"ex"}, Action::Join, "default", true},
     {"CaseChangeKeeps", "anti-", "American", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
