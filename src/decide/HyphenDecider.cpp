@@ -196,8 +196,9 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return Decided(Action::Keep, "list", !KnowsJoined(site));
     // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
     // the folder's compounds.
+    // The folder's compounds that begin or end in the same halves leave it open.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
-        decision = Decided(Action::Join, "dictionary", true);
+        decision = Decided(Action::Join, "dictionary", !HalvesOfFolderCompounds(site));
     if (decision.rule.empty() && RunsTogether(site))
         decision = Decided(Action::Join, kCamel, false);
     if (decision.rule.empty())
@@ -285,11 +286,32 @@ HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
                    std::min(keptCount, joinedCount) <= more / kMajority);
 }
 
+namespace {
+
+// A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
+bool IsPlainHalf(std::string_view left) {
+    return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
+}
+
+// A right piece longer than an ending and none: "post" of "lamp-post".
+bool IsLongerThanAnEnding(std::string_view right) {
+    return right.size() > kLeastHalfBytes && !IsOneOf(WordCounts::Folded(right), kSuffixes);
+}
+
+}  // namespace
+
+bool HyphenDecider::HalvesOfFolderCompounds(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = RightPiece(site.rightToken);
+    return IsPlainHalf(left) &&
+           (folder_->Count(std::string(left) + "-") > 0 ||
+            (IsLongerThanAnEnding(right) && folder_->Count("-" + std::string(right)) > 0));
+}
+
 HyphenDecision HyphenDecider::ByLastHalf(const HyphenSite& site) const {
     const std::string_view left = site.end.stem;
     const std::string_view right = RightPiece(site.rightToken);
-    if (left.find('-') != std::string_view::npos || left.size() < kLeastHalfBytes ||
-        right.size() <= kLeastHalfBytes || IsOneOf(WordCounts::Folded(right), kSuffixes))
+    if (!IsPlainHalf(left) || !IsLongerThanAnEnding(right))
         return {};
     // As often a last half as a word of its own, within a factor: "room" and "-room", not
     // "string" and "-string".

@@ -49,6 +49,9 @@ private:
     HyphenDecision ByLastHalf(const HyphenSite& site) const;
     // Two halves that the spelling dictionary knows as words; no rule when it does not.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
+    // Whether the folder writes a plain left half of three letters or more as a compound's
+    // first half ("pre-" of "pre-built"), or the right piece as a last half ("-post").
+    bool HalvesOfFolderCompounds(const HyphenSite& site) const;
     // Whether the folder or the dictionary knows the word joined.
     bool KnowsJoined(const HyphenSite& site) const;
     // Whether the dictionary knows the pieces that meet at the break joined.

@@ -184,6 +184,15 @@ const DecideCase kCases[] = {
      {}, {"dpkg-"}, {"query"}, Action::Keep, "half", false},
     {"FirstHalfBeforeNoWordIsNoEvidence", "re-", "quires", {},
      {}, {"re-", "re-"}, {}, Action::Join, "default", true},
+    // The folder's compounds of the same first or last half leave the dictionary's joined
+    // word open (compounds: "pre-" / "existing", "lamp-" / "post").
+    {"DictionaryJoinBesideAFirstHalfOfTheFolderIsUnsure", "pre-", "existing", {},
+     {}, {"pre-"}, {"preexisting", "pre", "existing"}, Action::Join, "dictionary", false},
+    {"DictionaryJoinBesideALastHalfOfTheFolderIsUnsure", "lamp-", "post", {},
+     {}, {"-post", "post", "post", "post", "post"}, {"lamppost"}, Action::Join, "dictionary",
+     false},
+    {"EndingAsALastHalfLeavesTheDictionarySure", "dark-", "est", {},
+     {}, {"-est"}, {"darkest"}, Action::Join, "dictionary", true},
     {"DictionaryJoinedWordOutweighsAFirstHalf", "in-", "dent", {},
      {}, {"in-", "in-", "dent"}, {"indent"}, Action::Join, "dictionary", true},
     // Before a final "s", the folder's forms without it (split words: "key-" / "grips" beside
