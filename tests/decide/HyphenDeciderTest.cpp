@@ -224,11 +224,11 @@ const DecideCase kCases[] = {
     {"LastHalfRarerThanItsWordIsNoEvidence", "null-", "string", {},
      {}, {"-string", "-string", "string", "string", "string", "string", "string", "string",
      "string", "string", "string"}, {"null", "string", "nullstring"}, Action::Join,
-     "dictionary", true},
+     "dictionary", false},
     {"LastHalfOfAnEndingsLengthIsNoEvidence", "beads-", "men", {},
      {}, {"-men", "-men"}, {"beads", "men"}, Action::Keep, "dictionary", false},
     {"LastHalfOnceIsNoEvidence", "a tea-", "room", {},
-     {}, {"-room", "room"}, {"tea", "room", "tearoom"}, Action::Join, "dictionary", true},
+     {}, {"-room", "room"}, {"tea", "room", "tearoom"}, Action::Join, "dictionary", false},
     // Two known halves are weak: an ending or a name split joins (split words: "search-" /
     // "est", "Hall-" / "well"); a capitalised prefix does not make a name.
     {"KnownHalvesBeforeAnEndingJoin", "search-", "est", {},
