@@ -109,6 +109,16 @@ bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& wor
     return std::find(words.begin(), words.end(), folded) != words.end();
 }
 
+// A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
+bool IsPlainHalf(std::string_view left) {
+    return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
+}
+
+// A right piece longer than an ending and none: "post" of "lamp-post".
+bool IsLongerThanAnEnding(std::string_view right) {
+    return right.size() > kLeastHalfBytes && !IsOneOf(WordCounts::Folded(right), kSuffixes);
+}
+
 HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
@@ -194,9 +204,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     // listed word keeps, not surely where the folder or the dictionary knows it joined.
     if (listed && !decision.sure)
         return Decided(Action::Keep, "list", !KnowsJoined(site));
-    // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
-    // the folder's compounds.
-    // The folder's compounds that begin or end in the same halves leave it open.
+    // A joined word the dictionary knows is evidence, left open by the folder's compounds of
+    // the same first or last half; the rest of what it knows is weaker than those compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
         decision = Decided(Action::Join, "dictionary", !HalvesOfFolderCompounds(site));
     if (decision.rule.empty() && RunsTogether(site))
@@ -271,7 +280,7 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
 
 HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
     const std::string_view right = site.rightToken;
-    if (right.size() < 3 || (right.back() != 's' && right.back() != 'S'))
+    if (right.size() < kLeastHalfBytes || (right.back() != 's' && right.back() != 'S'))
         return {};
     std::string kept = site.KeptForm();
     std::string joined = site.JoinedForm();
@@ -285,20 +294,6 @@ HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
     return Decided(keptCount > joinedCount ? Action::Keep : Action::Join, "singular",
                    std::min(keptCount, joinedCount) <= more / kMajority);
 }
-
-namespace {
-
-// A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
-bool IsPlainHalf(std::string_view left) {
-    return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
-}
-
-// A right piece longer than an ending and none: "post" of "lamp-post".
-bool IsLongerThanAnEnding(std::string_view right) {
-    return right.size() > kLeastHalfBytes && !IsOneOf(WordCounts::Folded(right), kSuffixes);
-}
-
-}  // namespace
 
 bool HyphenDecider::HalvesOfFolderCompounds(const HyphenSite& site) const {
     const std::string_view left = site.end.stem;
@@ -380,9 +375,10 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
         return Decided(Action::Keep, "term", false);
     // Surely a split word only where the left piece is no word either: "gum-" / "arabic" and
     // "pinentry-" / "gtk" may be compounds.
-    const bool leftIsWord = noWord && leftPiece.size() >= kLeastTermBytes &&
-                            (dictionary_->Knows(std::string(leftPiece)) || IsFolderTerm(leftPiece));
-    return Decided(Action::Join, "default", noWord && !leftIsWord);
+    const bool sure =
+        noWord && !(leftPiece.size() >= kLeastTermBytes &&
+                    (dictionary_->Knows(std::string(leftPiece)) || IsFolderTerm(leftPiece)));
+    return Decided(Action::Join, "default", sure);
 }
 
 bool HyphenDecider::IsFolderTerm(std::string_view piece) const {
