@@ -8,9 +8,9 @@
 // The words of one line as the hyphen decisions see them. A word token is a run of ASCII
 // letters, with single hyphens inside it ("well-known", "state-of-the-art"). The scan walks
 // the line by characters: a text of well-formed UTF-8 (as OCR writes its quotes, "‘time")
-// byte by byte, as no byte of its multi-byte characters is below 0x80; any other text as Shift-JIS,
-// whose double-byte character is skipped whole, so that its second byte is never taken for a
-// letter. No byte of 0x80 or above is one.
+// byte by byte, as no byte of its multi-byte characters is below 0x80; any other text as
+// Shift-JIS, whose double-byte character is skipped whole, so that its second byte is never
+// taken for a letter. No byte of 0x80 or above is one.
 class LineWords {
 public:
     // Where a line ends as the line filter sees it: the bytes before the first NUL or line
