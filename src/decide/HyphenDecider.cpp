@@ -373,12 +373,16 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     const std::string_view leftPiece = LeftPiece(site.end.stem);
     if (dictionary_ != nullptr && !noWord && IsFolderTerm(leftPiece))
         return Decided(Action::Keep, "term", false);
-    // Surely a split word only where the left piece is no word either: "gum-" / "arabic" and
-    // "pinentry-" / "gtk" may be compounds.
-    const bool sure =
-        noWord && !(leftPiece.size() >= kLeastTermBytes &&
-                    (dictionary_->Knows(std::string(leftPiece)) || IsFolderTerm(leftPiece)));
+    // Surely a split word where the left piece is no word: a compound's first half is one, as
+    // in "gum-" / "arabic" and "pinentry-" / "gtk", and "parlour-" / "boarder", written alone
+    // in the folder though the dictionary lacks it.
+    const bool sure = dictionary_ != nullptr && !IsWordOfItsOwn(leftPiece);
     return Decided(Action::Join, "default", sure);
+}
+
+bool HyphenDecider::IsWordOfItsOwn(std::string_view piece) const {
+    return piece.size() >= kLeastTermBytes &&
+           (dictionary_->Knows(std::string(piece)) || folder_->Count(piece) > 0);
 }
 
 bool HyphenDecider::IsFolderTerm(std::string_view piece) const {

@@ -241,9 +241,15 @@ const DecideCase kCases[] = {
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", true},
-    // A right piece that is a word may start a compound's second half: the join is unsure.
-    {"DefaultJoinBeforeAWordIsUnsure", "parlour-", "boarder", {},
-     {}, {}, {"boarder"}, Action::Join, "default", false},
+    // Before a word, a left piece that is a word, of the dictionary or written alone in the
+    // folder, may start a compound (compounds: "parlour-" / "boarder"): the join is unsure.
+    // A left piece that is no word is no compound's first half: surely a split word.
+    {"DefaultJoinAfterAFolderWordIsUnsure", "parlour-", "boarder", {},
+     {}, {"parlour"}, {"boarder"}, Action::Join, "default", false},
+    {"DefaultJoinAfterNoWordIsSure", "reimple-", "mentation", {},
+     {}, {}, {"mentation"}, Action::Join, "default", true},
+    {"DefaultJoinAfterASyllableIsSure", "un-", "mingled", {},
+     {}, {"un"}, {"mingled"}, Action::Join, "default", true},
     // A term that the folder writes on its own and the dictionary lacks, before a word of the
     // dictionary, starts a compound (compounds: "gnupg-" / "users", "cgi-" / "bin").
     {"FolderTermBeforeAWordKeeps", "gnupg-", "users", {},
@@ -251,7 +257,7 @@ const DecideCase kCases[] = {
     {"RareFolderWordIsNoTerm", "gnupg-", "users", {},
      {}, {"gnupg", "gnupg", "gnupg"}, {"users"}, Action::Join, "default", false},
     {"ShortFolderWordIsNoTerm", "fn-", "match", {},
-     {}, {"fn", "fn", "fn", "fn"}, {"match"}, Action::Join, "default", false},
+     {}, {"fn", "fn", "fn", "fn"}, {"match"}, Action::Join, "default", true},
     // A right piece that is no word joins, surely where the left piece is no word either
     // (compounds: "gum-" / "arabic", "pinentry-" / "gtk").
     {"FolderTermBeforeNoWordJoinsUnsure", "perl-", "recharclass", {},
