@@ -365,18 +365,18 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     const bool noWord = dictionary_ != nullptr && !dictionary_->Knows(std::string(rightPiece));
     if (IsOneOf(left, kPrefixes) && !noWord)
         return Decided(Action::Keep, "prefix", false);
-    if (IsOneOf(folded, kSuffixes))
-        return Decided(Action::Join, "suffix", false);
-    // "gnupg-" / "users", "cgi-" / "bin": a term the folder writes as a word of its own, though
-    // the dictionary lacks it, before a word of the dictionary starts a compound; the first
-    // piece of a split word is seldom a word at all.
-    const std::string_view leftPiece = LeftPiece(site.end.stem);
-    if (dictionary_ != nullptr && !noWord && IsFolderTerm(leftPiece))
-        return Decided(Action::Keep, "term", false);
     // Surely a split word where the left piece is no word: a compound's first half is one, as
     // in "gum-" / "arabic" and "pinentry-" / "gtk", and "parlour-" / "boarder", written alone
     // in the folder though the dictionary lacks it.
+    const std::string_view leftPiece = LeftPiece(site.end.stem);
     const bool sure = dictionary_ != nullptr && !IsWordOfItsOwn(leftPiece);
+    if (IsOneOf(folded, kSuffixes))
+        return Decided(Action::Join, "suffix", sure);
+    // "gnupg-" / "users", "cgi-" / "bin": a term the folder writes as a word of its own, though
+    // the dictionary lacks it, before a word of the dictionary starts a compound; the first
+    // piece of a split word is seldom a word at all.
+    if (dictionary_ != nullptr && !noWord && IsFolderTerm(leftPiece))
+        return Decided(Action::Keep, "term", false);
     return Decided(Action::Join, "default", sure);
 }
 

@@ -286,8 +286,11 @@ const DecideCase kCases[] = {
      {}, {}, {}, Action::Join, "default", true},
     {"TwoLetterSyllableBesideKnownHalvesJoins", "re-", "seeing", {},
      {}, {}, {"re", "seeing"}, Action::Join, "short", false},
-    {"SuffixJoins", "frobnica-", "tion", {},
-     {}, {}, {}, Action::Join, "suffix", false},
+    // An ending joins, surely after a left piece that is no word ("Hark-" / "ness" is a name).
+    {"SuffixAfterNoWordJoinsSurely", "frobnica-", "tion", {},
+     {}, {}, {}, Action::Join, "suffix", true},
+    {"SuffixAfterAFolderWordJoinsUnsure", "Hark-", "ness", {},
+     {}, {"Hark"}, {}, Action::Join, "suffix", false},
     {"ConjunctionLeavesTheHyphen", "pre-", "and post-war", {},
      {}, {}, {}, Action::Leave, "pair", false},
     // What is no split word.
