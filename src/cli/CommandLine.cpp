@@ -24,11 +24,14 @@
 #include "cli/TerminalQuestion.h"
 #include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
+#include "decide/CountsFile.h"
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
 #include "decide/SpellDictionary.h"
+#include "decide/Vocabulary.h"
 #include "naming/ListedInputs.h"
+#include "pipeline/Pipeline.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -60,7 +63,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
            "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
+           "       morvane --convert --decide=vocabulary --vocabulary=FILE -\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
+           "       morvane --count-words [--ini FILE] [--hyphens=LIST] [--most-forms=N]\n"
+           "                             [FOLDER [PATTERN] | FILE... | -]\n"
+           "       morvane --merge-counts [--most-forms=N] FILE...\n"
         << Format(
                "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
                "\n"
@@ -93,8 +100,16 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "                 decision, the unsure ones first (- for standard output)\n"
                "  --dry-run      write the report and no output file (the report goes to\n"
                "                 standard output unless --report or the settings name one)\n"
+               "  --vocabulary=FILE\n"
+               "                 weigh the word counts of FILE (made by --count-words) after\n"
+               "                 the file's and the folder's own words; with it, - is decided\n"
                "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
                "                 own words always keep hyphenated, one a line\n"
+               "  --count-words  write the word counts that --decide=vocabulary weighs, as a\n"
+               "                 sorted tab-separated text, to standard output\n"
+               "  --merge-counts add the counts files FILE... into one, to standard output\n"
+               "  --most-forms=N keep at most N forms in the counts, the least frequent\n"
+               "                 dropped first (default: %4)\n"
                "  -r, --recursive\n"
                "                 convert every folder under FOLDER too, in sorted order;\n"
                "                 hidden folders and links to folders are left out\n"
@@ -116,7 +131,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
                "     standard output could not be written\n"
                "  2  the command line was not understood\n",
-               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile()});
+               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile(),
+                std::to_string(CountsFile::kMostForms)});
 }
 
 // The version, what this build can do, and the licence.
@@ -206,10 +222,28 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
         decide.dictionary = *arguments.dictionary;
     if (arguments.reportFile)
         decide.reportPath = *arguments.reportFile;
+    if (arguments.vocabularyFile)
+        decide.vocabularyPath = *arguments.vocabularyFile;
     decide.dryRun = arguments.dryRun;
     if (decide.dryRun && decide.reportPath.empty())
         decide.reportPath = std::string(DecideSettings::kReportToCaller);
     return decide;
+}
+
+// A dictionary and a counts file serve the vocabulary mode only: anywhere else they would go
+// unread.
+void RefuseWithoutVocabularyMode(const CommandLineArguments& arguments,
+                                 const DecideSettings& decide) {
+    if (decide.mode == DecideSettings::Mode::Vocabulary)
+        return;
+    if (arguments.dictionary)
+        throw UsageError(
+            Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
+               " [Decide] Mode=vocabulary)"));
+    if (arguments.vocabularyFile)
+        throw UsageError(
+            Tr("option '--vocabulary' is used only with --decide=vocabulary (or the settings'"
+               " [Decide] Mode=vocabulary)"));
 }
 
 // The hyphen forms of the settings (the command line's are checked as they are parsed); false,
@@ -319,10 +353,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         dos, err);
     const DecideSettings decide = Decisions(arguments, store);
     // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
-    if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary)
-        throw UsageError(
-            Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
-               " [Decide] Mode=vocabulary)"));
+    RefuseWithoutVocabularyMode(arguments, decide);
     if (HyphenForms forms; !KnownHyphenForms(decide, store, err, forms))
         return kFailure;
     if (plan.Runs().size() > 1 && !decide.reportPath.empty())
@@ -404,15 +435,94 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     return Flushed(out, err) ? kSuccess : kFailure;
 }
 
+// Writes the counts, kept to the forms the command line allows.
+int WriteCounts(CountsFile& counts, const CommandLineArguments& arguments, std::ostream& out,
+                std::ostream& err, bool allRead) {
+    counts.counts.KeepMostFrequent(arguments.mostForms.value_or(CountsFile::kMostForms));
+    counts.Write(out);
+    return Flushed(out, err) && allRead ? kSuccess : kFailure;
+}
+
+int CountWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
+               std::ostream& err, int inDescriptor) {
+    if (!CanUseSettings(arguments, paths, err))
+        return kFailure;
+    const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DecideSettings decide = Decisions(arguments, store);
+    HyphenForms forms;
+    if (!KnownHyphenForms(decide, store, err, forms))
+        return kFailure;
+    CountsFile counts;
+    counts.hyphens = CountsFile::HyphenNames(decide.hyphens);
+    Vocabulary vocabulary(forms);
+    Pipeline pipeline(Pipeline::Shape::ForMachine());
+    bool allRead = true;
+    try {
+        if (arguments.operands.size() == 1 && arguments.operands[0] == "-") {
+            TextReader input;
+            input.Adopt(inDescriptor, "standard input");
+            vocabulary.Read(pipeline, input, "-");
+        } else {
+            const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
+            const RunPlan plan =
+                RunPlan::Make(arguments.operands, RunPlan::Recursion::Off, dos, err);
+            const std::vector<std::string> files = plan.ListedFiles(dos);
+            allRead = plan.LeftOut() == 0;
+            if (files.empty() && allRead) {
+                err << "morvane: " << Tr("no file matches") << '\n';
+                return kFailure;
+            }
+            for (const std::string& file : files) {
+                TextReader input;
+                if (!input.Open(file)) {
+                    err << "morvane: " << TerminalText(file) << ": " << std::strerror(errno)
+                        << Tr(" (skipped)") << '\n';
+                    allRead = false;
+                    continue;
+                }
+                vocabulary.Read(pipeline, input, file);
+            }
+        }
+    } catch (const std::system_error& error) {
+        err << "morvane: " << error.what() << '\n';
+        return kFailure;
+    }
+    vocabulary.Finish();
+    counts.counts = vocabulary.Folder();
+    return WriteCounts(counts, arguments, out, err, allRead);
+}
+
+int MergeCounts(const CommandLineArguments& arguments, std::ostream& out, std::ostream& err) {
+    CountsFile sum;
+    try {
+        for (std::size_t i = 0; i < arguments.operands.size(); ++i) {
+            const std::string& path = arguments.operands[i];
+            CountsFile counts = CountsFile::Read(path);
+            if (i == 0)
+                sum = std::move(counts);
+            else
+                sum.Add(counts, path);
+        }
+    } catch (const CountsFileError& error) {
+        err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+        return kFailure;
+    }
+    return WriteCounts(sum, arguments, out, err, true);
+}
+
 int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
            Descriptors descriptors) {
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
     const DecideSettings decide = Decisions(arguments, store);
-    // The settings' vocabulary mode or report would be passed over: a stream is converted as
-    // the line filter does, so it is refused rather than given other bytes than its file.
-    if (decide.mode == DecideSettings::Mode::Vocabulary || !decide.reportPath.empty()) {
+    RefuseWithoutVocabularyMode(arguments, decide);
+    // The settings' vocabulary mode without a counts file, or their report, would be passed
+    // over: the stream is refused rather than given other bytes than its file.
+    const bool byCorpus =
+        decide.mode == DecideSettings::Mode::Vocabulary && !decide.vocabularyPath.empty();
+    if ((decide.mode == DecideSettings::Mode::Vocabulary && !byCorpus) ||
+        !decide.reportPath.empty()) {
         err << "morvane: " << TerminalText(store.Path()) << ": "
             << Format(
                    "[Decide] %1 does not apply to '-', which converts as the line filter does"
@@ -426,8 +536,11 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         return kFailure;
     try {
         FilterStream(descriptors.in, descriptors.out, store,
-                     arguments.wordListFile.value_or(paths.WordListToRead()), forms);
-    } catch (const std::system_error& error) {
+                     arguments.wordListFile.value_or(paths.WordListToRead()), decide, forms);
+    } catch (const CountsFileError& error) {
+        err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+        return kFailure;
+    } catch (const std::runtime_error& error) {
         err << "morvane: " << error.what() << '\n';
         return kFailure;
     }
@@ -456,6 +569,10 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
                 return Filter(arguments, paths, err, descriptors);
             case CommandLineArguments::Action::LearnWords:
                 return LearnWords(arguments, paths, out, err);
+            case CommandLineArguments::Action::CountWords:
+                return CountWords(arguments, paths, out, err, descriptors.in);
+            case CommandLineArguments::Action::MergeCounts:
+                return MergeCounts(arguments, out, err);
             case CommandLineArguments::Action::Convert:
                 break;
         }

@@ -15,6 +15,7 @@ class SettingsStore;
 //   if installed) Report=/path/report.tsv  where a run writes its decision report (absent: no
 //   report) Hyphens=ascii,soft,not   the forms that count as a line-end hyphen (absent: ascii)
 //   AcrossFiles=1            join a hyphen on a file's last line with the next file's first word
+//   Vocabulary=/path/c.tsv   a counts file of morvane --count-words, weighed after the folder
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 
@@ -25,6 +26,9 @@ struct DecideSettings {
     Mode mode = Mode::Rule;
     std::string dictionary;  // empty: the default dictionary
     std::string reportPath;  // host path; empty: no report
+    // Host path of a counts file whose words the vocabulary mode weighs after the folder's own;
+    // empty: none.
+    std::string vocabularyPath;
     std::vector<std::string> hyphens{"ascii"};
     bool acrossFiles = false;
     // Not a setting: a run that writes its report and no output file (the command line's

@@ -1,5 +1,6 @@
 #include "decide/DecidingRun.h"
 
+#include "decide/CountsFile.h"
 #include "decide/SpellDictionary.h"
 #include "pipeline/PageChain.h"
 
@@ -46,6 +47,12 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(pipeline_, input);
     vocabulary_.Finish();
+    if (settings.mode == DecideSettings::Mode::Vocabulary && !settings.vocabularyPath.empty()) {
+        CountsFile corpus = CountsFile::Read(settings.vocabularyPath);
+        corpus.RequireHyphens(CountsFile::HyphenNames(settings.hyphens), settings.vocabularyPath);
+        corpus_ = std::move(corpus.counts);
+        decider_.UseCorpus(corpus_);
+    }
 }
 
 DecidingRun::~DecidingRun() = default;

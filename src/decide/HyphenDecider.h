@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "decide/HyphenDecision.h"
 
 class ExceptionWordSet;
@@ -12,10 +15,10 @@ struct HyphenSite;
 // form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
 // wins, see SplitEvidence); the folder's words; a joined word of the spelling dictionary; a
 // left half that the folder writes as a compound's first half; two halves the dictionary
-// knows; then rules of English spelling. A compound is decided on the two pieces that meet at
-// the break, its own hyphens staying. Evidence that leaves the choice open and most rules are
-// not counted as sure; a change of letter case at the hyphen keeps it where neither the folder
-// nor the dictionary knows the joined word.
+// knows; then rules of English spelling. A corpus's counts come after the folder's. A compound is
+// decided on the two pieces that meet at the break, its own hyphens staying. Evidence that leaves
+// the choice open and most rules are not counted as sure; a change of letter case at the hyphen
+// keeps it where neither the folder nor the dictionary knows the joined word.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.
@@ -23,6 +26,13 @@ public:
     // Decisions by vocabulary; `dictionary` may be null.
     HyphenDecider(const ExceptionWordSet& list, const WordCounts& folder,
                   const SpellDictionary* dictionary);
+
+    // Adds the counts of a corpus (a counts file) to the evidence of the vocabulary mode. When
+    // they hold every form of the folder at least as often as the folder does, they were
+    // counted over the folder's files and perhaps more: they stand for the folder, so that a
+    // file decided alone with its folder's counts is decided as in its folder. Otherwise they
+    // are asked where the file and the folder leave a split word open, before the dictionary.
+    void UseCorpus(const WordCounts& corpus);
 
     HyphenDecision Decide(const HyphenSite& site, const WordCounts& fileWords) const;
 
@@ -39,7 +49,11 @@ private:
     HyphenDecision ByFirstHalf(const HyphenSite& site) const;
     // Two halves that the spelling dictionary knows as words; no rule when it does not.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
-    // Whether the folder or the dictionary knows the word joined.
+    // The corpus's counts where the file's and the folder's decide nothing; no rule otherwise.
+    HyphenDecision ByCorpus(const HyphenSite& site) const;
+    // The count of a form in the folder, else in the corpus.
+    std::uint32_t Count(const std::string& form) const;
+    // Whether the folder, the corpus or the dictionary knows the word joined.
     bool KnowsJoined(const HyphenSite& site) const;
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
@@ -47,5 +61,6 @@ private:
 
     const ExceptionWordSet& list_;
     const WordCounts* folder_ = nullptr;
+    const WordCounts* corpus_ = nullptr;
     const SpellDictionary* dictionary_ = nullptr;
 };

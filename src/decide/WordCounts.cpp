@@ -1,6 +1,10 @@
 #include "decide/WordCounts.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 std::string WordCounts::Folded(std::string_view token) {
     std::string folded(token);
@@ -25,8 +29,9 @@ auto WordCounts::WithFolded(std::string_view token, F&& f) {
 
 void WordCounts::Add(std::string_view token, std::uint32_t times) {
     WithFolded(token, [&](std::string_view key) {
+        // A count too large for its type stays at the largest, rather than starting over.
         if (auto found = counts_.find(key); found != counts_.end())
-            found->second += times;
+            found->second += std::min(times, UINT32_MAX - found->second);
         else
             counts_.emplace(std::string(key), times);
     });
@@ -41,5 +46,20 @@ std::uint32_t WordCounts::Count(std::string_view token) const {
 
 void WordCounts::AddAll(const WordCounts& other) {
     for (const auto& [word, count] : other.counts_)
-        counts_[word] += count;
+        Add(word, count);
+}
+
+void WordCounts::KeepMostFrequent(std::size_t most) {
+    if (counts_.size() <= most)
+        return;
+    std::vector<std::uint32_t> counts;
+    counts.reserve(counts_.size());
+    for (const auto& [word, count] : counts_)
+        counts.push_back(count);
+    // The count of the first token past `most`, the most frequent first: it and every count
+    // below it go.
+    std::nth_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(most),
+                     counts.end(), std::greater<>());
+    const std::uint32_t dropped = counts[most];
+    std::erase_if(counts_, [&](const auto& entry) { return entry.second <= dropped; });
 }

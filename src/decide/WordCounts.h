@@ -14,6 +14,15 @@ public:
     std::uint32_t Count(std::string_view token) const;
     void AddAll(const WordCounts& other);
     std::size_t Size() const { return counts_.size(); }
+    // Calls `f(folded, count)` for every token, in no order.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (const auto& [word, count] : counts_)
+            f(std::string_view(word), count);
+    }
+    // Drops the tokens of the lowest count, all of one count together, then those of the next,
+    // until at most `most` remain: which go never depends on the order they were counted in.
+    void KeepMostFrequent(std::size_t most);
 
     // The token with a-z for A-Z, as the counts keep it.
     static std::string Folded(std::string_view token);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "decide/WordCounts.h"
+
+// A counts file that cannot be read as one, or not used: the file, and the fault with its line
+// where it has one.
+class CountsFileError : public std::runtime_error {
+public:
+    CountsFileError(const std::string& hostPath, const std::string& detail)
+        : std::runtime_error(hostPath + ": " + detail), path_(hostPath), detail_(detail) {}
+    const std::string& Path() const { return path_; }
+    const std::string& Detail() const { return detail_; }
+
+private:
+    std::string path_;
+    std::string detail_;
+};
+
+// The counts that the vocabulary mode weighs, as a text file (morvane --count-words), so that
+// they can be made where the text is and added up elsewhere. Tab-separated, lines ending in LF:
+//
+//   morvane-counts<TAB>1<TAB>ascii,soft      format, version, the hyphen forms counted with
+//   <form><TAB><count>                       one a form, sorted by its bytes
+//
+// A form is a folded word, a first half with its hyphen ("dpkg-"), or a split word's key
+// ("-left-right" split here, "--leftright" split anywhere). Counts stop at 4294967295. The
+// bytes depend on the counts alone, so equal counts give equal files.
+struct CountsFile {
+    static constexpr const char* kFormat = "morvane-counts";
+    static constexpr int kVersion = 1;
+    // The forms a file keeps unless told otherwise: past it, the least frequent go first
+    // (WordCounts::KeepMostFrequent).
+    static constexpr std::size_t kMostForms = std::size_t{1} << 22;
+
+    // The hyphen forms' names as the header gives them: lower case, sorted, each once.
+    static std::string HyphenNames(const std::vector<std::string>& names);
+
+    std::string hyphens = "ascii";
+    WordCounts counts;
+
+    // Throws CountsFileError when the file cannot be opened or read, or is no counts file.
+    static CountsFile Read(const std::string& hostPath);
+    // Throws CountsFileError, naming the file at `hostPath`, when its counts were made with
+    // other hyphen forms than `names` (as HyphenNames gives them).
+    void RequireHyphens(const std::string& names, const std::string& hostPath) const;
+    // Adds the counts of the file at `hostPath`, made with the same hyphen forms.
+    void Add(const CountsFile& other, const std::string& hostPath);
+    void Write(std::ostream& out) const;
+};
