@@ -435,10 +435,14 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     return Flushed(out, err) ? kSuccess : kFailure;
 }
 
+void TellCountsFault(const CountsFileError& error, std::ostream& err) {
+    err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+}
+
 // Writes the counts, kept to the forms the command line allows.
 int WriteCounts(CountsFile& counts, const CommandLineArguments& arguments, std::ostream& out,
                 std::ostream& err, bool allRead) {
-    counts.counts.KeepMostFrequent(arguments.mostForms.value_or(CountsFile::kMostForms));
+    counts.KeepMostFrequent(arguments.mostForms.value_or(CountsFile::kMostForms));
     counts.Write(out);
     return Flushed(out, err) && allRead ? kSuccess : kFailure;
 }
@@ -452,8 +456,6 @@ int CountWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     HyphenForms forms;
     if (!KnownHyphenForms(decide, store, err, forms))
         return kFailure;
-    CountsFile counts;
-    counts.hyphens = CountsFile::HyphenNames(decide.hyphens);
     Vocabulary vocabulary(forms);
     Pipeline pipeline(Pipeline::Shape::ForMachine());
     bool allRead = true;
@@ -488,23 +490,17 @@ int CountWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         return kFailure;
     }
     vocabulary.Finish();
-    counts.counts = vocabulary.Folder();
+    CountsFile counts =
+        CountsFile::Of(vocabulary.Folder(), CountsFile::HyphenNames(decide.hyphens));
     return WriteCounts(counts, arguments, out, err, allRead);
 }
 
 int MergeCounts(const CommandLineArguments& arguments, std::ostream& out, std::ostream& err) {
     CountsFile sum;
     try {
-        for (std::size_t i = 0; i < arguments.operands.size(); ++i) {
-            const std::string& path = arguments.operands[i];
-            CountsFile counts = CountsFile::Read(path);
-            if (i == 0)
-                sum = std::move(counts);
-            else
-                sum.Add(counts, path);
-        }
+        sum = CountsFile::Sum(arguments.operands);
     } catch (const CountsFileError& error) {
-        err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+        TellCountsFault(error, err);
         return kFailure;
     }
     return WriteCounts(sum, arguments, out, err, true);
@@ -538,7 +534,7 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), decide, forms);
     } catch (const CountsFileError& error) {
-        err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+        TellCountsFault(error, err);
         return kFailure;
     } catch (const std::runtime_error& error) {
         err << "morvane: " << error.what() << '\n';

@@ -43,16 +43,22 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
       report_(settings.reportPath.empty() ? nullptr : MakeReport(settings.reportPath)),
       converter_(options, decider_, report_.get(), forms),
       acrossFiles_(settings.acrossFiles) {
-    if (settings.mode == DecideSettings::Mode::Vocabulary)
-        for (const std::string& input : inputs)
-            vocabulary_.ReadFile(pipeline_, input);
-    vocabulary_.Finish();
-    if (settings.mode == DecideSettings::Mode::Vocabulary && !settings.vocabularyPath.empty()) {
+    if (settings.mode != DecideSettings::Mode::Vocabulary) {
+        vocabulary_.Finish();
+        return;
+    }
+    // The counts file first: one that cannot be used stops the run before the files are read.
+    const bool byCorpus = !settings.vocabularyPath.empty();
+    if (byCorpus) {
         CountsFile corpus = CountsFile::Read(settings.vocabularyPath);
         corpus.RequireHyphens(CountsFile::HyphenNames(settings.hyphens), settings.vocabularyPath);
-        corpus_ = std::move(corpus.counts);
-        decider_.UseCorpus(corpus_);
+        corpus_ = corpus.Counts();
     }
+    for (const std::string& input : inputs)
+        vocabulary_.ReadFile(pipeline_, input);
+    vocabulary_.Finish();
+    if (byCorpus)
+        decider_.UseCorpus(corpus_);
 }
 
 DecidingRun::~DecidingRun() = default;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 std::string WordCounts::Folded(std::string_view token) {
     std::string folded(token);
@@ -47,19 +45,4 @@ std::uint32_t WordCounts::Count(std::string_view token) const {
 void WordCounts::AddAll(const WordCounts& other) {
     for (const auto& [word, count] : other.counts_)
         Add(word, count);
-}
-
-void WordCounts::KeepMostFrequent(std::size_t most) {
-    if (counts_.size() <= most)
-        return;
-    std::vector<std::uint32_t> counts;
-    counts.reserve(counts_.size());
-    for (const auto& [word, count] : counts_)
-        counts.push_back(count);
-    // The count of the first token past `most`, the most frequent first: it and every count
-    // below it go.
-    std::nth_element(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(most),
-                     counts.end(), std::greater<>());
-    const std::uint32_t dropped = counts[most];
-    std::erase_if(counts_, [&](const auto& entry) { return entry.second <= dropped; });
 }

@@ -10,6 +10,7 @@
 class WordCounts {
 public:
     void Add(std::string_view token, std::uint32_t times = 1);
+    void Reserve(std::size_t tokens) { counts_.reserve(tokens); }
     // The count of a token; 0 for a word never seen.
     std::uint32_t Count(std::string_view token) const;
     void AddAll(const WordCounts& other);
@@ -20,9 +21,6 @@ public:
         for (const auto& [word, count] : counts_)
             f(std::string_view(word), count);
     }
-    // Drops the tokens of the lowest count, all of one count together, then those of the next,
-    // until at most `most` remain: which go never depends on the order they were counted in.
-    void KeepMostFrequent(std::size_t most);
 
     // The token with a-z for A-Z, as the counts keep it.
     static std::string Folded(std::string_view token);
