@@ -2,16 +2,19 @@
 """Convert a folder of OCR text with morvane on a Dask cluster, in two passes.
 
     morvane_dask.py --scheduler ADDRESS [--decide=vocabulary] [--hyphens=LIST]
-                    [--dictionary=NAME|PATH|none] [--morvane PROGRAM] IN OUT PATTERN
+                    [--dictionary=NAME|PATH|none] [--morvane PROGRAM] [--files-a-task N]
+                    IN OUT PATTERN
 
-With --decide=vocabulary, each file of IN whose name matches PATTERN is counted on a worker
-(morvane --count-words), the counts are added in a tree of merges (morvane --merge-counts),
-and each file is converted on a worker with the merged counts (--vocabulary), which decides
-it exactly as the run of the whole folder on one machine does. Without it, each file is
-converted alone, as the line filter's rule needs no counts.
+With --decide=vocabulary, the files of IN whose names match PATTERN are counted on the workers
+(morvane --count-words, N files a task), the counts are added in a tree of merges (morvane
+--merge-counts), and the files are converted on the workers with the merged counts
+(--vocabulary, each file a run of its own), which decides each exactly as the run of the whole
+folder on one machine does. Without it, the files are converted alone, as the line filter's
+rule needs no counts.
 
 The outputs are those of `morvane --convert IN PATTERN` with the default settings and OutDir
-set to OUT, under the same names. Each worker writes into a hidden staging folder under OUT;
+set to OUT, under the same names; files of one base name (a.txt, A.text), which that run
+numbers, are refused. Each worker writes into a hidden staging folder under OUT;
 only once every file is converted is each output moved to its name, never over a file that is
 there (an input included): such a name stops the move with a message. IN and OUT must be the
 same paths on every worker (a shared file system) and morvane must be installed on each.
@@ -40,9 +43,9 @@ def run(command):
     return done.stdout
 
 
-def count(morvane, options, path, counts_path):
-    """Counts one file's words into counts_path; returns the path."""
-    data = run([morvane, "--count-words"] + options + ["--", path])
+def count(morvane, options, paths, counts_path):
+    """Counts the words of files into counts_path; returns the path."""
+    data = run([morvane, "--count-words"] + options + ["--"] + paths)
     write_staged(counts_path, data)
     return counts_path
 
@@ -54,8 +57,9 @@ def merge(morvane, parts, counts_path):
     return counts_path
 
 
-def convert(morvane, options, path, stage, vocabulary):
-    """Converts one file into its own staging folder; returns the output's path."""
+def convert(morvane, options, paths, stage, vocabulary):
+    """Converts files, each alone, into a staging folder of their own; returns the outputs'
+    paths."""
     os.makedirs(stage)
     settings = os.path.join(stage, ".morvane.INI")
     # OutDir as a host folder, with its final slash: the output's name is the one-machine run's.
@@ -63,11 +67,11 @@ def convert(morvane, options, path, stage, vocabulary):
     command = [morvane, "--ini", settings, "--convert", "--quiet"] + options
     if vocabulary is not None:
         command.append("--vocabulary=" + vocabulary)
-    run(command + ["--", path])
-    outputs = [name for name in os.listdir(stage) if not name.startswith(".")]
-    if len(outputs) != 1:
-        raise RuntimeError("%s: %d outputs in %s" % (path, len(outputs), stage))
-    return os.path.join(stage, outputs[0])
+    run(command + ["--"] + paths)
+    outputs = sorted(name for name in os.listdir(stage) if not name.startswith("."))
+    if len(outputs) != len(paths):
+        raise RuntimeError("%d outputs of %d files in %s" % (len(outputs), len(paths), stage))
+    return [os.path.join(stage, name) for name in outputs]
 
 
 def write_staged(path, data):
@@ -92,13 +96,14 @@ def listed(folder, pattern):
     return names
 
 
-def merged_counts(client, morvane, options, files, stage):
-    """Counts every file on the workers and adds the counts in a tree; the merged file's path."""
+def merged_counts(client, morvane, options, batches, stage):
+    """Counts every batch of files on the workers and adds the counts in a tree; the merged
+    file's path."""
     counts_dir = os.path.join(stage, "counts")
     os.makedirs(counts_dir)
-    level = [client.submit(count, morvane, options, path,
+    level = [client.submit(count, morvane, options, batch,
                            os.path.join(counts_dir, "0-%d" % i), pure=False)
-             for i, path in enumerate(files)]
+             for i, batch in enumerate(batches)]
     depth = 0
     while len(level) > 1:
         depth += 1
@@ -115,6 +120,8 @@ def main(argv):
     parser.add_argument("--hyphens")
     parser.add_argument("--dictionary")
     parser.add_argument("--morvane", default="morvane", help="the program on the workers")
+    parser.add_argument("--files-a-task", type=int, default=8, metavar="N",
+                        help="files counted or converted by one morvane (default 8)")
     parser.add_argument("input", metavar="IN")
     parser.add_argument("output", metavar="OUT")
     parser.add_argument("pattern", metavar="PATTERN")
@@ -126,6 +133,19 @@ def main(argv):
     if not files:
         print("morvane_dask: no file of %s matches %s" % (source, args.pattern), file=sys.stderr)
         return 1
+    # An output is named by its input's base name: two inputs of one base name would take one
+    # name, which the one-machine run numbers in its order and the workers cannot.
+    bases = {}
+    for path in files:
+        base = os.path.splitext(os.path.basename(path))[0].lower()
+        if base in bases:
+            print("morvane_dask: %s and %s would take one output name; convert them apart"
+                  % (bases[base], path), file=sys.stderr)
+            return 1
+        bases[base] = path
+    if args.files_a_task < 1:
+        parser.error("--files-a-task takes a number from 1")
+    batches = [files[i:i + args.files_a_task] for i in range(0, len(files), args.files_a_task)]
     os.makedirs(target, exist_ok=True)
     stage = tempfile.mkdtemp(prefix=".morvane-dask-", dir=target)
     hyphens = ["--hyphens=" + args.hyphens] if args.hyphens else []
@@ -138,11 +158,11 @@ def main(argv):
         with Client(args.scheduler) as client:
             vocabulary = None
             if args.decide:
-                vocabulary = merged_counts(client, args.morvane, hyphens, files, stage)
-            outputs = client.gather([
-                client.submit(convert, args.morvane, options, path,
+                vocabulary = merged_counts(client, args.morvane, hyphens, batches, stage)
+            outputs = [output for outputs in client.gather([
+                client.submit(convert, args.morvane, options, batch,
                               os.path.join(stage, "out-%d" % i), vocabulary, pure=False)
-                for i, path in enumerate(files)])
+                for i, batch in enumerate(batches)]) for output in outputs]
         names = [os.path.basename(output) for output in outputs]
         taken = [name for name in names if os.path.lexists(os.path.join(target, name))]
         if taken or len(set(names)) != len(names):

@@ -62,6 +62,12 @@ printf 'a stacktrace or two, freeform text\r\nthey co-\r\noperate on a hy-\r\nph
     >"$work/in/b.txt"
 printf 'Free-form, a hyphen\r\nand co-operate, a stack-\r\ntrace\r\n' >"$work/in/c.txt"
 cp "$source"/samples/*.txt "$work/in/"
+n=1
+while [ $n -le 12 ]; do
+    printf 'page %d: a stack-\r\ntrace, a co-\r\noperation, a free-\r\nform\r\n' $n \
+        >"$work/in/page$n.txt"
+    n=$((n + 1))
+done
 printf 'not converted\r\n' >"$work/in/notes.doc"
 
 for mode in rule vocabulary; do
@@ -71,12 +77,15 @@ for mode in rule vocabulary; do
     printf '[Regist]\r\nOutDir=%s/\r\n' "$work/one-$mode" >"$work/one-$mode.INI"
     MORVANE_WINDIR=$work/win "$program" --ini "$work/one-$mode.INI" --convert --quiet $decide \
         "$work/in" '*.txt' || fail "the one-machine run failed ($mode)"
+    # By vocabulary a file a task: 18 counts, merged in a tree of two levels.
+    batch=""
+    [ $mode = rule ] || batch="--files-a-task 1"
     MORVANE_WINDIR=$work/win "$python" "$source/contrib/dask/morvane_dask.py" \
-        --scheduler "$address" $decide --morvane "$program" "$work/in" "$work/dask-$mode" \
-        '*.txt' || fail "morvane_dask.py failed ($mode)"
+        --scheduler "$address" $decide $batch --morvane "$program" "$work/in" \
+        "$work/dask-$mode" '*.txt' || fail "morvane_dask.py failed ($mode)"
     diff -r "$work/one-$mode" "$work/dask-$mode" ||
         fail "the outputs differ from the one-machine run ($mode)"
-    [ "$(ls -A "$work/dask-$mode" | wc -l)" -eq 6 ] || fail "not six outputs ($mode)"
+    [ "$(ls -A "$work/dask-$mode" | wc -l)" -eq 18 ] || fail "not 18 outputs ($mode)"
 done
 cmp -s "$work/one-rule/B.TXT" "$work/one-vocabulary/B.TXT" &&
     fail "the folder decides nothing: the vocabulary run is the rule's"
@@ -86,4 +95,13 @@ MORVANE_WINDIR=$work/win "$python" "$source/contrib/dask/morvane_dask.py" \
     2>"$work/again.err" && fail "a second run into the same folder succeeded"
 grep -q "taken" "$work/again.err" || fail "no word of the taken name: $(cat "$work/again.err")"
 diff -r -x ".morvane-dask-*" "$work/one-rule" "$work/dask-rule" || fail "the second run changed an output"
+# Two inputs of one base name would take one output name: refused before any work.
+mkdir "$work/twice"
+printf 'a\r\n' >"$work/twice/a.txt"
+printf 'b\r\n' >"$work/twice/A.TXT"
+MORVANE_WINDIR=$work/win "$python" "$source/contrib/dask/morvane_dask.py" \
+    --scheduler "$address" --morvane "$program" "$work/twice" "$work/twice-out" '*.txt' \
+    2>"$work/twice.err" && fail "two inputs of one base name were converted"
+grep -q "one output name" "$work/twice.err" || fail "not told: $(cat "$work/twice.err")"
+[ ! -e "$work/twice-out" ] || fail "the refused run made its output folder"
 echo "dask cluster: outputs byte-identical in both modes"
