@@ -185,11 +185,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.count || reading.merge) {
         if (parsed.recursive || parsed.quiet || parsed.progress || parsed.decideByVocabulary ||
             parsed.dictionary || parsed.reportFile || parsed.dryRun || parsed.acrossFiles ||
-            parsed.vocabularyFile || parsed.wordListFile)
-            throw UsageError(
-                Tr("--count-words takes --ini, --hyphens and --most-forms, and"
-                   " --merge-counts --most-forms alone"));
-        if (reading.merge && (parsed.hyphens || parsed.settingsFile))
+            parsed.vocabularyFile || parsed.wordListFile ||
+            (reading.merge && (parsed.hyphens || parsed.settingsFile)))
             throw UsageError(
                 Tr("--count-words takes --ini, --hyphens and --most-forms, and"
                    " --merge-counts --most-forms alone"));
