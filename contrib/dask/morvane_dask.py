@@ -85,12 +85,12 @@ def write_staged(path, data):
 
 def listed(folder, pattern):
     """The regular files of folder matching pattern, letter case ignored, as morvane lists
-    them: *.* matches every name, a dot in it or not."""
+    them: hidden files left out, *.* matching every name, a dot in it or not."""
     every = pattern == "*.*"
     names = []
     for name in sorted(os.listdir(folder), key=str.lower):
         path = os.path.join(folder, name)
-        if os.path.isfile(path) and not os.path.islink(path) and (
+        if not name.startswith(".") and os.path.isfile(path) and not os.path.islink(path) and (
                 every or fnmatch.fnmatchcase(name.lower(), pattern.lower())):
             names.append(path)
     return names

@@ -54,7 +54,8 @@ with Client(sys.argv[1]) as client:
     client.wait_for_workers(2, timeout=60)
 PY
 
-# Split words that only other files write whole, a page of Shift-JIS, and the samples.
+# Split words that only other files write whole, a page of Shift-JIS, the samples, and files
+# that the pattern or their hidden names leave out.
 mkdir "$work/in" "$work/win"
 printf 'we co-operate with the hyphen\r\nand a stack-\r\ntrace, a free-\r\nform\r\n' \
     >"$work/in/a.txt"
@@ -69,6 +70,7 @@ while [ $n -le 12 ]; do
     n=$((n + 1))
 done
 printf 'not converted\r\n' >"$work/in/notes.doc"
+printf 'hidden, not con-\r\nverted\r\n' >"$work/in/.hidden.txt"
 
 for mode in rule vocabulary; do
     decide=""
