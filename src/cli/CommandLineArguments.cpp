@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "platform/DosPathText.h"
@@ -75,7 +76,8 @@ const Option kOptions[] = {
     {"--decide", Takes::Value,
      [](Reading& r, std::string mode) {
          if (mode != "vocabulary")
-             throw UsageError(Format("--decide takes 'vocabulary', not '%1'", {mode}));
+             throw UsageError(
+                 Format("--decide takes 'vocabulary', not '%1'", {TerminalText(mode)}));
          r.arguments.decideByVocabulary = true;
      }},
     {"--dictionary", Takes::Value,
@@ -83,6 +85,8 @@ const Option kOptions[] = {
     {"--report", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
     {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
+    {"--decisions", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
     {"--count-words", Takes::Nothing, [](Reading& r, std::string) { r.count = true; }},
     {"--merge-counts", Takes::Nothing, [](Reading& r, std::string) { r.merge = true; }},
@@ -110,7 +114,7 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
             option.apply(reading, {});
         } else {
             if (equals == std::string::npos && index + 1 >= args.size())
-                throw UsageError(Format("option '%1' needs a value", {arg}));
+                throw UsageError(Format("option '%1' needs a value", {TerminalText(arg)}));
             std::string value =
                 equals != std::string::npos ? arg.substr(equals + 1) : args[++index];
             // An unset shell variable gives an empty value, which names no file.
@@ -120,12 +124,13 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
         }
         return;
     }
-    throw UsageError(Format("unknown option '%1'", {arg}));
+    throw UsageError(Format("unknown option '%1'", {TerminalText(arg)}));
 }
 
 // What a stream cannot do: the vocabulary mode would need the stream's own words before its
-// first line goes out, unless a counts file brings words enough (--vocabulary); and a stream
-// names no file for a report row or a dry run to be about.
+// first line goes out, unless a counts file brings words enough (--vocabulary); a stream names
+// no file for a report row or a dry run to be about, and its size is not known for a progress
+// line.
 void RefuseOnAStream(const CommandLineArguments& parsed) {
     // Whether the settings' mode goes with it is known once they are read.
     const bool byCorpus = parsed.vocabularyFile.has_value();
@@ -134,6 +139,8 @@ void RefuseOnAStream(const CommandLineArguments& parsed) {
                           : parsed.reportFile                    ? "--report"
                           : parsed.dryRun                        ? "--dry-run"
                           : parsed.acrossFiles                   ? "--across-files"
+                          : parsed.decisionsFile                 ? "--decisions"
+                          : parsed.progress                      ? "--progress"
                                                                  : nullptr;
     if (refused != nullptr)
         throw UsageError(
@@ -171,8 +178,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         std::find(positional.begin(), positional.end(), "-") != positional.end())
         throw UsageError(Tr("'-' reads standard input and takes no other operand"));
     if (reading.learn && positional.size() > 2)
-        throw UsageError(
-            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
+        throw UsageError(Format("too many arguments: '%1' (give FOLDER and PATTERN)",
+                                {TerminalText(positional[2])}));
 
     const int commands = reading.convert + reading.learn + reading.count + reading.merge;
     if (reading.help) {
@@ -185,7 +192,7 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
     } else if (reading.count || reading.merge) {
         if (parsed.recursive || parsed.quiet || parsed.progress || parsed.decideByVocabulary ||
             parsed.dictionary || parsed.reportFile || parsed.dryRun || parsed.acrossFiles ||
-            parsed.vocabularyFile || parsed.wordListFile ||
+            parsed.vocabularyFile || parsed.decisionsFile || parsed.wordListFile ||
             (reading.merge && (parsed.hyphens || parsed.settingsFile)))
             throw UsageError(
                 Tr("--count-words takes --ini, --hyphens and --most-forms, and"
@@ -207,7 +214,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         if (filter)
             RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
-        throw UsageError(Format("unexpected argument '%1' without --convert", {positional[0]}));
+        throw UsageError(
+            Format("unexpected argument '%1' without --convert", {TerminalText(positional[0])}));
     } else {
         throw UsageError(Tr("nothing to do without --convert"));
     }

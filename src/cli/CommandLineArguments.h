@@ -13,12 +13,12 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [--recursive] [--quiet] [--progress] [FOLDER [PATTERN] | FILE... | -]`,
-// `morvane --learn-words FOLDER [PATTERN]`, `morvane --count-words [--hyphens=LIST]
-// [--most-forms=N] [FOLDER [PATTERN] | FILE... | -]`, `morvane --merge-counts [--most-forms=N]
-// FILE...`, `--help` and `--version`. Options may stand anywhere;
-// "--" ends them. Option values follow as the next argument or after "=". Whether the operands
-// name a folder or files is known only once they are looked at (RunPlan).
+// [--dry-run] [--decisions FILE] [--vocabulary=FILE] [--recursive] [--quiet] [--progress]
+// [FOLDER [PATTERN] | FILE... | -]`, `morvane --learn-words FOLDER [PATTERN]`,
+// `morvane --count-words [--hyphens=LIST] [--most-forms=N] [FOLDER [PATTERN] | FILE... | -]`,
+// `morvane --merge-counts [--most-forms=N] FILE...`, `--help` and `--version`. Options may
+// stand anywhere; "--" ends them. Option values follow as the next argument or after "=".
+// Whether the operands name a folder or files is known only once they are looked at (RunPlan).
 struct CommandLineArguments {
     enum class Action { Convert, Filter, LearnWords, CountWords, MergeCounts, Help, Version };
 
@@ -38,6 +38,8 @@ struct CommandLineArguments {
     // The forms a counts file keeps at most (CountsFile::kMostForms when not given).
     std::optional<std::size_t> mostForms;
     bool dryRun = false;
+    // A reviewed report whose decisions the run pins.
+    std::optional<std::string> decisionsFile;
     // Every folder under FOLDER too, each a run of its own.
     bool recursive = false;
     // No status line per converted file.
