@@ -537,7 +537,7 @@ int CountWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
             }
         }
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     vocabulary.Finish();
@@ -591,7 +591,10 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     } catch (const std::runtime_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        // As a run tells it: the dictionary named, then the reason.
+        err << "morvane: " << Tr("the spelling dictionary cannot be used") << ": "
+            << TerminalText(decide.dictionary) << '\n'
+            << "morvane: " << TerminalText(decide.dictionary) << ": " << error.what() << '\n';
         return kFailure;
     }
     return kSuccess;

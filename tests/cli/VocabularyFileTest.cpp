@@ -133,6 +133,11 @@ TEST_F(VocabularyFile, AStreamIsDecidedByTheCounts) {
     EXPECT_EQ(filter({"--convert", "-"}).first, 1);
     EXPECT_EQ(filter({"--convert", "--dictionary=none", "--vocabulary=" + counts, "-"}),
               std::make_pair(0, std::string("they co-operate\r\n")));
+    EXPECT_EQ(filter({"--convert", "--dictionary=xx_NOWHERE", "--vocabulary=" + counts, "-"}).first,
+              1);
+    EXPECT_NE(err_.str().find("the spelling dictionary cannot be used: xx_NOWHERE"),
+              std::string::npos)
+        << err_.str();
 }
 
 TEST_F(VocabularyFile, CountsThatCannotBeUsedStopTheRunNamingTheFileAndLine) {
