@@ -274,6 +274,24 @@ std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSe
     return std::nullopt;
 }
 
+void TellCountsFault(const CountsFileError& error, std::ostream& err) {
+    err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+}
+
+// Reads the counts file of the vocabulary mode into `decide`, once for all the runs of the
+// command; false (told) when it cannot be used.
+bool ReadVocabulary(DecideSettings& decide, std::ostream& err) {
+    if (decide.mode != DecideSettings::Mode::Vocabulary || decide.vocabularyPath.empty())
+        return true;
+    try {
+        decide.vocabulary = CountsFile::Vocabulary(decide.vocabularyPath, decide.hyphens);
+        return true;
+    } catch (const CountsFileError& error) {
+        TellCountsFault(error, err);
+        return false;
+    }
+}
+
 // Each reviewed row whose hyphen is no longer there, then a line that counts them all.
 void TellReviewed(const PinnedDecisions::Outcome& outcome, std::ostream& err) {
     for (const PinnedDecisions::Outcome::Changed& row : outcome.changed) {
@@ -416,6 +434,8 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
             Tr("reviewed decisions cover one run: --decisions takes one FOLDER or one FILE"));
     if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
         return *status;
+    if (!ReadVocabulary(decide, err))
+        return kFailure;
 
     const std::unique_ptr<ProgressLine> progress =
         StartProgress(arguments, plan, dos, err, errDescriptor, clock);
@@ -484,10 +504,6 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
         return kFailure;
     }
     return Flushed(out, err) ? kSuccess : kFailure;
-}
-
-void TellCountsFault(const CountsFileError& error, std::ostream& err) {
-    err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
 }
 
 // Writes the counts, kept to the forms the command line allows.
@@ -562,7 +578,7 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DecideSettings decide = Decisions(arguments, store);
+    DecideSettings decide = Decisions(arguments, store);
     RefuseWithoutVocabularyMode(arguments, decide);
     // The settings' vocabulary mode without a counts file, or their report, would be passed
     // over: the stream is refused rather than given other bytes than its file.
@@ -579,14 +595,11 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         return kFailure;
     }
     HyphenForms forms;
-    if (!KnownHyphenForms(decide, store, err, forms))
+    if (!KnownHyphenForms(decide, store, err, forms) || !ReadVocabulary(decide, err))
         return kFailure;
     try {
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), decide, forms);
-    } catch (const CountsFileError& error) {
-        TellCountsFault(error, err);
-        return kFailure;
     } catch (const std::system_error& error) {
         err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;

@@ -37,6 +37,7 @@ void FilterStream(int input, int output, const SettingsStore& store,
     stream.mode = decide.mode;
     stream.dictionary = decide.dictionary;
     stream.vocabularyPath = decide.vocabularyPath;
+    stream.vocabulary = decide.vocabulary;
     stream.hyphens = decide.hyphens;
     RunConversion conversion(stream, ConversionOptions::Read(store), words, forms, {});
     TextReader reader;

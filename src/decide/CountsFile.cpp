@@ -205,6 +205,13 @@ void CountsFile::KeepMostFrequent(std::size_t most) {
     std::erase_if(forms, [&](const Form& form) { return form.second <= dropped; });
 }
 
+std::shared_ptr<const WordCounts> CountsFile::Vocabulary(const std::string& hostPath,
+                                                         const std::vector<std::string>& hyphens) {
+    const CountsFile file = Read(hostPath);
+    file.RequireHyphens(HyphenNames(hyphens), hostPath);
+    return std::make_shared<const WordCounts>(file.Counts());
+}
+
 WordCounts CountsFile::Counts() const {
     WordCounts counts;
     counts.Reserve(forms.size());

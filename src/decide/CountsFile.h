@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -54,6 +55,11 @@ struct CountsFile {
     // The sum of files read from `hostPaths`; throws CountsFileError as Read does, and for a
     // file counted with other hyphen forms than the first.
     static CountsFile Sum(const std::vector<std::string>& hostPaths);
+
+    // The counts of the file at `hostPath` for a run that counts with the hyphen forms
+    // `hyphens`; throws CountsFileError as Read and RequireHyphens do.
+    static std::shared_ptr<const WordCounts> Vocabulary(const std::string& hostPath,
+                                                        const std::vector<std::string>& hyphens);
 
     // Throws CountsFileError, naming the file at `hostPath`, when its counts were made with
     // other hyphen forms than `names` (as HyphenNames gives them).

@@ -6,6 +6,7 @@
 
 class PinnedDecisions;
 class SettingsStore;
+class WordCounts;
 
 // The opt-in ways of deciding line-end hyphens, from the settings section [Decide]. With the
 // section absent every field keeps its default, and a run converts exactly as the line filter
@@ -39,6 +40,9 @@ struct DecideSettings {
     // Not a setting: the reviewed decisions that the run pins (--decisions, the window's
     // review). They remember what one run applied: each run is given its own.
     std::shared_ptr<const PinnedDecisions> decisions;
+    // Not a setting: the counts of vocabularyPath, read once for every run of a command; null:
+    // each run reads them.
+    std::shared_ptr<const WordCounts> vocabulary;
 
     // As the report path: the run hands the report to its caller instead of writing a file.
     static constexpr const char* kReportToCaller = "-";

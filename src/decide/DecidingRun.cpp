@@ -51,17 +51,14 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
         return;
     }
     // The counts file first: one that cannot be used stops the run before the files are read.
-    const bool byCorpus = !settings.vocabularyPath.empty();
-    if (byCorpus) {
-        CountsFile corpus = CountsFile::Read(settings.vocabularyPath);
-        corpus.RequireHyphens(CountsFile::HyphenNames(settings.hyphens), settings.vocabularyPath);
-        corpus_ = corpus.Counts();
-    }
+    corpus_ = settings.vocabulary;
+    if (!corpus_ && !settings.vocabularyPath.empty())
+        corpus_ = CountsFile::Vocabulary(settings.vocabularyPath, settings.hyphens);
     for (const std::string& input : inputs)
         vocabulary_.ReadFile(pipeline_, input);
     vocabulary_.Finish();
-    if (byCorpus)
-        decider_.UseCorpus(corpus_);
+    if (corpus_)
+        decider_.UseCorpus(*corpus_);
 }
 
 DecidingRun::~DecidingRun() = default;

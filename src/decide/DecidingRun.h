@@ -60,7 +60,7 @@ public:
 private:
     Pipeline& pipeline_;
     Vocabulary vocabulary_;
-    WordCounts corpus_;
+    std::shared_ptr<const WordCounts> corpus_;  // the counts file's, when there is one
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
     std::shared_ptr<DecisionReportWriter> report_;
