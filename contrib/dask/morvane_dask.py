@@ -14,10 +14,11 @@ rule needs no counts.
 
 The outputs are those of `morvane --convert IN PATTERN` with the default settings and OutDir
 set to OUT, under the same names; files of one base name (a.txt, A.text), which that run
-numbers, are refused. Each worker writes into a hidden staging folder under OUT;
-only once every file is converted is each output moved to its name, never over a file that is
-there (an input included): such a name stops the move with a message. IN and OUT must be the
-same paths on every worker (a shared file system) and morvane must be installed on each.
+numbers, are refused. Each worker writes into a hidden staging folder under OUT; only once
+every file is converted is each output linked to its name, never over a file that is there (an
+input included): a name that is taken stops the run before any output is linked, with a
+message, and the staged outputs stay. IN and OUT must be the same paths on every worker (a
+shared file system) and morvane must be installed on each.
 """
 
 import argparse
@@ -30,7 +31,7 @@ import tempfile
 
 from distributed import Client
 
-# How many counts files one merge adds: the tree is log8 of the files deep.
+# How many counts files one merge adds: the tree is log8 of the counting tasks deep.
 FAN_IN = 8
 
 
