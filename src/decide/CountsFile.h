@@ -31,10 +31,10 @@ private:
 //   morvane-counts<TAB>1<TAB>ascii,soft      format, version, the hyphen forms counted with
 //   <form><TAB><count>                       one a form, sorted by its bytes, each once
 //
-// A form is a folded word, a first half with its hyphen ("dpkg-"), or a split word's key
-// ("-left-right" split here, "--leftright" split anywhere). Counts stop at 4294967295. The
-// bytes depend on the counts alone, so equal counts give equal files. The forms are kept
-// sorted, as the file has them: adding files is a merge of sorted lists.
+// A form is a folded word, a first or last half with its hyphen ("dpkg-", "-query"), or a
+// split word's key ("-left-right" split here, "--leftright" split anywhere). Counts stop at
+// 4294967295. The bytes depend on the counts alone, so equal counts give equal files. The
+// forms are kept sorted, as the file has them: adding files is a merge of sorted lists.
 struct CountsFile {
     using Form = std::pair<std::string, std::uint32_t>;
 

@@ -36,6 +36,7 @@ TEST_F(CountWords, WritesTheSortedCountsUnderAVersionedHeader) {
     EXPECT_EQ(Counts({"--count-words", Scans("a.txt")}),
               "morvane-counts\t1\tascii\n"
               "--wellknown\t1\n"
+              "-known\t1\n"
               "-well-known\t1\n"
               "the\t1\n"
               "well-\t1\n"

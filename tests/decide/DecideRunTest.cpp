@@ -341,11 +341,19 @@ TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunReportPages, testing::ValuesIn(kReportPagesCases),
                          CaseName());
 
-TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
+TEST_F(DecideRun, ListedWordKeepsItsHyphenWhereTheWordsLeaveItOpen) {
     Words("socio-\r\n");
-    Input("a.txt", "socioeconomic\r\na socio-\r\neconomic study\r\n");
+    Input("a.txt", "socioeconomic socio-economic\r\na socio-\r\neconomic study\r\n");
     Run(ByVocabulary());
-    EXPECT_EQ(Output("A.000"), "socioeconomic\r\na socio-economic\r\nstudy\r\n");
+    EXPECT_EQ(Output("A.000"), "socioeconomic socio-economic\r\na socio-economic\r\nstudy\r\n");
+}
+
+// A list entry names only a first half; the file's own words name the whole word.
+TEST_F(DecideRun, TheFilesWholeWordOutweighsAListedFirstHalf) {
+    Words("non-\r\n");
+    Input("a.txt", "nonsense, nonsense\r\nsuch non-\r\nsense and non-\r\nASCII\r\n");
+    Run(ByVocabulary());
+    EXPECT_EQ(Output("A.000"), "nonsense, nonsense\r\nsuch nonsense\r\nand non-ASCII\r\n");
 }
 
 TEST_F(DecideRun, TheFolderDecidesWhereTheFileHasNoEvidence) {

@@ -144,9 +144,12 @@ struct PlainCounts {
                         (split && token.data() == end.stem.data()))
                         return;
                     ++words[WordCounts::Folded(token)];
-                    // A compound's first half with its hyphen: "well-" of "well-known".
-                    if (const std::size_t hyphen = token.find('-'); hyphen != token.npos)
+                    // A compound's first half with its hyphen, "well-" of "well-known", and its
+                    // last half after it, "-known".
+                    if (const std::size_t hyphen = token.find('-'); hyphen != token.npos) {
                         ++words[WordCounts::Folded(token.substr(0, hyphen + 1))];
+                        ++words[WordCounts::Folded(token.substr(token.rfind('-')))];
+                    }
                 });
                 stem = split ? std::string(end.stem) : "";
                 at = lf + 1;
