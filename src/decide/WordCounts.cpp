@@ -1,6 +1,8 @@
 #include "decide/WordCounts.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 std::string WordCounts::Folded(std::string_view token) {
     std::string folded(token);
@@ -25,8 +27,9 @@ auto WordCounts::WithFolded(std::string_view token, F&& f) {
 
 void WordCounts::Add(std::string_view token, std::uint32_t times) {
     WithFolded(token, [&](std::string_view key) {
+        // A count too large for its type stays at the largest, rather than starting over.
         if (auto found = counts_.find(key); found != counts_.end())
-            found->second += times;
+            found->second += std::min(times, UINT32_MAX - found->second);
         else
             counts_.emplace(std::string(key), times);
     });
@@ -41,5 +44,5 @@ std::uint32_t WordCounts::Count(std::string_view token) const {
 
 void WordCounts::AddAll(const WordCounts& other) {
     for (const auto& [word, count] : other.counts_)
-        counts_[word] += count;
+        Add(word, count);
 }
