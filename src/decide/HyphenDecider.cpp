@@ -405,8 +405,8 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
 }
 
 bool HyphenDecider::IsWordOfItsOwn(std::string_view piece) const {
-    return piece.size() >= kLeastTermBytes &&
-           (dictionary_->Knows(std::string(piece)) || folder_->Count(piece) > 0);
+    const std::string word(piece);
+    return piece.size() >= kLeastTermBytes && (dictionary_->Knows(word) || Count(word) > 0);
 }
 
 bool HyphenDecider::IsFolderTerm(std::string_view piece) const {

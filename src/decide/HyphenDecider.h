@@ -73,7 +73,8 @@ private:
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
     HyphenDecision ByRules(const HyphenSite& site) const;
-    // A piece of three letters or more that the dictionary knows or the folder writes alone.
+    // A piece of three letters or more that the dictionary knows or the folder (or the corpus)
+    // writes alone.
     bool IsWordOfItsOwn(std::string_view piece) const;
     // A piece unknown to the dictionary that the folder writes often as a word of its own.
     bool IsFolderTerm(std::string_view piece) const;
