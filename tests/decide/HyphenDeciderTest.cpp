@@ -339,6 +339,20 @@ TEST(HyphenDecider, WithoutDictionaryTheRulesDecide) {
     EXPECT_EQ(decision.rule, "default");
 }
 
+TEST(HyphenDecider, ALeftPieceTheCorpusWritesAloneIsAWord) {
+    const ExceptionWordSet list;
+    const WordCounts folder = Counts({"tea"});
+    const WordCounts corpus = Counts({"parlour"});
+    const ListedWords dictionary({"boarder"});
+    const HyphenSite site = HyphenSite::Of("a parlour-", "boarder");
+    HyphenDecider decider(list, folder, &dictionary);
+    EXPECT_TRUE(decider.Decide(site, WordCounts()).sure);
+    decider.UseCorpus(corpus);
+    const HyphenDecision decision = decider.Decide(site, WordCounts());
+    EXPECT_EQ(decision.rule, "default");
+    EXPECT_FALSE(decision.sure);
+}
+
 TEST(HyphenDecider, AsTheFilterOnlyTheListKeeps) {
     ExceptionWordSet list;
     list.Add("socio-");
