@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/FileSystem.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
@@ -46,7 +47,8 @@ std::vector<std::string> WordListFile::Load(const std::string& hostPath) {
 
 void WordListFile::Save(const std::string& hostPath, const std::vector<std::string>& entries) {
     // The rename would pass over the file's own protection, which an overwrite respects.
-    if (::access(hostPath.c_str(), F_OK) == 0 && ::access(hostPath.c_str(), W_OK) != 0)
+    if (FileSystem::Current().Access(hostPath, F_OK) == 0 &&
+        FileSystem::Current().Access(hostPath, W_OK) != 0)
         ThrowIoError({errno, std::generic_category()}, "writing", hostPath);
     std::string bytes;
     for (const std::string& entry : entries) {
