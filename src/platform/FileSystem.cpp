@@ -88,8 +88,9 @@ int FileSystem::Unlink(const std::string& path) {
 }
 
 int FileSystem::OpenUnnamed(const std::string& folder, const std::string&, mode_t mode) {
-    // The file is named through /proc, which must be there to name it.
-    if (Access("/proc/self/fd", X_OK) != 0) {
+    // The file is named through /proc, which must be there to name it; looked for once.
+    static const bool named = ::access("/proc/self/fd", X_OK) == 0;
+    if (!named) {
         errno = EOPNOTSUPP;
         return -1;
     }
