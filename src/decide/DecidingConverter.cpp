@@ -53,7 +53,7 @@ void DecidingConverter::Convert(const Chunk& chunk, unsigned thread, std::size_t
                                      chunk.after,
                                      std::nullopt,
                                      chunk.last ? file_.chain : nullptr,
-                                     chunk.number == 0 && file_.leaveOut};
+                                     first && file_.leaveOut};
     if (first && file_.carry) {
         piece.lead = file_.carry->lead;
         piece.leadDecision = file_.carry->decision;
