@@ -3,7 +3,8 @@
 // is the file, so that it spans several chunks of the smallest size. With the line filter's own
 // decisions the bytes must be the default conversion's (ascii alone) and the line-by-line
 // conversion's (with the forms); with the folder's words and the forms, small chunks must give
-// the bytes and the report rows of one chunk.
+// the bytes and the report rows of one chunk, also with every decision of the report turned
+// the other way and pinned.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "conversion/LineFilter.h"
 #include "decide/DecidingConverter.h"
 #include "decide/HyphenDecider.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
 #include "pipeline/FollowingInputs.h"
 #include "pipeline/Pipeline.h"
@@ -34,6 +36,20 @@ public:
     bool Open(std::size_t, TextReader&) override { return false; }
     std::string HostPath(std::size_t) const override { return {}; }
 };
+
+// The report's rows as a decisions file, each decision turned the other way: join and keep
+// swap, leave joins; a dash is no choice.
+std::string TurnedOver(const DecisionTable& table) {
+    using Action = HyphenDecision::Action;
+    DecisionTable turned;
+    for (DecisionTable::Row row : table.Rows()) {
+        if (row.decision.action == Action::Dash)
+            continue;
+        row.decision.action = row.decision.action == Action::Join ? Action::Keep : Action::Join;
+        turned.Add(std::move(row));
+    }
+    return turned.Text();
+}
 
 // Converts the scratch input into the scratch output and returns the output's bytes.
 template <typename Convert>
@@ -114,5 +130,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     Check(once == inChunks, "chunks give the bytes of the whole file");
     Check(SameRows(wholeTable, chunkedTable), "chunks give the rows of the whole file");
+
+    // Every row turned the other way and pinned: chunks still give the whole file's bytes and
+    // rows, and apply the same rows.
+    ScratchFolder::Write(scratch.File("reviewed.tsv"), TurnedOver(wholeTable));
+    const PinnedDecisions pinnedWhole = PinnedDecisions::Load(scratch.File("reviewed.tsv"));
+    const PinnedDecisions pinnedChunked = PinnedDecisions::Load(scratch.File("reviewed.tsv"));
+    DecisionTable pinnedWholeTable;
+    DecisionTable pinnedChunkedTable;
+    DecidingConverter wholePinned(options, byWords, &pinnedWholeTable, forms);
+    DecidingConverter chunkedPinned(options, byWords, &pinnedChunkedTable, forms);
+    const std::string pinnedOnce = Converted(scratch, [&](TextReader& input, TextWriter& output) {
+        wholePinned.ConvertFile(inOneChunk, input, &output, "input.txt", folder, pump, nullptr,
+                                {pinnedWhole.For("input.txt"), {}});
+    });
+    const std::string pinnedInChunks =
+        Converted(scratch, [&](TextReader& input, TextWriter& output) {
+            chunkedPinned.ConvertFile(inSmallChunks, input, &output, "input.txt", folder, pump,
+                                      nullptr, {pinnedChunked.For("input.txt"), {}});
+        });
+    Check(pinnedOnce == pinnedInChunks, "pinned chunks give the bytes of the whole file");
+    Check(SameRows(pinnedWholeTable, pinnedChunkedTable),
+          "pinned chunks give the rows of the whole file");
+    Check(pinnedWhole.Tally({"input.txt"}).applied == pinnedChunked.Tally({"input.txt"}).applied,
+          "pinned chunks apply the rows of the whole file");
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/SpellDictionary.h"
 #include "naming/ListedInputs.h"
 #include "platform/AnsiText.h"
@@ -39,6 +40,7 @@
 #include "platform/WholeFile.h"
 #include "res/Strings.h"
 #include "run/BatchRun.h"
+#include "run/RunInputs.h"
 #include "settings/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +61,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] FILE...\n"
            "       morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST] -\n"
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
-           "                         [--report=FILE] [--dry-run] [FOLDER [PATTERN]]\n"
+           "                         [--report=FILE] [--dry-run] [--decisions=FILE]\n"
+           "                         [FOLDER [PATTERN]]\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
         << Format(
                "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
@@ -93,6 +96,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "                 decision, the unsure ones first (- for standard output)\n"
                "  --dry-run      write the report and no output file (the report goes to\n"
                "                 standard output unless --report or the settings name one)\n"
+               "  --decisions=FILE\n"
+               "                 pin the decisions of a reviewed report (its decision column\n"
+               "                 changed to join, keep or leave) wherever its row still matches\n"
+               "                 the file's line and words; every other hyphen is decided as\n"
+               "                 before\n"
                "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
                "                 own words always keep hyphenated, one a line\n"
                "  -r, --recursive\n"
@@ -212,6 +220,45 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
     return decide;
 }
 
+// Reads --decisions into `decide`, before any file is converted; the exit status when the run
+// cannot start: a row that cannot be read is told with its line.
+std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSettings& decide,
+                                 std::ostream& err) {
+    if (!arguments.decisionsFile)
+        return std::nullopt;
+    const std::string& path = *arguments.decisionsFile;
+    try {
+        decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(path));
+    } catch (const PinnedDecisions::Malformed& bad) {
+        err << "morvane: " << TerminalText(path) << ":" << bad.Line() << ": "
+            << Format(bad.Message(), bad.Arguments()) << '\n';
+        return kUsageError;
+    } catch (const std::system_error& error) {
+        err << "morvane: " << TerminalText(error) << '\n';
+        return kFailure;
+    }
+    return std::nullopt;
+}
+
+// Each reviewed row whose hyphen is no longer there, then a line that counts them all.
+void TellReviewed(const PinnedDecisions::Outcome& outcome, std::ostream& err) {
+    for (const PinnedDecisions::Outcome::Changed& row : outcome.changed) {
+        err << "morvane: "
+            << Format("%1:%2: the text changed since the report; decided again",
+                      {TerminalText(row.file), std::to_string(row.line)})
+            << '\n';
+    }
+    const std::string applied = std::to_string(outcome.applied);
+    const std::string changed = std::to_string(outcome.changed.size());
+    err << "morvane: "
+        << (outcome.elsewhere > 0
+                ? Format("reviewed decisions: %1 applied, %2 decided again, %3 for files not in "
+                         "this run",
+                         {applied, changed, std::to_string(outcome.elsewhere)})
+                : Format("reviewed decisions: %1 applied, %2 decided again", {applied, changed}))
+        << '\n';
+}
+
 // The hyphen forms of the settings (the command line's are checked as they are parsed); false,
 // naming the file, the key and the form, when one is unknown.
 bool KnownHyphenForms(const DecideSettings& decide, const SettingsStore& store, std::ostream& err,
@@ -272,14 +319,18 @@ bool ConvertRun(const PlannedRun& run, const RunContext& context) {
         try {
             summary.report->WriteTo(context.out);
         } catch (const std::system_error& error) {
-            context.err << "morvane: " << error.what() << '\n';
+            context.err << "morvane: " << TerminalText(error) << '\n';
             reported = false;
         }
     }
     const bool written = Flushed(context.out, context.err) && reported;
+    if (summary.reviewed)
+        TellReviewed(*summary.reviewed, context.err);
     if (summary.pagesApart)
-        context.err << "morvane: most files end in a split word: --across-files joins words "
-                       "split across page files\n";
+        context.err << "morvane: "
+                    << Tr("most files end in a split word: --across-files joins words split "
+                          "across page files")
+                    << '\n';
     if (summary.NotConverted() > 0 && (summary.stopped || summary.failed)) {
         context.err << "morvane: "
                     << Format(
@@ -317,7 +368,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
     const RunPlan plan = RunPlan::Make(
         arguments.operands, arguments.recursive ? RunPlan::Recursion::On : RunPlan::Recursion::Off,
         dos, err);
-    const DecideSettings decide = Decisions(arguments, store);
+    DecideSettings decide = Decisions(arguments, store);
     // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
     if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary)
         throw UsageError(
@@ -329,6 +380,12 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         throw UsageError(
             Tr("a decision report covers one run: --report, --dry-run and [Decide] Report take "
                "one FOLDER or one FILE"));
+    // The rows name files as one run lists them.
+    if (plan.Runs().size() > 1 && arguments.decisionsFile)
+        throw UsageError(
+            Tr("reviewed decisions cover one run: --decisions takes one FOLDER or one FILE"));
+    if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
+        return *status;
 
     const std::unique_ptr<ProgressLine> progress =
         StartProgress(arguments, plan, dos, err, errDescriptor, clock);
@@ -378,27 +435,22 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     const std::string dosFolder = DosFolder(run.hostFolder, dos, err);
     if (dosFolder.empty())
         return kFailure;
-    const std::optional<DosNamespace::Listed> listed = dos.ListRunFiles(dosFolder + run.pattern);
-    if (!listed) {
+    const std::optional<std::vector<std::string>> hostPaths =
+        ListRunInputs(dos, dosFolder + run.pattern);
+    if (!hostPaths) {
         err << "morvane: '" << TerminalText(run.hostFolder) << "': " << std::strerror(errno)
             << '\n';
         return kFailure;
     }
-    std::vector<std::string> names = listed->names;
-    std::stable_sort(names.begin(), names.end(), LessNoCase{});
-    if (names.empty()) {
+    if (hostPaths->empty()) {
         err << "morvane: " << Tr("no file matches") << '\n';
         return kFailure;
     }
-    std::vector<std::string> hostPaths;
-    for (const std::string& name : names)
-        hostPaths.push_back(listed->hostFolder == "/" ? "/" + name
-                                                      : listed->hostFolder + "/" + name);
     try {
-        for (const std::string& word : LearnedWords(hostPaths))
-            out << word << '\n';
+        for (const LearnedWord& learned : LearnedWords(*hostPaths))
+            out << learned.word << '\n';
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     return Flushed(out, err) ? kSuccess : kFailure;
@@ -428,7 +480,7 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         FilterStream(descriptors.in, descriptors.out, store,
                      arguments.wordListFile.value_or(paths.WordListToRead()), forms);
     } catch (const std::system_error& error) {
-        err << "morvane: " << error.what() << '\n';
+        err << "morvane: " << TerminalText(error) << '\n';
         return kFailure;
     }
     return kSuccess;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
 #include "decide/DecideSettings.h"
 #include "platform/DosPathText.h"
@@ -63,7 +64,8 @@ const Option kOptions[] = {
     {"--decide", Takes::Value,
      [](Reading& r, std::string mode) {
          if (mode != "vocabulary")
-             throw UsageError(Format("--decide takes 'vocabulary', not '%1'", {mode}));
+             throw UsageError(
+                 Format("--decide takes 'vocabulary', not '%1'", {TerminalText(mode)}));
          r.arguments.decideByVocabulary = true;
      }},
     {"--dictionary", Takes::Value,
@@ -71,6 +73,8 @@ const Option kOptions[] = {
     {"--report", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.reportFile = std::move(file); }},
     {"--dry-run", Takes::Nothing, [](Reading& r, std::string) { r.arguments.dryRun = true; }},
+    {"--decisions", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
     {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
@@ -92,7 +96,7 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
             option.apply(reading, {});
         } else {
             if (equals == std::string::npos && index + 1 >= args.size())
-                throw UsageError(Format("option '%1' needs a value", {arg}));
+                throw UsageError(Format("option '%1' needs a value", {TerminalText(arg)}));
             std::string value =
                 equals != std::string::npos ? arg.substr(equals + 1) : args[++index];
             // An unset shell variable gives an empty value, which names no file.
@@ -102,17 +106,20 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
         }
         return;
     }
-    throw UsageError(Format("unknown option '%1'", {arg}));
+    throw UsageError(Format("unknown option '%1'", {TerminalText(arg)}));
 }
 
 // What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
-// first line goes out, and a stream names no file for a report row or a dry run to be about.
+// first line goes out, a stream names no file for a report row or a dry run to be about, and
+// its size is not known for a progress line.
 void RefuseOnAStream(const CommandLineArguments& parsed) {
     const char* refused = parsed.decideByVocabulary ? "--decide"
                           : parsed.dictionary       ? "--dictionary"
                           : parsed.reportFile       ? "--report"
                           : parsed.dryRun           ? "--dry-run"
                           : parsed.acrossFiles      ? "--across-files"
+                          : parsed.decisionsFile    ? "--decisions"
+                          : parsed.progress         ? "--progress"
                                                     : nullptr;
     if (refused != nullptr)
         throw UsageError(
@@ -150,8 +157,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         std::find(positional.begin(), positional.end(), "-") != positional.end())
         throw UsageError(Tr("'-' reads standard input and takes no other operand"));
     if (reading.learn && positional.size() > 2)
-        throw UsageError(
-            Format("too many arguments: '%1' (give FOLDER and PATTERN)", {positional[2]}));
+        throw UsageError(Format("too many arguments: '%1' (give FOLDER and PATTERN)",
+                                {TerminalText(positional[2])}));
 
     if (reading.help) {
         parsed.action = Action::Help;
@@ -171,7 +178,8 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         if (filter)
             RefuseOnAStream(parsed);
     } else if (!positional.empty()) {
-        throw UsageError(Format("unexpected argument '%1' without --convert", {positional[0]}));
+        throw UsageError(
+            Format("unexpected argument '%1' without --convert", {TerminalText(positional[0])}));
     } else {
         throw UsageError(Tr("nothing to do without --convert"));
     }

@@ -13,10 +13,11 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [--recursive] [--quiet] [--progress] [FOLDER [PATTERN] | FILE... | -]`,
-// `morvane --learn-words FOLDER [PATTERN]`, `--help` and `--version`. Options may stand anywhere;
-// "--" ends them. Option values follow as the next argument or after "=". Whether the operands
-// name a folder or files is known only once they are looked at (RunPlan).
+// [--dry-run] [--decisions FILE] [--recursive] [--quiet] [--progress]
+// [FOLDER [PATTERN] | FILE... | -]`, `morvane --learn-words FOLDER [PATTERN]`, `--help` and
+// `--version`. Options may stand anywhere; "--" ends them. Option values follow as the next
+// argument or after "=". Whether the operands name a folder or files is known only once they are
+// looked at (RunPlan).
 struct CommandLineArguments {
     enum class Action { Convert, Filter, LearnWords, Help, Version };
 
@@ -32,6 +33,8 @@ struct CommandLineArguments {
     std::optional<std::string> dictionary;
     std::optional<std::string> reportFile;
     bool dryRun = false;
+    // A reviewed report whose decisions the run pins.
+    std::optional<std::string> decisionsFile;
     // Every folder under FOLDER too, each a run of its own.
     bool recursive = false;
     // No status line per converted file.

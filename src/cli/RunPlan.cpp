@@ -79,12 +79,12 @@ RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recurs
             throw UsageError(
                 Format("too many arguments: '%1' (give FOLDER and PATTERN, or files"
                        " alone)",
-                       {operands[2]}));
+                       {TerminalText(operands[2])}));
         const std::string pattern = operands.size() == 2 ? operands[1] : kAllFiles;
         // A Shift-JIS name may hold the byte of a backslash inside a character.
         if (pattern.find('/') != std::string::npos || HoldsBackslash(pattern))
-            throw UsageError(
-                Format("PATTERN is a file name or wildcard, not a path: '%1'", {pattern}));
+            throw UsageError(Format("PATTERN is a file name or wildcard, not a path: '%1'",
+                                    {TerminalText(pattern)}));
         plan.AddFolder(operands.empty() ? "" : operands[0], pattern, recursion, dos, err);
         return plan;
     }
@@ -96,7 +96,7 @@ RunPlan RunPlan::Make(const std::vector<std::string>& operands, Recursion recurs
         recursion == Recursion::On ||
         (operands.size() == 2 && operands[1].find_first_of("*?") != std::string::npos);
     if (missing && folderForm) {
-        err << "morvane: '" << operands[0] << "': " << std::strerror(errno) << '\n';
+        err << "morvane: '" << TerminalText(operands[0]) << "': " << std::strerror(errno) << '\n';
         ++plan.leftOut_;
         return plan;
     }

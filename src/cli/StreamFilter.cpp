@@ -7,6 +7,7 @@
 #include "pipeline/ChunkPump.h"
 #include "pipeline/FollowingInputs.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 #include "run/RunConversion.h"
 
 namespace {
@@ -33,9 +34,9 @@ void FilterStream(int input, int output, const SettingsStore& store,
     // The forms alone: a stream is neither decided by its words nor joined with another.
     RunConversion conversion(DecideSettings{}, ConversionOptions::Read(store), words, forms, {});
     TextReader reader;
-    reader.Adopt(input, "standard input");
+    reader.Adopt(input, translation::Tr("standard input"));
     TextWriter writer;
-    writer.Adopt(output, "standard output");
+    writer.Adopt(output, translation::Tr("standard output"));
     NoPump pump;
     NoFollowingInputs none;
     conversion.ConvertFile(reader, &writer, "-", "", pump, none);

@@ -6,7 +6,6 @@
 #include "naming/ExistingOutputRules.h"
 #include "platform/AnsiText.h"
 #include "platform/Translation.h"
-#include "res/Strings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -118,8 +117,8 @@ std::optional<std::string> TerminalQuestion::AskExtension() {
             return proposed;
         if (!ExistingOutputRules::IsForbiddenExtension(*line))
             return line;
-        // The dialog's own words, which are English already.
-        prompts_ << '\a' << "morvane: " << strings::kForbiddenExtension << '\n';
+        // The dialog's own words, in the user's language.
+        prompts_ << '\a' << "morvane: " << Tr("Incredible!! DO NOT USE THIS EXTENSION!!") << '\n';
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/AnsiText.h"
+#include "platform/IoError.h"
 
 namespace {
 
@@ -53,4 +54,8 @@ std::string TerminalText(std::string_view hostPath) {
         text += '/';
         hostPath.remove_prefix(slash + 1);
     }
+}
+
+std::string TerminalText(const std::system_error& error) {
+    return ErrorText(error, [](const std::string& hostPath) { return TerminalText(hostPath); });
 }

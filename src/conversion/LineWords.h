@@ -3,10 +3,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/AnsiText.h"
+
 // The words of one line as the hyphen decisions see them. A word token is a run of ASCII
 // letters, with single hyphens inside it ("well-known", "state-of-the-art"). The scan walks
-// the line by characters: a Shift-JIS double-byte character is skipped whole, so its second
-// byte is never taken for a letter, and no byte of 0x80 or above is one.
+// the line by characters: a text of well-formed UTF-8 (as OCR writes its quotes, "‘time")
+// byte by byte, as no byte of its multi-byte characters is below 0x80; any other text as
+// Shift-JIS, whose double-byte character is skipped whole, so that its second byte is never
+// taken for a letter. No byte of 0x80 or above is one.
 class LineWords {
 public:
     // Where a line ends as the line filter sees it: the bytes before the first NUL or line
@@ -24,9 +28,10 @@ public:
     static void ForEachToken(std::string_view text, OnToken&& onToken) {
         std::size_t i = 0;
         const std::size_t n = text.size();
+        const bool utf8 = IsUtf8(text);
         while (i < n) {
             if (!IsLetter(text[i])) {
-                i += CharSize(text, i);
+                i += utf8 ? 1 : CharSize(text, i);
                 continue;
             }
             const std::size_t start = i;

@@ -28,4 +28,11 @@ public:
     // whole. A read-only list is left as it is. Throws std::system_error naming the file when
     // it cannot be written.
     static void Save(const std::string& hostPath, const std::vector<std::string>& entries);
+
+    // Adds words as the options dialog does when they are typed into it and it is confirmed:
+    // the list read from `readPath` (as Load), each word not yet in it in any letter case put
+    // at its place in ascending order ignoring case, the whole list saved to `savePath` (as
+    // Save). Returns the words added; with none, nothing is written. Throws as Load and Save.
+    static std::vector<std::string> Add(const std::string& readPath, const std::string& savePath,
+                                        const std::vector<std::string>& words);
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class PinnedDecisions;
 class SettingsStore;
 
 // The opt-in ways of deciding line-end hyphens, from the settings section [Decide]. With the
@@ -30,6 +32,9 @@ struct DecideSettings {
     // Not a setting: a run that writes its report and no output file (the command line's
     // --dry-run).
     bool dryRun = false;
+    // Not a setting: the reviewed decisions that the run pins (--decisions, the window's
+    // review). They remember what one run applied: each run is given its own.
+    std::shared_ptr<const PinnedDecisions> decisions;
 
     // As the report path: the run hands the report to its caller instead of writing a file.
     static constexpr const char* kReportToCaller = "-";

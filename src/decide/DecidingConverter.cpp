@@ -18,7 +18,7 @@ DecidingConverter::~DecidingConverter() = default;
 
 void DecidingConverter::ConvertFile(Pipeline& pipeline, TextReader& input, TextWriter* output,
                                     const std::string& name, const WordCounts& fileWords,
-                                    ChunkPump& pump, PageChain* chain) {
+                                    ChunkPump& pump, PageChain* chain, const FilePins& pins) {
     std::optional<Carry> carry;
     if (!carries_.empty()) {
         carry = std::move(carries_.front());
@@ -33,7 +33,7 @@ void DecidingConverter::ConvertFile(Pipeline& pipeline, TextReader& input, TextW
     // The output of a page that starts a word of the page before leaves out what that page's
     // output took, up to the first line end.
     const bool leaveOut = carry.has_value();
-    file_ = FileState{&name, &fileWords, chain, std::move(carry), leaveOut, 0};
+    file_ = FileState{&name, &fileWords, chain, pins, std::move(carry), leaveOut, 0};
     pipeline.Run(input, output, *this, pump);
 }
 
@@ -53,6 +53,8 @@ void DecidingConverter::Convert(const Chunk& chunk, unsigned thread, std::size_t
                                      chunk.after,
                                      std::nullopt,
                                      chunk.last ? file_.chain : nullptr,
+                                     &file_.pins,
+                                     chunk.firstLine,
                                      first && file_.leaveOut};
     if (first && file_.carry) {
         piece.lead = file_.carry->lead;

@@ -14,6 +14,7 @@
 #include "decide/DecisionRows.h"
 #include "decide/HyphenDecision.h"
 #include "decide/HyphenLineConverter.h"
+#include "decide/PinnedFile.h"
 #include "pipeline/Chunk.h"
 #include "pipeline/ChunkConverter.h"
 
@@ -45,16 +46,19 @@ public:
     // Converts one open input into `output`, or into nothing when `output` is null (a dry
     // run). `name` is the file's name in the report. Read and write errors propagate as
     // std::system_error; what was written before them stays written. With `chain`, a word left
-    // open at the file's end reads on into the following files.
+    // open at the file's end reads on into the following files. `pins` are the reviewed
+    // decisions that the file's hyphens take.
     void ConvertFile(Pipeline& pipeline, TextReader& input, TextWriter* output,
                      const std::string& name, const WordCounts& fileWords, ChunkPump& pump,
-                     PageChain* chain = nullptr);
+                     PageChain* chain = nullptr, const FilePins& pins = {});
 
     // The next file converted is not the one that follows the last: what was taken of it for
     // a word is forgotten.
     void BreakStream() { carries_.clear(); }
 
     bool ReadsAfter() const override { return true; }
+    // A pinned row is found by its line.
+    bool CountsLines() const override { return file_.pins.file != nullptr; }
     // The last chunk reads on into the following files on the thread that opens files.
     bool ConvertsHere(const Chunk& chunk) const override {
         return chunk.last && file_.chain != nullptr;
@@ -87,6 +91,7 @@ private:
         const std::string* name = nullptr;
         const WordCounts* words = nullptr;
         PageChain* chain = nullptr;
+        FilePins pins;
         std::optional<Carry> carry;  // what the file before took of this one
         bool leaveOut = false;       // up to the first line end: the file before took it
         std::uint64_t lineBase = 0;

@@ -1,6 +1,7 @@
 #include "decide/DecidingRun.h"
 
 #include "decide/SpellDictionary.h"
+#include "pipeline/FollowingInputs.h"
 #include "pipeline/PageChain.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::shared_ptr<DecisionReportWriter> MakeReport(const std::string& reportPath) 
 
 bool DecidingRun::Wanted(const DecideSettings& settings, const HyphenForms& forms) {
     return settings.mode == DecideSettings::Mode::Vocabulary || !settings.reportPath.empty() ||
-           settings.dryRun || settings.acrossFiles || !forms.OnlyAscii();
+           settings.dryRun || settings.acrossFiles || !forms.OnlyAscii() ||
+           settings.decisions != nullptr;
 }
 
 DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
@@ -41,7 +43,8 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
       // Rows are made only for a report that is to be written.
       report_(settings.reportPath.empty() ? nullptr : MakeReport(settings.reportPath)),
       converter_(options, decider_, report_.get(), forms),
-      acrossFiles_(settings.acrossFiles) {
+      acrossFiles_(settings.acrossFiles),
+      pinned_(settings.decisions) {
     if (settings.mode == DecideSettings::Mode::Vocabulary)
         for (const std::string& input : inputs)
             vocabulary_.ReadFile(pipeline_, input);
@@ -53,15 +56,33 @@ DecidingRun::~DecidingRun() = default;
 void DecidingRun::ConvertFile(TextReader& input, TextWriter* output, const std::string& name,
                               const std::string& hostPath, ChunkPump& pump,
                               FollowingInputs& following) {
-    if (!acrossFiles_) {
-        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump);
-        return;
+    FilePins pins;
+    if (pinned_) {
+        pins.file = pinned_->For(name);
+        // The report names a file as the run lists it, which is its host name.
+        pins.page = [this, &following](std::size_t page) {
+            const std::string path = following.HostPath(page);
+            return pinned_->For(std::string_view(path).substr(path.rfind('/') + 1));
+        };
     }
-    PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
-        return vocabulary_.File(path);
-    });
-    converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
-                           &chain);
+    if (!acrossFiles_) {
+        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
+                               nullptr, pins);
+    } else {
+        PageChain chain(following, [this](const std::string& path) -> const WordCounts& {
+            return vocabulary_.File(path);
+        });
+        converter_.ConvertFile(pipeline_, input, output, name, vocabulary_.File(hostPath), pump,
+                               &chain, pins);
+    }
+    if (pinned_)
+        read_.insert(name);
+}
+
+std::optional<PinnedDecisions::Outcome> DecidingRun::Reviewed() const {
+    if (!pinned_)
+        return std::nullopt;
+    return pinned_->Tally(read_);
 }
 
 bool DecidingRun::LooksLikePagesApart() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "decide/DecidingConverter.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/Vocabulary.h"
 
 class ChunkPump;
@@ -18,8 +21,9 @@ class TextReader;
 class TextWriter;
 
 // The part of a run that decides line-end hyphens: the words of the listed files, counted
-// before the first file, the dictionary, the decisions and their report. Its files go through
-// the run's pipeline, the counting as the converting.
+// before the first file, the dictionary, the decisions and their report, and the reviewed
+// decisions that it pins. Its files go through the run's pipeline, the counting as the
+// converting.
 class DecidingRun {
 public:
     // Whether a run with these settings converts through here rather than through the line
@@ -44,6 +48,9 @@ public:
 
     // The report, when the settings ask for one; null otherwise.
     const std::shared_ptr<DecisionReportWriter>& Report() const { return report_; }
+    // What became of the reviewed decisions, once the files are converted; nothing without
+    // them.
+    std::optional<PinnedDecisions::Outcome> Reviewed() const;
     // Whether most of the files read end in a split word while the run does not join across
     // files: they look like pages, whose words --across-files would join.
     bool LooksLikePagesApart() const;
@@ -56,4 +63,6 @@ private:
     std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;
     const bool acrossFiles_;
+    const std::shared_ptr<const PinnedDecisions> pinned_;
+    std::set<std::string> read_;  // the files converted to their end, with pins to apply
 };

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/IoError.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr std::size_t kSureColumn = 4;
 std::string ReadReportFile(const std::string& hostPath) {
     TextReader reader;
     if (!reader.Open(hostPath))
-        throw std::system_error(errno, std::generic_category(), "opening " + hostPath);
+        ThrowIoError({errno, std::generic_category()}, translation::Mark("opening %1"), hostPath);
     // Room for one byte more than the file holds, so that the read that finds the end fits.
     std::string bytes(static_cast<std::size_t>(reader.Info().st_size) + 1, '\0');
     std::size_t size = 0;
@@ -89,10 +91,14 @@ std::optional<DecisionReport> DecisionReport::Parse(std::string bytes) {
     return report;
 }
 
-std::string DecisionReport::Field(std::size_t row, std::size_t column) const {
+std::string_view DecisionReport::RawField(std::size_t row, std::size_t column) const {
     if (row >= rows_.size() || column >= Columns().size())
         return {};
-    const std::string_view written = FieldOf(LineAt(bytes_, rows_[row]), column);
+    return FieldOf(LineAt(bytes_, rows_[row]), column);
+}
+
+std::string DecisionReport::Field(std::size_t row, std::size_t column) const {
+    const std::string_view written = RawField(row, column);
     std::string shown;
     shown.reserve(written.size());
     for (std::size_t i = 0; i < written.size(); ++i) {

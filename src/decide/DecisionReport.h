@@ -30,6 +30,9 @@ public:
     // backslash, while the escapes of a tab, a line end or a carriage return (\t, \n, \r) stay
     // visible as written. Empty where the row has fewer fields than there are columns.
     std::string Field(std::size_t row, std::size_t column) const;
+    // A field as the file holds it, escapes and all (DecisionReportWriter::Unescaped gives its
+    // text).
+    std::string_view RawField(std::size_t row, std::size_t column) const;
 
 private:
     std::string bytes_;

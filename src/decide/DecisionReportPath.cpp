@@ -5,6 +5,12 @@
 namespace {
 
 constexpr const char* kDefaultReportName = "morvane-report.tsv";
+constexpr const char* kReviewedName = "morvane-reviewed.tsv";
+
+std::string FolderOf(const std::string& settingsFile) {
+    const std::size_t slash = settingsFile.rfind('/');
+    return slash == std::string::npos ? "" : settingsFile.substr(0, slash + 1);
+}
 
 }  // namespace
 
@@ -13,7 +19,9 @@ std::string DecisionReportPath(const DecideSettings& settings, const std::string
         return settings.reportPath;
     if (settings.mode != DecideSettings::Mode::Vocabulary)
         return {};
-    const std::size_t slash = settingsFile.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : settingsFile.substr(0, slash + 1);
-    return folder + kDefaultReportName;
+    return FolderOf(settingsFile) + kDefaultReportName;
+}
+
+std::string ReviewedDecisionsPath(const std::string& settingsFile) {
+    return FolderOf(settingsFile) + kReviewedName;
 }

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ public:
     void ReadBack(Put&& put) {
         Flush();
         if (error_)
-            ThrowIoError(error_, "keeping the decision report in", where_);
+            ThrowIoError(error_, translation::Mark("keeping the decision report in %1"), where_);
         std::string piece(kBufferSize, '\0');
         for (std::uint64_t at = 0; at < written_;) {
             const ssize_t got = FileSystem::Current().Pread(fd_, piece.data(), piece.size(),
@@ -71,7 +72,7 @@ public:
                 continue;
             if (got <= 0)
                 ThrowIoError(std::error_code(got < 0 ? errno : EIO, std::generic_category()),
-                             "reading the decision report kept in", where_);
+                             translation::Mark("reading the decision report kept in %1"), where_);
             put(std::string_view(piece.data(), static_cast<std::size_t>(got)));
             at += static_cast<std::uint64_t>(got);
         }
@@ -165,6 +166,35 @@ void DecisionReportWriter::AppendEscaped(std::string& escaped, std::string_view 
                 escaped += c;
         }
     }
+}
+
+std::string DecisionReportWriter::Unescaped(std::string_view field) {
+    std::string plain;
+    plain.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            switch (field[i + 1]) {
+                case 't':
+                    c = '\t';
+                    break;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 'r':
+                    c = '\r';
+                    break;
+                case '\\':
+                    break;
+                default:
+                    plain += c;
+                    continue;
+            }
+            ++i;
+        }
+        plain += c;
+    }
+    return plain;
 }
 
 void DecisionReportWriter::AppendRow(std::string& text, const DecisionRow& row) {

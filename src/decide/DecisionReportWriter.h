@@ -40,6 +40,8 @@ public:
 
     static std::string Escaped(std::string_view field);
     static void AppendEscaped(std::string& text, std::string_view field);
+    // The field as it was before Escaped; a backslash before any other byte stays as written.
+    static std::string Unescaped(std::string_view field);
     // A row as the report writes it, its line end included.
     static void AppendRow(std::string& text, const DecisionRow& row);
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/Translation.h"
+
 namespace {
 
 // Hunspell reads whatever it is given and says nothing of a missing file; check first, and
@@ -16,7 +18,7 @@ void RequireRegularFile(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0)
         throw std::runtime_error(path + ": " + std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        throw std::runtime_error(path + ": not a regular file");
+        throw std::runtime_error(path + ": " + translation::Tr("not a regular file"));
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ HunspellDictionary::HunspellDictionary(const std::string& affPath, const std::st
     RequireRegularFile(dicPath);
     handle_ = Hunspell_create(affPath.c_str(), dicPath.c_str());
     if (handle_ == nullptr)
-        throw std::runtime_error(dicPath + ": not a hunspell dictionary");
+        throw std::runtime_error(dicPath + ": " + translation::Tr("not a hunspell dictionary"));
 }
 
 HunspellDictionary::~HunspellDictionary() {

@@ -18,6 +18,19 @@ using Action = HyphenDecision::Action;
 // How many times more often one form must be found than the other for a sure decision.
 constexpr std::uint32_t kMajority = 4;
 
+// The rule of words of capitals run together, which a change of case does not undo.
+constexpr std::string_view kCamel = "camel";
+
+// A word unknown to the dictionary that the folder writes on its own this often, and of this
+// many letters at least, is a term of the folder: a name of a program, a format or a project.
+constexpr std::uint32_t kLeastTermCount = 4;
+constexpr std::size_t kLeastTermBytes = 3;
+
+// A right piece that the folder writes as the last half of this many compounds, longer than a
+// word ending, after a left half of at least as many letters as an ending: "tea-" / "room".
+constexpr std::uint32_t kLeastLastHalves = 2;
+constexpr std::size_t kLeastHalfBytes = 3;
+
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
@@ -61,6 +74,30 @@ std::string_view RightPiece(std::string_view token) {
     return token.substr(0, token.find('-'));
 }
 
+// Whether the stem of a line-end word follows a slash or a dot in it: "ftp.isi.edu/in-".
+bool InPath(const LineEndHyphen& end) {
+    const std::size_t at = static_cast<std::size_t>(end.stem.data() - end.word.data());
+    return at > 0 && (end.word[at - 1] == '/' || end.word[at - 1] == '.');
+}
+
+// Whether the line-end word or the word after it holds a mark of an address or of code, where
+// words of capitals run together: "<http://www.example.com/Linux-", "Term::ANSI-".
+bool InCode(const HyphenSite& site) {
+    constexpr std::string_view kMarks = "/:\\$<{[=_@";
+    return site.end.word.find_first_of(kMarks) != std::string_view::npos ||
+           site.rightWord.find_first_of(kMarks) != std::string_view::npos;
+}
+
+// "Linux-" / "Mag/col75.html", "Term::ANSI-" / "Color", "${^PRE-" / "MATCH}": in an address
+// or in code, a capital after a word that starts with one starts the next word of one
+// identifier, whose parts run together.
+bool RunsTogether(const HyphenSite& site) {
+    const std::string_view left = site.end.stem;
+    return left.find('-') == std::string_view::npos && IsUpper(left[0]) &&
+           IsUpper(site.rightToken[0]) && site.rightWord.find('-') == std::string_view::npos &&
+           InCode(site);
+}
+
 // "Hall" of "Hall-" / "well": a capital and then small letters alone.
 bool IsCapitalised(std::string_view word) {
     return word.size() >= 2 && IsUpper(word[0]) &&
@@ -70,6 +107,16 @@ bool IsCapitalised(std::string_view word) {
 template <std::size_t N>
 bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& words) {
     return std::find(words.begin(), words.end(), folded) != words.end();
+}
+
+// A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
+bool IsPlainHalf(std::string_view left) {
+    return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
+}
+
+// A right piece longer than an ending and none: "post" of "lamp-post".
+bool IsLongerThanAnEnding(std::string_view right) {
+    return right.size() > kLeastHalfBytes && !IsOneOf(WordCounts::Folded(right), kSuffixes);
 }
 
 HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
@@ -128,11 +175,10 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     using Form = LineEndHyphen::Form;
     if (site.end.form == Form::Dash)
         return Decided(Action::Dash, "dash", true);
-    // A listed word keeps its hyphen; by vocabulary, not surely where the folder or the
-    // dictionary knows the word joined ("non-" / "sense").
-    if (!list_.IsEmpty() && list_.Contains(site.end.word))
-        return Decided(Action::Keep, "list",
-                       folder_ == nullptr || site.rightToken.empty() || !KnowsJoined(site));
+    // A listed word keeps its hyphen; by vocabulary, see ByVocabulary.
+    const bool listed = !list_.IsEmpty() && list_.Contains(site.end.word);
+    if (listed && (folder_ == nullptr || site.rightToken.empty()))
+        return Decided(Action::Keep, "list", true);
     if (folder_ == nullptr)
         return Decided(Action::Join, "filter", false);
     if (site.rightWord.empty())
@@ -141,18 +187,29 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     if (site.end.form == Form::Lone)
         return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
                                          : Decided(Action::Leave, "lone", true);
-    return ByVocabulary(site, fileWords);
+    return ByVocabulary(site, fileWords, listed);
 }
 
-HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
-                                           const WordCounts& fileWords) const {
+HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCounts& fileWords,
+                                           bool listed) const {
     if (site.rightToken.empty())
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
-    // A joined word the dictionary knows is evidence; the rest of what it knows is weaker than
-    // the folder's compounds.
+    if (decision.rule.empty())
+        decision = BySingular(site);
+    if (decision.rule.empty())
+        decision = ByLastHalf(site);
+    // A list entry names a first half ("non-" of "non-ASCII" and of "non-" / "sense"); the
+    // text's own words name the whole word, and a sure count of them outweighs it. Else the
+    // listed word keeps, not surely where the folder or the dictionary knows it joined.
+    if (listed && !decision.sure)
+        return Decided(Action::Keep, "list", !KnowsJoined(site));
+    // A joined word the dictionary knows is evidence, left open by the folder's compounds of
+    // the same first or last half; the rest of what it knows is weaker than those compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
-        decision = Decided(Action::Join, "dictionary", true);
+        decision = Decided(Action::Join, "dictionary", !HalvesOfFolderCompounds(site));
+    if (decision.rule.empty() && RunsTogether(site))
+        decision = Decided(Action::Join, kCamel, false);
     if (decision.rule.empty())
         decision = ByFirstHalf(site);
     if (decision.rule.empty() && dictionary_ != nullptr)
@@ -161,7 +218,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site,
         return ByRules(site);
     // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch": a
     // change of case weighs only where neither knows the joined word ("SourceForge" is one).
-    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site))
+    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site) &&
+        decision.rule != kCamel)
         return Decided(Action::Keep, "capital", false);
     return decision;
 }
@@ -220,6 +278,46 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
 }
 
+HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
+    const std::string_view right = site.rightToken;
+    if (right.size() < kLeastHalfBytes || (right.back() != 's' && right.back() != 'S'))
+        return {};
+    std::string kept = site.KeptForm();
+    std::string joined = site.JoinedForm();
+    kept.pop_back();
+    joined.pop_back();
+    const std::uint32_t keptCount = folder_->Count(kept);
+    const std::uint32_t joinedCount = folder_->Count(joined);
+    if (keptCount == joinedCount)
+        return {};
+    const std::uint32_t more = std::max(keptCount, joinedCount);
+    return Decided(keptCount > joinedCount ? Action::Keep : Action::Join, "singular",
+                   std::min(keptCount, joinedCount) <= more / kMajority);
+}
+
+bool HyphenDecider::HalvesOfFolderCompounds(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = RightPiece(site.rightToken);
+    return IsPlainHalf(left) &&
+           (folder_->Count(std::string(left) + "-") > 0 ||
+            (IsLongerThanAnEnding(right) && folder_->Count("-" + std::string(right)) > 0));
+}
+
+HyphenDecision HyphenDecider::ByLastHalf(const HyphenSite& site) const {
+    const std::string_view left = site.end.stem;
+    const std::string_view right = RightPiece(site.rightToken);
+    if (!IsPlainHalf(left) || !IsLongerThanAnEnding(right))
+        return {};
+    // As often a last half as a word of its own, within a factor: "room" and "-room", not
+    // "string" and "-string".
+    const std::uint32_t lastHalves = folder_->Count("-" + std::string(right));
+    if (lastHalves < kLeastLastHalves || lastHalves * kMajority < folder_->Count(right))
+        return {};
+    const bool leftIsWord = folder_->Count(left) > 0 ||
+                            (dictionary_ != nullptr && dictionary_->Knows(std::string(left)));
+    return leftIsWord ? Decided(Action::Keep, "last", false) : HyphenDecision{};
+}
+
 HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     const std::string_view leftPiece = LeftPiece(site.end.stem);
     const std::string_view rightPiece = RightPiece(site.rightToken);
@@ -236,8 +334,9 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     const bool plainLeft =
         leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
-    // far more often than the first half of a compound.
-    if (plainLeft && leftPiece.size() <= 2)
+    // far more often than the first half of a compound; not so a part of a path or an address
+    // ("ftp.isi.edu/in-" / "notes").
+    if (plainLeft && leftPiece.size() <= 2 && !InPath(site.end))
         return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
     if (plainLeft && IsCapitalised(leftPiece) &&
@@ -251,7 +350,8 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
     if (right.empty())
         return HasDigit(site.rightWord.substr(0, 1)) ? Decided(Action::Keep, "digit", false)
                                                      : Decided(Action::Join, "default", false);
-    if (ChangesCase(site))
+    // Identifiers mix letter cases: in code a change of case marks no compound ("[aBbC-").
+    if (ChangesCase(site) && !InCode(site))
         return Decided(Action::Keep, "capital", false);
     const std::string_view rightPiece = RightPiece(right);
     const std::string left = WordCounts::Folded(LeftPiece(site.end.stem));
@@ -267,5 +367,21 @@ HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {
         return Decided(Action::Keep, "prefix", false);
     if (IsOneOf(folded, kSuffixes))
         return Decided(Action::Join, "suffix", false);
-    return Decided(Action::Join, "default", noWord);
+    // "gnupg-" / "users", "cgi-" / "bin": a term the folder writes as a word of its own, though
+    // the dictionary lacks it, before a word of the dictionary starts a compound; the first
+    // piece of a split word is seldom a word at all.
+    const std::string_view leftPiece = LeftPiece(site.end.stem);
+    if (dictionary_ != nullptr && !noWord && IsFolderTerm(leftPiece))
+        return Decided(Action::Keep, "term", false);
+    // Surely a split word only where the left piece is no word either: "gum-" / "arabic" and
+    // "pinentry-" / "gtk" may be compounds.
+    const bool sure =
+        noWord && !(leftPiece.size() >= kLeastTermBytes &&
+                    (dictionary_->Knows(std::string(leftPiece)) || IsFolderTerm(leftPiece)));
+    return Decided(Action::Join, "default", sure);
+}
+
+bool HyphenDecider::IsFolderTerm(std::string_view piece) const {
+    return piece.size() >= kLeastTermBytes && folder_->Count(piece) >= kLeastTermCount &&
+           !dictionary_->Knows(std::string(piece));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "decide/HyphenDecision.h"
 
 class ExceptionWordSet;
@@ -8,14 +10,16 @@ class WordCounts;
 struct HyphenSite;
 
 // Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
-// other hyphen goes. By vocabulary, in this order: the word list; the file's own words (the
-// form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
-// wins, see SplitEvidence); the folder's words; a joined word of the spelling dictionary; a
-// left half that the folder writes as a compound's first half; two halves the dictionary
-// knows; then rules of English spelling. A compound is decided on the two pieces that meet at
-// the break, its own hyphens staying. Evidence that leaves the choice open and most rules are
-// not counted as sure; a change of letter case at the hyphen keeps it where neither the folder
-// nor the dictionary knows the joined word.
+// other hyphen goes. By vocabulary, in this order: the file's own words (the form
+// "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end wins,
+// see SplitEvidence); the folder's words; the folder's forms without a final "s"; a right piece
+// that the folder writes as a compound's last half; the word list, where those leave the
+// choice open; a joined word of the spelling dictionary; capitals run together in code; a left
+// half that the folder writes as a compound's first half; two halves the dictionary knows;
+// then rules of English spelling. A compound is decided on the two pieces that meet at the
+// break, its own hyphens staying. Evidence that leaves the choice open and most rules are not
+// counted as sure; a change of letter case at the hyphen keeps it where neither the folder nor
+// the dictionary knows the joined word.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.
@@ -31,19 +35,33 @@ public:
     bool MovesIndentedWords() const { return folder_ != nullptr; }
 
 private:
-    HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords) const;
+    // `listed`: the word list holds the line's last word.
+    HyphenDecision ByVocabulary(const HyphenSite& site, const WordCounts& fileWords,
+                                bool listed) const;
     // The file's and the folder's counts; no rule when neither decides.
     HyphenDecision ByEvidence(const HyphenSite& site, const WordCounts& fileWords) const;
     // A left half that the folder writes as the first half of compounds ("dpkg-" of
     // "dpkg-query"), before a word: a compound broken at its hyphen. No rule otherwise.
     HyphenDecision ByFirstHalf(const HyphenSite& site) const;
+    // Before a final "s": the folder's forms without it, "keygrip" of "key-" / "grips". No rule
+    // where they are as many.
+    HyphenDecision BySingular(const HyphenSite& site) const;
+    // A right piece that the folder writes as the last half of compounds ("-room" of
+    // "drawing-room"), after a word: a compound broken at its hyphen, even where the dictionary
+    // knows the word joined ("tea-" / "room"). No rule otherwise.
+    HyphenDecision ByLastHalf(const HyphenSite& site) const;
     // Two halves that the spelling dictionary knows as words; no rule when it does not.
     HyphenDecision ByDictionary(const HyphenSite& site) const;
+    // Whether the folder writes a plain left half of three letters or more as a compound's
+    // first half ("pre-" of "pre-built"), or the right piece as a last half ("-post").
+    bool HalvesOfFolderCompounds(const HyphenSite& site) const;
     // Whether the folder or the dictionary knows the word joined.
     bool KnowsJoined(const HyphenSite& site) const;
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
     HyphenDecision ByRules(const HyphenSite& site) const;
+    // A piece unknown to the dictionary that the folder writes often as a word of its own.
+    bool IsFolderTerm(std::string_view piece) const;
 
     const ExceptionWordSet& list_;
     const WordCounts* folder_ = nullptr;

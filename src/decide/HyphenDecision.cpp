@@ -13,3 +13,11 @@ std::string_view HyphenDecision::ActionName(Action action) {
     }
     return "join";
 }
+
+std::optional<HyphenDecision::Action> HyphenDecision::ActionNamed(std::string_view name) {
+    for (const Action action : {Action::Join, Action::Keep, Action::Dash, Action::Leave}) {
+        if (ActionName(action) == name)
+            return action;
+    }
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // What a run does with one line-end hyphen, by which rule, and whether evidence decided it
@@ -17,4 +18,6 @@ struct HyphenDecision {
     bool sure = false;
 
     static std::string_view ActionName(Action action);
+    // The action of a name that ActionName gives; nothing for any other text.
+    static std::optional<Action> ActionNamed(std::string_view name);
 };

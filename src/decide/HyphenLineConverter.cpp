@@ -41,17 +41,27 @@ std::size_t DropLeadingBlanks(char* line, std::size_t size) {
 }
 
 // The reads of the lead, the piece, what follows it and the following files, in turn, each told
-// by its part and with the words of its file.
+// by its part and with the words of its file, and where it stands for the reviewed decisions.
 class Reads {
 public:
     enum class Part { Lead, Piece, After, None };
+    // The reviewed rows of the read's file and its line there.
+    struct Place {
+        const PinnedFile* pins = nullptr;
+        std::uint64_t line = 0;
+    };
 
     Reads(const HyphenLineConverter::Piece& piece, const WordCounts& fileWords)
-        : ranges_{piece.lead, piece.bytes, piece.after}, chain_(piece.chain), words_(&fileWords) {}
+        : ranges_{piece.lead, piece.bytes, piece.after},
+          chain_(piece.chain),
+          words_(&fileWords),
+          pins_(piece.pins),
+          line_(piece.firstLine) {}
 
     // The next read into `buffer` and its length; Part::None when there is none. The following
     // files are read only when `intoChain`.
-    Part Next(char* buffer, std::size_t& size, const WordCounts*& words, bool intoChain) {
+    Part Next(char* buffer, std::size_t& size, const WordCounts*& words, Place& place,
+              bool intoChain) {
         words = words_;
         for (; index_ < 3; ++index_, at_ = nullptr) {
             const std::string_view range = ranges_[index_];
@@ -59,20 +69,42 @@ public:
                 at_ = range.data();
             if (at_ != range.data() + range.size()) {
                 size = TextReader::SplitRead(at_, range.data() + range.size(), buffer, kReadSize);
-                return static_cast<Part>(index_);
+                const auto part = static_cast<Part>(index_);
+                const bool endsLine = buffer[size - 1] == '\n';
+                // The lead is the read before the piece's first; a chunk may start in the
+                // middle of a long line.
+                place = Place{FilePinsOf(), part == Part::Lead && endsLine ? line_ - 1 : line_};
+                if (part != Part::Lead && endsLine)
+                    ++line_;
+                return part;
             }
         }
         size = chain_ != nullptr && intoChain ? chain_->Next(buffer, words) : 0;
-        if (size > 0)
+        if (size > 0) {
+            if (chain_->Page() != page_) {
+                page_ = chain_->Page();
+                line_ = 1;
+                pagePins_ = pins_ != nullptr && pins_->page ? pins_->page(page_) : nullptr;
+            }
+            place = Place{pagePins_, line_};
+            if (buffer[size - 1] == '\n')
+                ++line_;
             return Part::After;
+        }
         buffer[0] = '\0';
         return Part::None;
     }
 
 private:
+    const PinnedFile* FilePinsOf() const { return pins_ != nullptr ? pins_->file : nullptr; }
+
     std::string_view ranges_[3];
     PageChain* chain_;
     const WordCounts* words_;
+    const FilePins* pins_;
+    std::uint64_t line_;  // of the next read
+    std::size_t page_ = static_cast<std::size_t>(-1);
+    const PinnedFile* pagePins_ = nullptr;
     std::size_t index_ = 0;
     const char* at_ = nullptr;
 };
@@ -106,8 +138,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     Reads reads(piece, fileWords);
     // A read as the filter is to see it; its line end is that of the raw read.
     const auto next = [&](char* buffer, std::size_t& size, bool& endsLine, Mark& mark,
-                          const WordCounts*& words, bool intoChain) {
-        const Part part = reads.Next(buffer, size, words, intoChain);
+                          const WordCounts*& words, Reads::Place& place, bool intoChain) {
+        const Part part = reads.Next(buffer, size, words, place, intoChain);
         endsLine = size > 0 && buffer[size - 1] == '\n';
         mark = filter_.Prepare(buffer);
         if (!filter_.OnlyAscii())
@@ -130,7 +162,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     bool endsLine = false;
     Mark mark = Mark::None;
     const WordCounts* words = nullptr;
-    Part part = next(line_.get(), size, endsLine, mark, words, false);
+    Reads::Place place;
+    Part part = next(line_.get(), size, endsLine, mark, words, place, false);
     std::uint64_t lineNumber = 1;
     // The row whose result waits for the next line's output, where the joined word ends.
     std::optional<DecisionRow> open;
@@ -141,8 +174,9 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         bool nextEndsLine = false;
         Mark nextMark = Mark::None;
         const WordCounts* nextWords = nullptr;
-        const Part nextPart =
-            next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords, hyphenated || taking);
+        Reads::Place nextPlace;
+        const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords,
+                                   nextPlace, hyphenated || taking);
 
         std::optional<HyphenDecision> decision;
         HyphenSite site;
@@ -150,9 +184,12 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             site =
                 HyphenSite::Of(content, nextPart == Part::None ? std::string_view()
                                                                : LineWords::Content(next_.get()));
+            const auto use = part == Part::Piece ? PinnedFile::Use::Apply : PinnedFile::Use::Look;
             if (part == Part::Lead && piece.leadDecision)
                 decision = piece.leadDecision;
-            else
+            else if (place.pins != nullptr)
+                decision = place.pins->Find(place.line, site.end.word, site.rightWord, use);
+            if (!decision)
                 decision = decider_.Decide(site, *words);
             if (mark == Mark::Soft && decision->action == Action::Keep)
                 decision = HyphenDecision{Action::Join, "soft", true};
@@ -224,6 +261,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         endsLine = nextEndsLine;
         mark = nextMark;
         words = nextWords;
+        place = nextPlace;
     }
     if (open)
         result.rows.push_back(std::move(*open));

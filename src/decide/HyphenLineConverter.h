@@ -13,6 +13,7 @@
 #include "conversion/LineFilter.h"
 #include "decide/DecisionRows.h"
 #include "decide/HyphenDecision.h"
+#include "decide/PinnedFile.h"
 
 class HyphenDecider;
 class PageChain;
@@ -28,7 +29,8 @@ class WordCounts;
 // It works on a piece of a file's raw bytes (whole lines, as on disk), given the read before
 // the piece and up to two reads after it, so that pieces can be converted apart and give
 // together what the whole file gives. Across files, the last piece of a file reads on into the
-// following files as the line filter reads on within a file.
+// following files as the line filter reads on within a file. A reviewed decision pinned at a
+// line (PinnedFile) is taken in place of the decider's.
 class HyphenLineConverter {
 public:
     struct Piece {
@@ -39,6 +41,9 @@ public:
         std::optional<HyphenDecision> leadDecision;
         // At a file's end: the following files, into which a word joined at the end reads on.
         PageChain* chain = nullptr;
+        // The reviewed decisions to pin, if any, and the line of the piece's first read.
+        const FilePins* pins = nullptr;
+        std::uint64_t firstLine = 1;
         // The output up to its first line end is left out (the file before took it): while it
         // holds none, what the word would take of the following files is left out too.
         bool leftOut = false;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/AnsiText.h"
+#include "platform/Translation.h"
 
 #if MORVANE_HUNSPELL
 #include "decide/HunspellDictionary.h"
@@ -46,7 +47,8 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) 
     } else {
         dicPath = SystemDictionary(name);
         if (dicPath.empty())
-            throw std::runtime_error("no hunspell dictionary named '" + name + "' is installed");
+            throw std::runtime_error(
+                translation::Format("no hunspell dictionary named '%1' is installed", {name}));
     }
 #if MORVANE_HUNSPELL
     const std::string stem =
@@ -55,7 +57,8 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) 
 #else
     if (name.empty())
         return nullptr;
-    throw std::runtime_error(name + ": this build of morvane has no spelling dictionaries");
+    throw std::runtime_error(name + ": " +
+                             translation::Tr("this build of morvane has no spelling dictionaries"));
 #endif
 }
 

@@ -54,12 +54,15 @@ bool HasHyphen(const char* token, std::size_t length, const char* readable) {
 }
 
 // A token with a hyphen of its own also counts its first half under that half and a hyphen,
-// "dpkg-" of "dpkg-query": a key that no token holds, as no token ends in a hyphen.
-void AddFirstHalf(TokenTally& words, const char* token, std::size_t length, const char* readable,
-                  std::uint32_t file) {
+// "dpkg-" of "dpkg-query", and its last half under a hyphen and that half, "-room" of
+// "drawing-room": keys that no token holds, as no token starts or ends in a hyphen.
+void AddHalves(TokenTally& words, const char* token, std::size_t length, const char* readable,
+               std::uint32_t file) {
     if (HasHyphen(token, length, readable)) {
         const auto* hyphen = static_cast<const char*>(std::memchr(token, '-', length));
         words.Add({token, static_cast<std::size_t>(hyphen - token) + 1}, file);
+        const std::size_t last = std::string_view(token, length).rfind('-');
+        words.Add({token + last, length - last}, file);
     }
 }
 
@@ -186,8 +189,7 @@ bool Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
                                      if (token == right.data() || token == left || !IsWord(length))
                                          return;
                                      tallies.words.Add({token, length}, file_);
-                                     AddFirstHalf(tallies.words, token, length, token + length,
-                                                  file_);
+                                     AddHalves(tallies.words, token, length, token + length, file_);
                                  });
         }
         stem.assign(split ? here.stem : std::string_view());
@@ -201,7 +203,7 @@ bool Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
             if ((next != fragments.end() && *next == token) || !IsWord(length))
                 return;
             tallies.words.Add({token, length}, file_, readable);
-            AddFirstHalf(tallies.words, token, length, readable, file_);
+            AddHalves(tallies.words, token, length, readable, file_);
         };
         // The reads cut inside a line, a piece at a time.
         const char* piece = chunk.bytes.data();

@@ -8,7 +8,8 @@ namespace fw {
 enum class Notify {
     Clicked,        // push button, check box
     DoubleClicked,  // list box
-    Changed,        // edit box: text changed by the user
+    Changed,        // edit box: text changed by the user; table: a switch cell asked to change
+    SelChanged,     // table: the user moved to another row
     Command,        // menu item or shortcut key
 };
 

@@ -11,13 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 
 #include "fw/DialogUnits.h"
 #include "fw/ListBox.h"
 #include "fw/QtText.h"
 #include "fw/Table.h"
 #include "fw/TableModel.h"
+#include "fw/TableView.h"
 
 namespace fw {
 namespace {
@@ -44,13 +44,16 @@ QLabel* StaticText(const res::ControlTemplate& item, QWidget* parent) {
     return label;
 }
 
-QTableView* TableView(const res::ControlTemplate& item, QWidget* parent) {
-    auto* table = new QTableView(parent);
+TableView* MakeTableView(const res::ControlTemplate& item, QWidget* parent,
+                         TableView::NotifyFn notify) {
+    auto* table = new TableView(parent, std::move(notify));
     table->setModel(new TableModel(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);
+    // Tab goes on to the next control, as in every dialog; the arrows move among the cells.
+    table->setTabKeyNavigation(false);
     table->setFrameShape(Has(item, res::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
     table->setVerticalScrollBarPolicy(Has(item, res::kVScroll) ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
@@ -156,10 +159,11 @@ bool ControlFactory::Sends(const res::ControlTemplate& item, Notify event) {
             return event == Notify::Changed;
         case res::ControlKind::ListBox:
             return event == Notify::DoubleClicked && Has(item, res::kNotify);
+        case res::ControlKind::Table:
+            return event == Notify::Changed || event == Notify::SelChanged;
         case res::ControlKind::Static:
         case res::ControlKind::GroupBox:
         case res::ControlKind::Icon:
-        case res::ControlKind::Table:
             break;
     }
     return false;
@@ -199,8 +203,11 @@ std::unique_ptr<Control> ControlFactory::Build(const res::ControlTemplate& item)
                              [notify, id] { notify(id, Notify::Clicked); });
             return std::make_unique<CheckBox>(id, Place(radio, item));
         }
-        case res::ControlKind::Table:
-            return std::make_unique<Table>(id, Place(TableView(item, &parent_), item));
+        case res::ControlKind::Table: {
+            TableView* table =
+                MakeTableView(item, &parent_, [notify, id](Notify event) { notify(id, event); });
+            return std::make_unique<Table>(id, Place(table, item));
+        }
         case res::ControlKind::Edit: {
             auto* edit = new QLineEdit(&parent_);
             edit->setFrame(Has(item, res::kBorder));

@@ -161,9 +161,12 @@ void Dialog::FitToTable(int tableId) {
         if (widget == nullptr || widget == table)
             continue;
         QRect area = widget->geometry();
+        // What stands under the table moves down with its foot.
+        if (area.top() >= tableArea.bottom())
+            area.translate(0, dh);
         if (area.left() > tableArea.center().x()) {
             area.translate(dw, 0);
-        } else {
+        } else if (area.right() > tableArea.center().x()) {
             area.setWidth(std::max(0, std::min(area.width(), area.width() + dw)));
         }
         widget->setGeometry(area);

@@ -40,8 +40,9 @@ protected:
     void CenterOnScreen();
     // Sizes the dialog to what the table `tableId` needs to show every column and row, but
     // no larger than its owner's window and no smaller than its template's other controls
-    // need: the table takes the change, and the controls right of the table's middle move
-    // with the right edge. Keeps the top-left corner.
+    // need: the table takes the change, the controls right of the table's middle move with
+    // the right edge, those that reach across it narrow with it, and those under the table
+    // move with its foot. Keeps the top-left corner.
     void FitToTable(int tableId);
     // A message box owned by this dialog.
     void MessageBox(const std::string& text);

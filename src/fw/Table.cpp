@@ -1,14 +1,21 @@
 #include "fw/Table.h"
 
-#include <QTableView>
+#include <QHeaderView>
+#include <algorithm>
 
+#include "fw/DialogUnits.h"
 #include "fw/TableModel.h"
+#include "fw/TableView.h"
 
 namespace fw {
 namespace {
 
+TableView& View(QWidget* widget) {
+    return *static_cast<TableView*>(widget);
+}
+
 TableModel& Model(QWidget* widget) {
-    return *static_cast<TableModel*>(static_cast<QTableView*>(widget)->model());
+    return *static_cast<TableModel*>(View(widget).model());
 }
 
 }  // namespace
@@ -16,7 +23,7 @@ TableModel& Model(QWidget* widget) {
 void Table::SetContent(std::vector<std::string> columns, int rowCount, CellText cell) {
     Model(Widget()).SetContent(std::move(columns), rowCount, std::move(cell));
     // Measures the first rows only (the view's precision), however many there are.
-    static_cast<QTableView*>(Widget())->resizeColumnsToContents();
+    View(Widget()).resizeColumnsToContents();
 }
 
 int Table::GetColumnCount() const {
@@ -36,6 +43,42 @@ std::string Table::GetColumnText(int column) const {
 
 std::string Table::GetText(int row, int column) const {
     return Model(Widget()).Cell(row, column);
+}
+
+void Table::SetColumnWidths(const std::vector<int>& widths) {
+    TableView& view = View(Widget());
+    const DialogUnits units(view.font());
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        view.setColumnWidth(static_cast<int>(column), units.ToPixelsX(widths[column]));
+    view.horizontalHeader()->setStretchLastSection(true);
+}
+
+int Table::GetCurSel() const {
+    const QModelIndex current = View(Widget()).currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void Table::SetCurSel(int row) {
+    TableView& view = View(Widget());
+    if (row < 0 || row >= GetRowCount()) {
+        view.setCurrentIndex({});
+        return;
+    }
+    const int column = std::max(view.currentIndex().column(), 0);
+    view.setCurrentIndex(view.model()->index(row, column));
+}
+
+void Table::Refresh() {
+    Model(Widget()).Refresh();
+}
+
+void Table::SetSwitchColumn(int column, std::string keys) {
+    View(Widget()).SetSwitchColumn(column, std::move(keys));
+}
+
+Table::Request Table::Requested() const {
+    const TableView::Request& asked = View(Widget()).Requested();
+    return {asked.row, asked.value};
 }
 
 }  // namespace fw

@@ -12,6 +12,11 @@ void TableModel::SetContent(std::vector<std::string> columns, int rowCount, Tabl
     endResetModel();
 }
 
+void TableModel::Refresh() {
+    if (rowCount_ > 0 && !columns_.empty())
+        emit dataChanged(index(0, 0), index(rowCount_ - 1, columnCount() - 1));
+}
+
 std::string TableModel::Cell(int row, int column) const {
     if (row < 0 || row >= rowCount_ || column < 0 || column >= columnCount() || !cell_)
         return {};

@@ -15,6 +15,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetContent(std::vector<std::string> columns, int rowCount, Table::CellText cell);
+    // Every cell may show another text now.
+    void Refresh();
     const std::vector<std::string>& Columns() const { return columns_; }
     // The text of a cell; empty outside the table.
     std::string Cell(int row, int column) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // A piece of a file's raw bytes (as on disk) that converts on its own: it begins where a read
@@ -15,4 +16,7 @@ struct Chunk {
     std::string_view after;
     std::size_t number = 0;  // from 0, the file's first chunk
     bool last = false;       // the file ends with it
+    // The line of the chunk's first read, from 1, for a converter that counts lines
+    // (ChunkConverter::CountsLines); else 0.
+    std::uint64_t firstLine = 0;
 };

@@ -21,6 +21,9 @@ public:
 
     // Whether a conversion looks into the reads after its chunk (Chunk::after).
     virtual bool ReadsAfter() const { return false; }
+    // Whether a conversion needs to know the line its chunk starts at (Chunk::firstLine),
+    // which costs a count of the line ends of every chunk; asked before every file.
+    virtual bool CountsLines() const { return false; }
     // Whether a chunk must be converted by the thread that runs the pipeline, which is the one
     // that opens files.
     virtual bool ConvertsHere(const Chunk& /*chunk*/) const { return false; }

@@ -16,11 +16,13 @@ constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
-ChunkReader::ChunkReader(TextReader& input, std::size_t chunkSize, bool readsAfter)
+ChunkReader::ChunkReader(TextReader& input, std::size_t chunkSize, bool readsAfter,
+                         bool countsLines)
     : input_(input),
       chunkSize_(std::max<std::size_t>(chunkSize, 1)),
       // A read takes at most kReadSize - 1 bytes, and one more for the LF of a CR LF.
-      afterSize_(readsAfter ? 2 * kReadSize : 1) {}
+      afterSize_(readsAfter ? 2 * kReadSize : 1),
+      countsLines_(countsLines) {}
 
 std::size_t ChunkReader::ChunkBytes(std::size_t chunkSize) {
     // Up to its limit, or its first read past a start up to a read after the chunk's place; the
@@ -38,6 +40,7 @@ bool ChunkReader::Next(ChunkBuffer& buffer) {
     std::size_t lead = 0;
     std::size_t size = 0;
     std::uint64_t offset = 0;
+    std::uint64_t line = 1;
     if (before_ != nullptr) {
         // The last read of the chunk before and what was read after it.
         const ChunkBuffer& before = *before_;
@@ -47,6 +50,7 @@ bool ChunkReader::Next(ChunkBuffer& buffer) {
         std::memcpy(data, before.data_.get() + before.lastReadStart_, size);
         lead = before.end_ - before.lastReadStart_;
         offset = before.offset_ + before.lastReadStart_;
+        line = before.nextLine_;
     }
     const std::size_t target = lead + std::max(chunkSize_, kReadSize) + afterSize_;
     while (size < target && !ended_) {
@@ -59,7 +63,7 @@ bool ChunkReader::Next(ChunkBuffer& buffer) {
     buffer.offset_ = offset;
     buffer.size_ = size;
     buffer.atTextEnd_ = ended_;
-    Cut(buffer, 0, lead, lead + chunkSize_, number_++);
+    Cut(buffer, 0, lead, lead + chunkSize_, number_++, line);
     before_ = &buffer;
     return true;
 }
@@ -93,8 +97,8 @@ void ChunkReader::ReadAt(std::uint64_t offset, std::size_t size, ChunkBuffer& bu
     }
 }
 
-bool ChunkReader::CutAt(std::uint64_t leadStart, std::uint64_t start, std::size_t number,
-                        ChunkBuffer& buffer) const {
+bool ChunkReader::CutAt(std::uint64_t leadStart, std::uint64_t start, std::uint64_t line,
+                        std::size_t number, ChunkBuffer& buffer) const {
     const std::uint64_t limit =
         std::max<std::uint64_t>(static_cast<std::uint64_t>(number + 1) * chunkSize_, start);
     const std::uint64_t reach = std::max<std::uint64_t>(limit, start + kReadSize);
@@ -108,12 +112,12 @@ bool ChunkReader::CutAt(std::uint64_t leadStart, std::uint64_t start, std::size_
     };
     if (at(start) >= buffer.size_)
         return false;  // the file ended where the chunk before does, as it shrank meanwhile
-    Cut(buffer, at(leadStart), at(start), at(limit), number);
+    Cut(buffer, at(leadStart), at(start), at(limit), number, line);
     return true;
 }
 
 void ChunkReader::Cut(ChunkBuffer& buffer, std::size_t lead, std::size_t start, std::size_t limit,
-                      std::size_t number) const {
+                      std::size_t number, std::uint64_t line) const {
     const char* const data = buffer.data_.get();
     const std::size_t size = buffer.size_;
     std::size_t end = size;
@@ -126,9 +130,10 @@ void ChunkReader::Cut(ChunkBuffer& buffer, std::size_t lead, std::size_t start, 
     buffer.end_ = end;
     buffer.lastReadStart_ =
         static_cast<std::size_t>(LastReadStart(data + start, data + end) - data);
-    buffer.chunk_ = Chunk{{data + lead, start - lead},
-                          {data + start, end - start},
-                          {data + end, size - end},
-                          number,
-                          buffer.atTextEnd_ && end == size};
+    buffer.chunk_ = Chunk{{data + lead, start - lead},      {data + start, end - start},
+                          {data + end, size - end},         number,
+                          buffer.atTextEnd_ && end == size, countsLines_ ? line : 0};
+    buffer.nextLine_ =
+        countsLines_ ? line + static_cast<std::uint64_t>(std::count(data + start, data + end, '\n'))
+                     : 0;
 }

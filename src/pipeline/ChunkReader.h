@@ -22,6 +22,8 @@ public:
     bool Last() const { return chunk_.last; }
     std::uint64_t EndPlace() const { return offset_ + end_; }
     std::uint64_t LastReadPlace() const { return offset_ + lastReadStart_; }
+    // The line the next chunk starts at, when lines are counted; else 0.
+    std::uint64_t NextLine() const { return nextLine_; }
 
 private:
     friend class ChunkReader;
@@ -32,6 +34,7 @@ private:
     bool atTextEnd_ = false;         // the text ends at size_ (the file's end, or a Ctrl-Z)
     std::size_t end_ = 0;            // where the chunk ends in data_
     std::size_t lastReadStart_ = 0;  // where its last read starts in data_
+    std::uint64_t nextLine_ = 0;     // the line after its last line end, when counted
     Chunk chunk_;
 };
 
@@ -45,7 +48,9 @@ private:
 // the chunk before it ends (CutAfter), reading what more it needs.
 class ChunkReader {
 public:
-    ChunkReader(TextReader& input, std::size_t chunkSize, bool readsAfter);
+    // With `countsLines`, each chunk tells the line it starts at.
+    ChunkReader(TextReader& input, std::size_t chunkSize, bool readsAfter,
+                bool countsLines = false);
 
     // The most bytes of a chunk, and the capacity its buffers need.
     static std::size_t ChunkBytes(std::size_t chunkSize);
@@ -61,9 +66,9 @@ public:
     // Reads about chunk `number`'s part of the file into `buffer`; any thread, any order.
     void ReadAhead(std::size_t number, ChunkBuffer& buffer) const;
     // Cuts chunk `number`, read ahead into `buffer`, once the chunk before it is cut and is not
-    // the last: it starts at `start` with the lead from `leadStart` (the places that chunk gives).
-    // Reads what more it needs. False when the file ends at `start`.
-    bool CutAt(std::uint64_t leadStart, std::uint64_t start, std::size_t number,
+    // the last: it starts at `start` with the lead from `leadStart`, at `line` (the places and
+    // the line that chunk gives). Reads what more it needs. False when the file ends at `start`.
+    bool CutAt(std::uint64_t leadStart, std::uint64_t start, std::uint64_t line, std::size_t number,
                ChunkBuffer& buffer) const;
 
 private:
@@ -72,16 +77,18 @@ private:
     // Reads [offset, offset + size) of the file into `buffer`, from data_[0]; fewer bytes at
     // the text's end.
     void ReadAt(std::uint64_t offset, std::size_t size, ChunkBuffer& buffer) const;
-    // Cuts the chunk of `buffer` that starts at data_[start], its lead from data_[lead]: it ends
-    // at the last read end up to data_[limit], or after its first read when there is none.
+    // Cuts the chunk of `buffer` that starts at data_[start], its lead from data_[lead], at
+    // `line`: it ends at the last read end up to data_[limit], or after its first read when
+    // there is none.
     void Cut(ChunkBuffer& buffer, std::size_t lead, std::size_t start, std::size_t limit,
-             std::size_t number) const;
+             std::size_t number, std::uint64_t line) const;
 
     TextReader& input_;
     const std::size_t chunkSize_;
     // Bytes to read past a chunk's end: two reads for a converter that looks into them, else one
     // byte, which tells whether the chunk is the last.
     const std::size_t afterSize_;
+    const bool countsLines_;
     const ChunkBuffer* before_ = nullptr;
     std::size_t number_ = 0;
     bool ended_ = false;

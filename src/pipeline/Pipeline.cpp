@@ -39,6 +39,7 @@ protected:
 struct Link {
     std::uint64_t leadStart = 0;
     std::uint64_t start = 0;
+    std::uint64_t line = 0;  // when the converter counts lines
 };
 
 // One chunk on its way: read into its buffer, converted, then taken. Chunk n of the pipeline's
@@ -110,7 +111,7 @@ public:
         converter_ = &converter;
         output_ = output;
         converter.Prepare({Threads(), slots_.size(), ChunkReader::ChunkBytes(chunkSize_)});
-        ChunkReader reader(input, chunkSize_, converter.ReadsAfter());
+        ChunkReader reader(input, chunkSize_, converter.ReadsAfter(), converter.CountsLines());
         std::exception_ptr readError;
         try {
             if (!ReadFirst(reader, pump)) {
@@ -245,7 +246,8 @@ private:
         claimed_.store(1, std::memory_order_relaxed);
         lastNumber_.store(kNone, std::memory_order_relaxed);
         readers_.store(pool_.Size(), std::memory_order_relaxed);
-        LinkNext(first, {slot.buffer.LastReadPlace(), slot.buffer.EndPlace()});
+        LinkNext(first,
+                 {slot.buffer.LastReadPlace(), slot.buffer.EndPlace(), slot.buffer.NextLine()});
         // Once one worker is there, a task that finds none free waits for one; none at all,
         // and the chunks are read in turn.
         if (!pool_.Post(reading_)) {
@@ -311,7 +313,8 @@ private:
             slot.ends = false;
             if (!slot.error) {
                 try {
-                    slot.ends = !reader_->CutAt(link.leadStart, link.start, number, slot.buffer);
+                    slot.ends =
+                        !reader_->CutAt(link.leadStart, link.start, link.line, number, slot.buffer);
                 } catch (...) {
                     slot.error = std::current_exception();
                 }
@@ -319,7 +322,8 @@ private:
             // A read error ends the file here, after what was read before it.
             slot.ends = slot.ends || slot.error;
             const bool ends = slot.ends || slot.buffer.Last();
-            const Link next{slot.buffer.LastReadPlace(), slot.buffer.EndPlace()};
+            const Link next{slot.buffer.LastReadPlace(), slot.buffer.EndPlace(),
+                            slot.buffer.NextLine()};
             slot.cutFor.store(chunk, std::memory_order_release);
             slot.cut.Notify();
             if (ends) {

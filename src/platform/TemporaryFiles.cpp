@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace temporary_files {
@@ -20,6 +21,9 @@ struct Slot {
 
 std::array<Slot, 16> slots;
 
+std::atomic<int> holds{0};
+std::atomic<int> pending{0};
+
 void RemoveAndDie(int signal) {
     for (Slot& slot : slots) {
         if (slot.used.load())
@@ -29,12 +33,27 @@ void RemoveAndDie(int signal) {
     ::raise(signal);
 }
 
+// A signal during a hold is left for the hold's end; the hold may have ended on another thread
+// between the two looks, and then nobody else will take it.
+void OnStopSignal(int signal) {
+    const int error = errno;
+    if (holds.load() > 0 && pending.exchange(signal) == 0) {
+        if (holds.load() > 0 || pending.exchange(0) == 0) {
+            errno = error;
+            return;
+        }
+    }
+    RemoveAndDie(signal);
+}
+
 }  // namespace
 
 void InstallSignalCleanup() {
     ::signal(SIGXFSZ, SIG_IGN);
     struct sigaction action {};
-    action.sa_handler = RemoveAndDie;
+    action.sa_handler = OnStopSignal;
+    // A write interrupted by a signal that waits for a hold goes on.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction old {};
@@ -68,6 +87,17 @@ void Forget(int slot) {
     Slot& freed = slots[static_cast<std::size_t>(slot)];
     freed.used.store(false);
     freed.claimed.store(false);
+}
+
+StopHold::StopHold() {
+    holds.fetch_add(1);
+}
+
+StopHold::~StopHold() {
+    if (holds.fetch_sub(1) == 1) {
+        if (const int signal = pending.exchange(0); signal != 0)
+            RemoveAndDie(signal);
+    }
 }
 
 }  // namespace temporary_files

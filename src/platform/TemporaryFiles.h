@@ -16,4 +16,15 @@ void InstallSignalCleanup();
 int Register(const std::string& path);
 void Forget(int slot);
 
+// While one lives, a stop signal waits: it ends the program when the hold ends, so that a file
+// put in place is also told, and a log of the outputs lists exactly what exists. A second
+// signal meanwhile ends it at once.
+class StopHold {
+public:
+    StopHold();
+    StopHold(const StopHold&) = delete;
+    StopHold& operator=(const StopHold&) = delete;
+    ~StopHold();
+};
+
 }  // namespace temporary_files

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/IoError.h"
+#include "platform/Translation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +16,8 @@
 #include <utility>
 
 namespace {
+
+using translation::Mark;
 
 constexpr char kCtrlZ = 0x1A;
 
@@ -89,7 +92,7 @@ std::size_t TextReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t n
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            ThrowIoError(errno, "reading", path_);
+            ThrowIoError(errno, Mark("reading %1"), path_);
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -130,7 +133,7 @@ std::size_t TextReader::ReadRaw(char* buffer, std::size_t n) {
         got = FileSystem::Current().Read(fd_, buffer, n);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
-        ThrowIoError(errno, "reading", path_);
+        ThrowIoError(errno, Mark("reading %1"), path_);
     std::size_t size = static_cast<std::size_t>(got);
     BytesRead().fetch_add(size, std::memory_order_relaxed);
     if (const void* z = std::memchr(buffer, kCtrlZ, size)) {
@@ -265,7 +268,7 @@ void TextWriter::Adopt(int fd, std::string name) {
 
 void TextWriter::Write(const char* bytes, std::size_t size) {
     if (fd_ < 0)
-        ThrowIoError(EBADF, "writing", path_);
+        ThrowIoError(EBADF, Mark("writing %1"), path_);
     // In pieces that fit the buffer even when every byte is an LF.
     while (size > 0) {
         if (kBufferSize - len_ < 2)
@@ -279,7 +282,7 @@ void TextWriter::Write(const char* bytes, std::size_t size) {
 
 void TextWriter::WriteRaw(const char* bytes, std::size_t size) {
     if (fd_ < 0)
-        ThrowIoError(EBADF, "writing", path_);
+        ThrowIoError(EBADF, Mark("writing %1"), path_);
     if (size < kBufferSize - len_) {
         Append(bytes, size);
         return;
@@ -336,7 +339,7 @@ void TextWriter::WriteAll(const char* bytes, std::size_t size) {
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
-            ThrowIoError(put < 0 ? errno : ENOSPC, "writing", path_);
+            ThrowIoError(put < 0 ? errno : ENOSPC, Mark("writing %1"), path_);
         done += static_cast<std::size_t>(put);
     }
 }
@@ -352,7 +355,7 @@ void TextWriter::Close() {
     }
     const int fd = std::exchange(fd_, -1);
     if (FileSystem::Current().Close(fd) != 0 && errno != EINTR)
-        ThrowIoError(errno, "closing", path_);
+        ThrowIoError(errno, Mark("closing %1"), path_);
 }
 
 void TextWriter::CloseWithoutReport() noexcept {

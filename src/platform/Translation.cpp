@@ -23,8 +23,14 @@ const char* Tr(const char* english) {
 }
 
 std::string Format(const char* english, std::initializer_list<std::string> arguments) {
-    const std::vector<std::string> values(arguments);
-    const std::string text = Tr(english);
+    return Filled(Tr(english), std::vector<std::string>(arguments));
+}
+
+std::string Format(const char* english, const std::vector<std::string>& arguments) {
+    return Filled(Tr(english), arguments);
+}
+
+std::string Filled(std::string_view text, const std::vector<std::string>& values) {
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

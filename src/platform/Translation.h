@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The messages of the terminal, in the user's language: in English as the code writes them,
 // and translated from the catalogue "morvane" (po/ja.po, installed under share/locale) when the
@@ -23,5 +25,9 @@ constexpr const char* Mark(const char* english) {
 // Tr(english) with "%1", "%2", ... replaced by the arguments, so that a translation may put
 // them in its own order.
 std::string Format(const char* english, std::initializer_list<std::string> arguments);
+std::string Format(const char* english, const std::vector<std::string>& arguments);
+
+// `text` with "%1", "%2", ... replaced by the arguments, untranslated.
+std::string Filled(std::string_view text, const std::vector<std::string>& arguments);
 
 }  // namespace translation

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IoError.h"
 #include "platform/TemporaryFiles.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ std::error_code ReadWholeFile(const std::string& hostPath, std::string& bytes) {
         return error;
     const std::error_code error = ReadAll(fd.Get(), bytes);
     if (error.category() != FileRefusalCategory() && error)
-        ThrowIoError(error, "reading", hostPath);
+        ThrowIoError(error, translation::Mark("reading %1"), hostPath);
     return error;
 }
 

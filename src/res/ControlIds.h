@@ -53,7 +53,21 @@ namespace decision_report {
 inline constexpr int kPath = 151;
 inline constexpr int kSummary = 152;
 inline constexpr int kTable = 153;
+inline constexpr int kConvertAgain = 154;
+inline constexpr int kAddWord = 155;
+// The chosen row's output with each decision, and the mark of the one it has.
+inline constexpr int kJoinMark = 156;
+inline constexpr int kJoinOutput = 157;
+inline constexpr int kKeepMark = 158;
+inline constexpr int kKeepOutput = 159;
+inline constexpr int kLeaveMark = 160;
+inline constexpr int kLeaveOutput = 161;
 }  // namespace decision_report
+
+namespace learned_words {
+inline constexpr int kSummary = 171;
+inline constexpr int kTable = 172;
+}  // namespace learned_words
 
 namespace about {
 inline constexpr int kVersion = 132;

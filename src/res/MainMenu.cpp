@@ -48,6 +48,7 @@ const MenuTemplate& MainMenu() {
               {
                   Command(kIdDecideCommand, Keys("判定のしかた", 'M', "ｼ") + "..."),
                   Command(kIdDecisionReportCommand, Keys("前回のﾚﾎﾟｰﾄ", 'R', "ﾚ") + "..."),
+                  Command(kIdLearnedWordsCommand, Keys("単語の提案", 'W', "ﾀ") + "..."),
               }),
         Popup(Keys("ﾍﾙﾌﾟ", 'H', "ﾍ"),
               {

@@ -11,9 +11,11 @@ inline constexpr int kIdOptions = 103;
 inline constexpr int kIdExistingOutput = 104;
 inline constexpr int kIdDecide = 105;
 inline constexpr int kIdDecisionReport = 106;
+inline constexpr int kIdLearnedWords = 107;
 inline constexpr int kIdOptionsCommand = 32768;
 inline constexpr int kIdDecideCommand = 32769;
 inline constexpr int kIdDecisionReportCommand = 32770;
+inline constexpr int kIdLearnedWordsCommand = 32771;
 inline constexpr int kIdAppAbout = 57664;
 
 const DialogTemplate& FormTemplate();            // 2
@@ -22,6 +24,7 @@ const DialogTemplate& OptionsTemplate();         // 103
 const DialogTemplate& ExistingOutputTemplate();  // 104
 const DialogTemplate& DecideTemplate();          // 105
 const DialogTemplate& DecisionReportTemplate();  // 106
+const DialogTemplate& LearnedWordsTemplate();    // 107
 
 const MenuTemplate& MainMenu();              // 2
 const AcceleratorTable& MainAccelerators();  // 2

@@ -59,8 +59,6 @@ inline constexpr const char* kNoReportYet = "ﾚﾎﾟｰﾄはまだないみ�
 inline constexpr const char* kReportUnreadable = "ﾚﾎﾟｰﾄが読めませんでした(/_;)";
 inline constexpr const char* kNotAReport = "これはﾚﾎﾟｰﾄではないみたいです・・・";
 inline constexpr const char* kReportNotAbsolute = "ﾚﾎﾟｰﾄの保存先は / から始まるﾊﾟｽでお願いします";
-inline constexpr const char* kReportSummary =
-    "ﾊｲﾌﾝ %1 個のうち、自信のない %2 個を上にならべました";
 
 // The report window's words for the report file's column names and for the values of its
 // decision, rule and sure columns, in the file's order; a value not listed is shown as the file
@@ -73,11 +71,15 @@ inline constexpr ReportWord kReportColumns[] = {
     {"file", "ﾌｧｲﾙ"}, {"line", "行"},         {"decision", "判定"},      {"rule", "決め手"},
     {"sure", "自信"}, {"left", "行末の単語"}, {"right", "次の行の単語"}, {"result", "結果"},
 };
+inline constexpr const char* kJoin = "つなげる";
+inline constexpr const char* kKeep = "ﾊｲﾌﾝを残す";
+inline constexpr const char* kLeave = "そのまま";
+inline constexpr const char* kDash = "ﾀﾞｯｼｭ";
 inline constexpr ReportWord kReportDecisions[] = {
-    {"join", "つなげる"},
-    {"keep", "ﾊｲﾌﾝを残す"},
-    {"dash", "ﾀﾞｯｼｭ"},
-    {"leave", "そのまま"},
+    {"join", kJoin},
+    {"keep", kKeep},
+    {"dash", kDash},
+    {"leave", kLeave},
 };
 inline constexpr ReportWord kReportRules[] = {
     {"list", "単語ﾘｽﾄ"},
@@ -95,12 +97,60 @@ inline constexpr ReportWord kReportRules[] = {
     {"pair", "ﾊｲﾌﾝが2つ"},
     {"prefix", "接頭辞"},
     {"suffix", "接尾辞"},
+    {"half", "複合語の前半"},
+    {"short", "短い音節"},
+    {"name", "人名や地名"},
     {"default", "決め手なし"},
+    {"reviewed", "見直した判定"},
 };
+inline constexpr const char* kSure = "あり";
+inline constexpr const char* kUnsure = "なし";
 inline constexpr ReportWord kReportSure[] = {
-    {"yes", "あり"},
-    {"no", "なし"},
+    {"yes", kSure},
+    {"no", kUnsure},
 };
+
+// The review of the last report: the columns of its own, the values it shows, and what it says.
+inline constexpr const char* kColumnReviewed = "見直し";
+inline constexpr const char* kColumnOutput = "出力のようす";
+inline constexpr const char* kReviewedMark = "済";
+// Where the output's line breaks, and where the text goes on beyond what is shown.
+inline constexpr const char* kLineBreakMark = "↓";
+inline constexpr const char* kMoreText = "…";
+// The same two in Shift-JIS, for a text of that code.
+inline constexpr const char* kLineBreakMarkShiftJis = "\x81\xab";
+inline constexpr const char* kMoreTextShiftJis = "\x81\x63";
+inline constexpr const char* kChosenMark = "→";
+// The review's summary: the report's rows (%1), the unsure ones (%2), the rows answered (%d).
+inline constexpr const char* kReviewSummary =
+    "ﾊｲﾌﾝ %1 個、自信のない %2 個を上に。見直し済み %d 個";
+inline constexpr const char* kNoRowChosen = "行が選ばれていませんけど・・・";
+inline constexpr const char* kDashIsNoWord = "ﾀﾞｯｼｭは単語ﾘｽﾄに入れられません";
+// %1 is the word added to the word list.
+inline constexpr const char* kWordAdded = "「%1」を単語ﾘｽﾄに入れました。この語のﾊｲﾌﾝは残します";
+// Each followed by a line break and the path with the system's reason.
+inline constexpr const char* kReviewNotSaved = "見直した判定の保存に失敗しました。";
+inline constexpr const char* kAnswersUnreadable = "前に見直した判定が読めませんでした(/_;)";
+// %1 is the folder converted again, %2 the count of reviewed decisions it applied.
+inline constexpr const char* kConvertedAgain = "%1 を見直した判定 %2 個で変換し直しました";
+// %d rows whose text changed since the report, then one "FILE:LINE" a line.
+inline constexpr const char* kDecidedAgain =
+    "ﾌｧｲﾙが変わっていたので、見直した判定のうち %d 個は判定し直しました";
+
+// The learned words: what the folder's own words always keep hyphenated.
+inline constexpr const char* kColumnAdd = "追加";
+inline constexpr const char* kColumnWord = "単語";
+inline constexpr const char* kColumnLineEnds = "行末";
+inline constexpr const char* kColumnKeptSeen = "ﾊｲﾌﾝつき";
+inline constexpr const char* kColumnJoinedSeen = "つなげて";
+inline constexpr const char* kColumnForms = "例";
+inline constexpr const char* kAddIt = "する";
+inline constexpr const char* kLeaveIt = "しない";
+inline constexpr const char* kNoLearnedWords =
+    "単語ﾘｽﾄに入れるとよさそうな単語は見つかりませんでした";
+// %1 the files' count, %2 the proposals'.
+inline constexpr const char* kLearnedSummary =
+    "ﾌｧｲﾙ %1 個の中で、いつもﾊｲﾌﾝつきで書かれている単語が %2 個ありました";
 
 // The shell and the framework's reports (%1 is the file's path).
 inline constexpr const char* kHelpFailed = "ヘルプの起動に失敗しました。";

@@ -23,6 +23,7 @@
 #include "platform/FileRefusal.h"
 #include "platform/IoError.h"
 #include "platform/StagedFile.h"
+#include "platform/TemporaryFiles.h"
 #include "platform/TextFile.h"
 #include "res/Strings.h"
 #include "run/ReportTarget.h"
@@ -48,6 +49,11 @@ std::error_code Reason(int error) {
 std::string FailedPath(const std::system_error& error, const std::string& otherwise) {
     const auto* file = dynamic_cast<const FileError*>(&error);
     return file != nullptr ? file->Path() : otherwise;
+}
+
+// The error's words, with the file it names shown as the host shows paths.
+std::string ErrorWords(const std::system_error& error, const RunHost& host) {
+    return ErrorText(error, [&](const std::string& hostPath) { return host.PathWords(hostPath); });
 }
 
 std::string FolderOf(const std::string& hostPath) {
@@ -94,8 +100,11 @@ private:
 
 class FileRun {
 public:
-    FileRun(const RunContext& run, std::size_t index)
-        : run_(run), index_(index), entry_(run.files[index]) {
+    // `hold` is taken as the output is put in place, and let go by the caller once the file
+    // has been told.
+    FileRun(const RunContext& run, std::size_t index,
+            std::optional<temporary_files::StopHold>& hold)
+        : run_(run), index_(index), entry_(run.files[index]), hold_(hold) {
         report_.name = AnsiUpper(entry_);
     }
 
@@ -126,7 +135,7 @@ public:
             output.Finish();
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, FailedPath(error, report_.outputHostPath),
-                           error.code(), error.what());
+                           error.code(), ErrorWords(error, run_.host));
         }
         return Place(output);
     }
@@ -159,7 +168,7 @@ private:
                                          following);
         } catch (const std::system_error& error) {
             return Problem(FileOutcome::Failed, FailedPath(error, report_.inputPath), error.code(),
-                           error.what());
+                           ErrorWords(error, run_.host));
         }
         return report_;
     }
@@ -174,13 +183,16 @@ private:
     }
 
     // A new name taken meanwhile, by another program or another run, is resolved again.
+    // The hold lasts from each placing to the file's report, never over a question.
     FileReport Place(StagedFile& output) {
         for (int attempt = 1;; ++attempt) {
             const auto placement =
                 replaces_ ? StagedFile::Placement::ReplaceEntry : StagedFile::Placement::NewName;
+            hold_.emplace();
             if (output.Place(report_.outputHostPath, placement))
                 return report_;
             const int error = errno;
+            hold_.reset();
             if (error != EEXIST || attempt == kPlaceAttempts)
                 return Problem(FileOutcome::Stopped, report_.outputHostPath, Reason(error));
             Resolve();
@@ -202,6 +214,7 @@ private:
     const RunContext& run_;
     const std::size_t index_;
     const std::string& entry_;
+    std::optional<temporary_files::StopHold>& hold_;
     FileReport report_;
     bool replaces_ = false;
 };
@@ -280,9 +293,11 @@ std::string RunStatusText(const std::string& name, const std::string& outputPath
 }
 
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
-                    const std::string& wordListHostPath) {
+                    const std::string& wordListHostPath,
+                    std::shared_ptr<const PinnedDecisions> decisions) {
     DecideSettings decide = DecideSettings::Read(store);
     decide.reportPath = DecisionReportPath(decide, store.Path());
+    decide.decisions = std::move(decisions);
     return RunBatch(host, store, dos, wordListHostPath, decide);
 }
 
@@ -361,8 +376,10 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
         }
         const RunContext run{host, store, dos, inputs, conversion.get(), files, decide.dryRun};
         for (std::size_t index = 0; index < files.size(); ++index) {
-            const FileReport report = FileRun(run, index).Convert();
+            std::optional<temporary_files::StopHold> hold;
+            const FileReport report = FileRun(run, index, hold).Convert();
             host.ReportFile(report);
+            hold.reset();
             if (report.outcome == FileOutcome::Converted) {
                 ++summary.converted;
                 continue;
@@ -382,14 +399,15 @@ RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespac
                 return summary;
             }
         }
-        if (conversion && conversion->Deciding() &&
-            !SaveReport(*conversion->Deciding(), decide.reportPath, inputs, host, summary))
-            summary.failed = true;
-        summary.pagesApart =
-            conversion && conversion->Deciding() && conversion->Deciding()->LooksLikePagesApart();
+        if (const DecidingRun* deciding = conversion ? conversion->Deciding() : nullptr) {
+            if (!SaveReport(*deciding, decide.reportPath, inputs, host, summary))
+                summary.failed = true;
+            summary.reviewed = deciding->Reviewed();
+            summary.pagesApart = deciding->LooksLikePagesApart();
+        }
     } catch (const std::system_error& error) {
         FileReport problem = RunProblem(FileOutcome::Failed, FailedPath(error, wordListHostPath),
-                                        error.code(), error.what());
+                                        error.code(), ErrorWords(error, host));
         host.ReportFile(problem);
         summary.problems.push_back(std::move(problem));
         host.ShowMessage(strings::kInternalError, MessageIcon::Stop);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "decide/PinnedDecisions.h"
 #include "run/FileReport.h"
 
 struct DecideSettings;
@@ -26,6 +28,8 @@ struct RunSummary {
     int NotConverted() const { return listed - converted; }
     // The decision report, when the settings ask for it to be handed back rather than written.
     std::shared_ptr<DecisionReportWriter> report;
+    // What became of the reviewed decisions that the run was given.
+    std::optional<PinnedDecisions::Outcome> reviewed;
     // The vocabulary mode read files of which most end in a split word, without joins across
     // files.
     bool pagesApart = false;
@@ -35,11 +39,12 @@ struct RunSummary {
 std::string RunStatusText(const std::string& name, const std::string& outputPath);
 
 // The Start command: converts every file of the host's folder that matches its pattern, with the
-// store's [Decide] settings and the report where DecisionReportPath puts it. Each output is
-// written to a hidden temporary file beside its final name and renamed into place once
-// complete; no file the run has listed is ever replaced.
+// store's [Decide] settings and the report where DecisionReportPath puts it, pinning the reviewed
+// `decisions` if any. Each output is written to a hidden temporary file beside its final name
+// and renamed into place once complete; no file the run has listed is ever replaced.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
-                    const std::string& wordListHostPath);
+                    const std::string& wordListHostPath,
+                    std::shared_ptr<const PinnedDecisions> decisions = nullptr);
 // The same with the [Decide] settings given, in place of the store's.
 RunSummary RunBatch(RunHost& host, const SettingsStore& store, const DosNamespace& dos,
                     const std::string& wordListHostPath, const DecideSettings& decide);

@@ -21,6 +21,6 @@ struct FileReport {
     // What went wrong, for each face to word: the system's error or a RunReason (and for a
     // failed file the error of the operation that failed); empty when converted.
     std::error_code code;
-    // The same in English words, as the system's error text gives them.
+    // The same in words, in the user's language, a path in it shown as the face shows paths.
     std::string reason;
 };

@@ -46,11 +46,11 @@ std::error_code CheckReportTarget(const std::string& hostPath, const ListedInput
     FileSystem& fs = FileSystem::Current();
     struct stat info {};
     if (fs.Lstat(hostPath, info) == 0) {
-        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        if (!S_ISREG(info.st_mode))
             return ReportRefusal::NotAFile;
         if (inputs.Contains(hostPath))
             return ReportRefusal::ListedInput;
-        if (S_ISREG(info.st_mode) && ((info.st_mode & 0222) == 0 || fs.Access(hostPath, W_OK) != 0))
+        if ((info.st_mode & 0222) == 0 || fs.Access(hostPath, W_OK) != 0)
             return ReportRefusal::WriteProtected;
         return {};
     }

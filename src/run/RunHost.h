@@ -29,7 +29,8 @@ public:
     virtual void ReportFile(const FileReport& report) = 0;
 
     // The host's words for a reason and for a host path, in the messages the run puts
-    // together: the terminal's English and host paths, the window's Japanese and DOS paths.
+    // together: the terminal's words in the user's language and host paths, the window's
+    // Japanese and DOS paths.
     virtual std::string ReasonWords(const std::error_code& code) const = 0;
     virtual std::string PathWords(const std::string& hostPath) const = 0;
 

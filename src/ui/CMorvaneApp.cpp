@@ -9,6 +9,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CDecideDlg.h"
 #include "ui/CDecisionReportDlg.h"
+#include "ui/CLearnedWordsDlg.h"
 #include "ui/CMainFrame.h"
 #include "ui/CMorvaneDoc.h"
 #include "ui/CMorvaneView.h"
@@ -18,6 +19,7 @@ const fw::NotifyMap<CMorvaneApp> CMorvaneApp::kNotifications = {
     {res::kIdAppAbout, fw::Notify::Command, &CMorvaneApp::OnAppAbout},
     {res::kIdDecideCommand, fw::Notify::Command, &CMorvaneApp::OnDecide},
     {res::kIdDecisionReportCommand, fw::Notify::Command, &CMorvaneApp::OnDecisionReport},
+    {res::kIdLearnedWordsCommand, fw::Notify::Command, &CMorvaneApp::OnLearnedWords},
 };
 
 namespace {
@@ -73,4 +75,8 @@ void CMorvaneApp::OnDecide() {
 
 void CMorvaneApp::OnDecisionReport() {
     CDecisionReportDlg::ShowLast();
+}
+
+void CMorvaneApp::OnLearnedWords() {
+    CLearnedWordsDlg::ShowForForm();
 }

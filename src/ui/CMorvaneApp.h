@@ -22,4 +22,5 @@ private:
     void OnAppAbout();
     void OnDecide();
     void OnDecisionReport();
+    void OnLearnedWords();
 };

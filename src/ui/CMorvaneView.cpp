@@ -13,7 +13,6 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
-#include "run/BatchRun.h"
 #include "ui/CExistingOutputDlg.h"
 #include "ui/COptionsDlg.h"
 #include "ui/ReasonText.h"
@@ -128,16 +127,21 @@ void CMorvaneView::OnDblclkFileList() {
 // The run pumps messages, so Start can be pressed again and the main window closed while it
 // works: a second Start is refused with a beep, and the closing waits until the run is over.
 void CMorvaneView::OnStart() {
+    Convert(nullptr);
+}
+
+std::optional<RunSummary> CMorvaneView::Convert(std::shared_ptr<const PinnedDecisions> decisions) {
     if (running_) {
         fw::Beep();
-        return;
+        return std::nullopt;
     }
     fw::Application& app = *fw::Application::Instance();
     const RunScope scope(*this, app);
-    const RunSummary summary =
-        RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead());
+    RunSummary summary = RunBatch(*this, app.Settings(), app.Dos(), app.Paths().WordListToRead(),
+                                  std::move(decisions));
     if (!summary.problems.empty())
         fw::MessageBox(this, RunProblemsText(summary, app.Dos()), MessageIcon::Exclamation);
+    return summary;
 }
 
 void CMorvaneView::OnOptions() {

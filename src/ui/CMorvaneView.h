@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "conversion/ExceptionWordSet.h"
 #include "fw/CommandTarget.h"
 #include "fw/FormView.h"
 #include "fw/ListBox.h"
+#include "run/BatchRun.h"
 #include "run/RunHost.h"
 
 class DosNamespace;
+class PinnedDecisions;
 class SettingsStore;
 
 namespace fw {
@@ -38,6 +42,9 @@ public:
 
     // Whether a run is in progress: Start was pressed and has not returned yet.
     bool IsRunning() const { return running_; }
+    // The run of Start, pinning reviewed decisions when given; nothing, with a beep, while a
+    // run is in progress.
+    std::optional<RunSummary> Convert(std::shared_ptr<const PinnedDecisions> decisions);
 
     // RunHost and NamingHost.
     void TakeControls() override;

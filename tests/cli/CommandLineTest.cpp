@@ -235,6 +235,7 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHint) {
         {"--convert", "-", "--report=r.tsv"},
         {"--convert", "--dry-run", "-"},
         {"--convert", "-", "--across-files"},
+        {"--convert", "--progress", "-"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

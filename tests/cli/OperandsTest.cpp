@@ -189,6 +189,51 @@ TEST_F(SeveralRuns, OperandsThatDoNotGoTogetherAreUsageErrors) {
     }
 }
 
+// An argument echoed in a message is escaped as names are: a name that the shell expanded from a
+// folder may hold a line end or an escape sequence.
+TEST_F(SeveralRuns, ArgumentsInMessagesCannotReachTheTerminal) {
+    const std::string bad = "a\x1b[2J\nb";
+    const std::string shown = "a\\x1B[2J\\nb";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string said;
+        int status;
+    } cases[] = {
+        {"ThirdOperand",
+         {"--convert", scans_, "*.txt", bad},
+         "too many arguments: '" + shown + "' (give FOLDER and PATTERN, or files alone)",
+         2},
+        {"ThirdPositional",
+         {"--learn-words", scans_, "*.txt", bad},
+         "too many arguments: '" + shown + "' (give FOLDER and PATTERN)",
+         2},
+        {"PatternWithAPath",
+         {"--convert", scans_, "sub/" + bad},
+         "PATTERN is a file name or wildcard, not a path: 'sub/" + shown + "'",
+         2},
+        {"UnknownOption", {"--convert", "--" + bad}, "unknown option '--" + shown + "'", 2},
+        {"DecideValue",
+         {"--convert", "--decide=" + bad},
+         "--decide takes 'vocabulary', not '" + shown + "'",
+         2},
+        {"ArgumentWithoutConvert",
+         {bad},
+         "unexpected argument '" + shown + "' without --convert",
+         2},
+        {"MissingFolder",
+         {"--convert", Scans(bad), "*.txt"},
+         "'" + Scans(shown) + "': No such file or directory",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Main(c.args), c.status);
+        EXPECT_TRUE(err_.str().starts_with("morvane: " + c.said + "\n")) << err_.str();
+        EXPECT_EQ(err_.str().find('\x1b'), std::string::npos) << err_.str();
+    }
+}
+
 // One folder that matches nothing says so as before, also when it is the top of a tree.
 TEST_F(SeveralRuns, TreeWithoutAMatchSaysSoOnce) {
     temp_.MakeDir("scans/sub");

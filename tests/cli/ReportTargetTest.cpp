@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,21 @@ const RefusedCase kRefused[] = {
      },
      "not a regular file"},
     {"Device", [](const std::string&) { return std::string("/dev/full"); }, "not a regular file"},
+    {"LinkToAFile",
+     [](const std::string& scans) {
+         const std::string path = scans + "/../link.tsv";
+         ::close(::open((scans + "/../kept").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+         ::symlink((scans + "/../kept").c_str(), path.c_str());
+         return path;
+     },
+     "not a regular file"},
+    {"DanglingLink",
+     [](const std::string& scans) {
+         const std::string path = scans + "/../dangling.tsv";
+         ::symlink((scans + "/../nowhere.tsv").c_str(), path.c_str());
+         return path;
+     },
+     "not a regular file"},
     {"MissingFolder", [](const std::string& scans) { return scans + "/../nowhere/r.tsv"; },
      "No such file or directory"},
     {"ListedInput", [](const std::string& scans) { return scans + "/a.dat"; },
@@ -62,6 +79,7 @@ TEST_P(ReportTargetRefused, StopsTheRunBeforeAnyFileWithTheReason) {
     Scan("a.dat", "frob-\r\nnicated\r\n");
     const std::string report = GetParam().make(scans_);
     const std::string before = ReadBytes(Scans("a.dat"));
+    const bool link = fs::is_symlink(fs::symlink_status(report));
     FaultyFileSystem faults;
     if (GetParam().fault)
         GetParam().fault(faults, scans_);
@@ -70,6 +88,10 @@ TEST_P(ReportTargetRefused, StopsTheRunBeforeAnyFileWithTheReason) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(Exists(Scans("A.TXT")));
     EXPECT_EQ(ReadBytes(Scans("a.dat")), before);
+    // A link stays, and what it points to gets nothing.
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(report)), link);
+    EXPECT_FALSE(Exists(scans_ + "/../nowhere.tsv"));
+    EXPECT_FALSE(ReadBytes(scans_ + "/../kept").starts_with("file\t"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReportTargetRefused, testing::ValuesIn(kRefused), CaseName());
@@ -105,6 +127,21 @@ TEST_F(ReportTarget, OutputNeverTakesTheReportsName) {
             outputs += name != c.report && ReadBytes(Scans(name)) == "frobnicated\r\n";
         EXPECT_EQ(outputs, 1) << out_.str();
     }
+}
+
+// A disk that fills while the report is written leaves no report, and says why; the outputs
+// already in place stay.
+TEST_F(ReportTarget, FullDiskWhileWritingItLeavesNoReport) {
+    Scan("a.dat", "frob-\r\nnicated\r\n");
+    FaultyFileSystem disk;
+    disk.spaceLeft = 20;
+    const std::string report = temp_ / "r.tsv";
+    EXPECT_EQ(Main({"--convert", "--report=" + report, scans_}), 1);
+    EXPECT_EQ(err_.str(), "morvane: the decision report could not be written: " + report + ": " +
+                              std::strerror(ENOSPC) + "\n");
+    EXPECT_FALSE(Exists(report));
+    EXPECT_EQ(ReadBytes(Scans("A.TXT")), "frobnicated\r\n");
+    EXPECT_EQ(FolderNames(temp_.Path()), (std::set<std::string>{"bin", "scans", "win"}));
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ TEST(LineEndHyphen, TellsSplitWordsFromDashesAndLoneHyphens) {
         {"Shift-JIS second byte", "\x83\x41-\n", Form::Lone, "\x83\x41-", ""},
         {"letter after Shift-JIS", "\x83\x41z-\n", Form::Hyphen, "\x83\x41z-", "z"},
         {"half-width katakana", "\xB1-\n", Form::Lone, "\xB1-", ""},
+        // In UTF-8 the last byte of the left quotation mark is 0x9C, a Shift-JIS first byte.
+        {"letter after a UTF-8 quote", "see \xE2\x80\x9Ctime-\n", Form::Hyphen, "\xE2\x80\x9Ctime-",
+         "time"},
+        {"UTF-8 quote alone", "\xE2\x80\x98-\n", Form::Lone, "\xE2\x80\x98-", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +62,11 @@ TEST(LineWords, TokensAreLetterRunsWithInnerHyphens) {
         {"dash and end hyphens", "pre- and--post x-", {"pre", "and", "post", "x"}},
         {"digits and apostrophes", "don't 42nd", {"don", "t", "nd"}},
         {"Shift-JIS passes", "\x83\x41\x83\x43 ok \x82\x60", {"ok"}},
+        {"UTF-8 quotes",
+         "\xE2\x80\x98gettext\xE2\x80\x99 and \xE2\x80\x9Cmsgmerge\xE2\x80\x9D",
+         {"gettext", "and", "msgmerge"}},
+        // Not UTF-8 as a whole: the same bytes read as Shift-JIS take the letter after 0x98.
+        {"Shift-JIS around the same bytes", "\x83\x41 \xE2\x80\x98gettext", {"ettext"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,3 +175,40 @@ TEST(WordListFile, ReadOnlyFolderIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AddCase : NamedCase<AddCase> {
+    std::string before;  // the default list; the user's own is not there yet
+    std::vector<std::string> words;
+    std::vector<std::string> added;
+    std::string after;  // the user's list
+};
+
+// clang-format off
+const AddCase kAddCases[] = {
+    {"IntoItsPlace", "beta-\r\nZeta-\r\nalpha-\r\n", {"non-"}, {"non-"},
+     "alpha-\r\nbeta-\r\nnon-\r\nZeta-\r\n"},
+    {"SeveralAtOnce", "m-\r\n", {"z-", "a-"}, {"z-", "a-"}, "a-\r\nm-\r\nz-\r\n"},
+    {"ListedInOtherCaseIsNotAdded", "Socio-\r\n", {"socio-", "co-"}, {"co-"},
+     "co-\r\nSocio-\r\n"},
+    {"NothingNewWritesNothing", "non-\r\n", {"NON-"}, {}, "<missing>"},
+    {"IntoNoListAtAll", "<none>", {"self-"}, {"self-"}, "self-\r\n"},
+};
+// clang-format on
+
+class WordListAdd : public testing::TestWithParam<AddCase> {};
+
+TEST_P(WordListAdd, PutsTheWordsWhereTheOptionsDialogWould) {
+    const AddCase& c = GetParam();
+    TempDir temp;
+    const std::string installed =
+        c.before == "<none>" ? temp / "none.lst" : temp.Write("default.lst", c.before);
+    const std::string own = temp / "own/morvane.lst";
+    EXPECT_EQ(WordListFile::Add(installed, own, c.words), c.added);
+    EXPECT_EQ(ReadBytes(own), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WordListAdd, testing::ValuesIn(kAddCases), CaseName());
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportWriter.h"
+#include "decide/PinnedDecisions.h"
 #include "res/Strings.h"
 #include "support/DosWorld.h"
 #include "support/FaultyFileSystem.h"
@@ -340,11 +341,19 @@ TEST_P(DecideRunReportPages, CountsTheLinesOfEachPage) {
 INSTANTIATE_TEST_SUITE_P(Table, DecideRunReportPages, testing::ValuesIn(kReportPagesCases),
                          CaseName());
 
-TEST_F(DecideRun, ListedWordKeepsItsHyphenWhateverTheWords) {
+TEST_F(DecideRun, ListedWordKeepsItsHyphenWhereTheWordsLeaveItOpen) {
     Words("socio-\r\n");
-    Input("a.txt", "socioeconomic\r\na socio-\r\neconomic study\r\n");
+    Input("a.txt", "socioeconomic socio-economic\r\na socio-\r\neconomic study\r\n");
     Run(ByVocabulary());
-    EXPECT_EQ(Output("A.000"), "socioeconomic\r\na socio-economic\r\nstudy\r\n");
+    EXPECT_EQ(Output("A.000"), "socioeconomic socio-economic\r\na socio-economic\r\nstudy\r\n");
+}
+
+// A list entry names only a first half; the file's own words name the whole word.
+TEST_F(DecideRun, TheFilesWholeWordOutweighsAListedFirstHalf) {
+    Words("non-\r\n");
+    Input("a.txt", "nonsense, nonsense\r\nsuch non-\r\nsense and non-\r\nASCII\r\n");
+    Run(ByVocabulary());
+    EXPECT_EQ(Output("A.000"), "nonsense, nonsense\r\nsuch nonsense\r\nand non-ASCII\r\n");
 }
 
 TEST_F(DecideRun, TheFolderDecidesWhereTheFileHasNoEvidence) {
@@ -507,21 +516,25 @@ TEST_F(DecideRun, ReportNeverReplacesAnInput) {
     EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
 }
 
-// A link at the report's name is replaced by the report; what it points to stays as it was.
-TEST_F(DecideRun, ReportReplacesALinkAtItsNameNotWhatItPointsTo) {
-    Input("a.txt", "hy-\r\nphen\r\n");
+// A link at the report's name is neither followed nor replaced: the run stops before any file,
+// and the link and what it points to stay as they were.
+TEST_F(DecideRun, ReportRefusesALinkAtItsName) {
+    const std::string input = Input("a.txt", "hy-\r\nphen\r\n");
     const std::string outside = temp_.Write("outside/keep", "keep me\n");
     const std::string report = temp_ / "report.tsv";
     ASSERT_EQ(symlink(outside.c_str(), report.c_str()), 0);
     DecideSettings decide = ByVocabulary();
     decide.reportPath = report;
     const RunSummary summary = Run(decide);
-    EXPECT_FALSE(summary.failed);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(summary.converted, 0);
     EXPECT_EQ(ReadBytes(outside), "keep me\n");
+    EXPECT_EQ(ReadBytes(input), "hy-\r\nphen\r\n");
     struct stat info {};
     ASSERT_EQ(lstat(report.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_TRUE(ReadBytes(report).starts_with("file\tline\t"));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_TRUE(host_.messages[0].text.starts_with(strings::kReportNotWritten));
 }
 
 TEST_F(DecideRun, SettingsSwitchTheModeOnWithTheReportBesideThem) {
@@ -538,6 +551,29 @@ TEST_F(DecideRun, WithoutDecideSectionNoReportIsWritten) {
     DosWorld<>::Run();
     EXPECT_EQ(Output("A.000"), "a hyphen\r\n");
     EXPECT_FALSE(Exists(temp_ / "morvane-report.tsv"));
+}
+
+// A reviewed decision on a page's first line also holds where the page before reads on into
+// it for its last word: both outputs follow it.
+TEST_F(DecideRun, APinnedFirstLineHoldsForThePageBeforeToo) {
+    Input("p1.txt", "a hy-\r\n");
+    Input("p2.txt", "phen-\r\nated rest\r\n");
+    host_.pattern = "*.txt";
+    DecideSettings decide = ByVocabulary();
+    decide.acrossFiles = true;
+    EXPECT_FALSE(Run(decide).failed);
+    EXPECT_EQ(Output("P1.000"), "a hyphenated\r\n");
+    EXPECT_EQ(Output("P2.000"), "rest\r\n");
+
+    decide.decisions = std::make_shared<const PinnedDecisions>(PinnedDecisions::Load(temp_.Write(
+        "reviewed.tsv", std::string(DecisionReportWriter::kHeader) +
+                            "\np2.txt\t1\tkeep\tdefault\tno\tphen-\tated\tphenated\n")));
+    const RunSummary summary = Run(decide);
+    EXPECT_EQ(Output("P1.001"), "a hyphen-ated\r\n");
+    EXPECT_EQ(Output("P2.001"), "rest\r\n");
+    ASSERT_TRUE(summary.reviewed);
+    EXPECT_EQ(summary.reviewed->applied, 1u);
+    EXPECT_TRUE(summary.reviewed->changed.empty());
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/LineFilter.h"
 #include "conversion/LineFilterCases.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
+#include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
 #include "pipeline/ChunkPump.h"
 #include "pipeline/Pipeline.h"
@@ -123,8 +126,10 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return {};
 }
 
-// By vocabulary, in chunks of about `chunkSize` bytes, on a few workers.
-Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
+// By vocabulary, in chunks of about `chunkSize` bytes, on a few workers, with the reviewed
+// decisions of `pinned`.
+Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize,
+                          const PinnedDecisions* pinned = nullptr) {
     const ExceptionWordSet words;
     WordCounts folder;
     folder.Add("well-known");
@@ -138,10 +143,16 @@ Converted ConvertInChunks(const std::string& bytes, std::size_t chunkSize) {
     TextWriter writer;
     EXPECT_TRUE(input.Open(temp.Write("in.txt", bytes)));
     EXPECT_TRUE(writer.Open(temp / "out.txt"));
-    converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump);
+    FilePins pins;
+    if (pinned != nullptr)
+        pins.file = pinned->For("in.txt");
+    converter.ConvertFile(pipeline, input, &writer, "in.txt", WordCounts(), pump, nullptr, pins);
     writer.Close();
     return {ReadBytes(temp / "out.txt"), report.Text()};
 }
+
+// A long line whose first read ends in a hyphen, where a chunk may end.
+const std::string kLongLine = std::string(LineFilter::kReadSize - 2, 'y') + "-and on\r\n";
 
 // Every kind of line and hyphen, so that some chunk boundary falls before and after each.
 std::string Mixed(int repeats) {
@@ -154,7 +165,7 @@ std::string Mixed(int repeats) {
         "one-\r\n",       "two-\r\n",
         "three four\r\n", std::string(6000, 'x') + "-\r\n",
         "yz w\r\n",       "lone cr\rhere-\r\n",
-        "\tindented\r\n",
+        "\tindented\r\n", kLongLine,
     };
     std::string text;
     for (int i = 0; i < repeats; ++i)
@@ -178,6 +189,55 @@ TEST(DecidingConverter, ChunksGiveWhatTheWholeFileGives) {
         const Converted chunked = ConvertInChunks(text, chunkSize);
         EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
         EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+    }
+}
+
+// The report with each decision turned the other way: join and keep swap, leave joins.
+std::string TurnedOver(const std::string& report) {
+    std::string turned;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = report.substr(start, end - start + 1);
+        const std::size_t decision = line.find('\t', line.find('\t') + 1) + 1;
+        const std::size_t length = line.find('\t', decision) - decision;
+        const std::string was = line.substr(decision, length);
+        if (start > 0 && was != "dash")
+            line.replace(decision, length, was == "join" ? "keep" : "join");
+        turned += line;
+    }
+    return turned;
+}
+
+TEST(DecidingConverter, ReviewedDecisionsArePinnedInEveryChunk) {
+    const std::string text = Mixed(40);
+    const Converted decided = ConvertInChunks(text, 1 << 24);
+    TempDir temp;
+    const PinnedDecisions pinned =
+        PinnedDecisions::Load(temp.Write("reviewed.tsv", TurnedOver(decided.report)));
+    const Converted whole = ConvertInChunks(text, 1 << 24, &pinned);
+    EXPECT_NE(FirstDifference(whole.output, decided.output), "");
+    // Each row decided as reviewed, save a dash and the soft hyphen that is never kept.
+    EXPECT_EQ(whole.report.find("\tjoin\tdefault\t"), std::string::npos);
+    EXPECT_NE(whole.report.find("in.txt\t2\tkeep\treviewed\tyes\thy-\tphen-\thy-phen-"),
+              std::string::npos);
+    const std::string lastLine = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+    EXPECT_NE(whole.report.find("in.txt\t" + lastLine + "\tjoin\treviewed\tyes\tlast-"),
+              std::string::npos);
+    // Chunks too small for the long line end after its first read, which the next one
+    // starts with.
+    const std::size_t smallerThanTheLine = LineFilter::kReadSize + 1;
+    for (const std::size_t chunkSize :
+         {std::size_t{20480}, std::size_t{23000}, std::size_t{27001}, smallerThanTheLine}) {
+        SCOPED_TRACE(chunkSize);
+        const PinnedDecisions again =
+            PinnedDecisions::Load(temp.Write("reviewed.tsv", TurnedOver(decided.report)));
+        const Converted chunked = ConvertInChunks(text, chunkSize, &again);
+
+        EXPECT_EQ(FirstDifference(chunked.output, whole.output), "");
+        EXPECT_EQ(FirstDifference(chunked.report, whole.report), "");
+        const PinnedDecisions::Outcome outcome = again.Tally({"in.txt"});
+        EXPECT_EQ(outcome.changed.size(), 0u);
+        EXPECT_EQ(outcome.applied, again.RowCount());
     }
 }
 

@@ -59,10 +59,18 @@ struct DecideCase {
 // clang-format off
 const DecideCase kCases[] = {
     // Each source of evidence, and that it wins over every later one.
-    {"ListedWordKeepsOverEveryEvidence", "a socio-", "economic study", {"socio-"},
-     {"socioeconomic"}, {"socioeconomic"}, {"socioeconomic"}, Action::Keep, "list", false},
+    // A list entry names a first half: a sure count of the whole word outweighs it, the rest
+    // of the evidence does not (split words: "non-" / "sense").
+    {"SureCountOfTheWholeWordOutweighsTheList", "a non-", "sense", {"non-"},
+     {"nonsense", "nonsense"}, {}, {"nonsense"}, Action::Join, "document", true},
+    {"ListedWordKeepsOverOpenCounts", "a socio-", "economic study", {"socio-"},
+     {}, {"socio-economic", "socioeconomic", "socioeconomic"}, {}, Action::Keep, "list", false},
+    {"ListedWordKeepsOverTheDictionary", "a socio-", "economic study", {"socio-"},
+     {}, {}, {"socioeconomic"}, Action::Keep, "list", false},
     {"ListedWordWithoutEvidenceAgainstIsSure", "a socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Keep, "list", true},
+    {"ListedWordBeforeNoWordKeeps", "a socio-", "", {"socio-"},
+     {"socioeconomic"}, {}, {}, Action::Keep, "list", true},
     {"ListIsCaseSensitive", "a Socio-", "economic study", {"socio-"},
      {}, {}, {}, Action::Join, "default", true},
     {"DocumentKeptFormKeeps", "a well-", "known fact", {},
@@ -176,20 +184,82 @@ const DecideCase kCases[] = {
      {}, {"dpkg-"}, {"query"}, Action::Keep, "half", false},
     {"FirstHalfBeforeNoWordIsNoEvidence", "re-", "quires", {},
      {}, {"re-", "re-"}, {}, Action::Join, "default", true},
+    // The folder's compounds of the same first or last half leave the dictionary's joined
+    // word open (compounds: "pre-" / "existing", "lamp-" / "post").
+    {"DictionaryJoinBesideAFirstHalfOfTheFolderIsUnsure", "pre-", "existing", {},
+     {}, {"pre-"}, {"preexisting", "pre", "existing"}, Action::Join, "dictionary", false},
+    {"DictionaryJoinBesideALastHalfOfTheFolderIsUnsure", "lamp-", "post", {},
+     {}, {"-post", "post", "post", "post", "post"}, {"lamppost"}, Action::Join, "dictionary",
+     false},
+    {"EndingAsALastHalfLeavesTheDictionarySure", "dark-", "est", {},
+     {}, {"-est"}, {"darkest"}, Action::Join, "dictionary", true},
     {"DictionaryJoinedWordOutweighsAFirstHalf", "in-", "dent", {},
      {}, {"in-", "in-", "dent"}, {"indent"}, Action::Join, "dictionary", true},
+    // Before a final "s", the folder's forms without it (split words: "key-" / "grips" beside
+    // "keygrip").
+    {"SingularJoinedInTheFolderJoins", "key-", "grips", {},
+     {}, {"keygrip", "keygrip"}, {"key", "grips"}, Action::Join, "singular", true},
+    {"SingularKeptInTheFolderKeeps", "built-", "ins", {},
+     {}, {"built-in", "built-in", "builtin"}, {}, Action::Keep, "singular", false},
+    {"SingularFormsAsManyAreNoEvidence", "key-", "grips", {},
+     {}, {"keygrip", "key-grip"}, {"key", "grips"}, Action::Keep, "dictionary", false},
+    // In an address or in code, a capital after a word that starts with one starts the next
+    // part of one identifier (split words: "Linux-" / "Mag", "${^PRE-" / "MATCH}").
+    {"IdentifierPartsInAnAddressRunTogether", "<http://www.example.com/Linux-",
+     "Mag/col75.html>", {}, {}, {}, {"Linux", "Mag"}, Action::Join, "camel", false},
+    {"CapitalsInCodeRunTogether", "\"${^PRE-", "MATCH}\"", {},
+     {}, {"pre-", "pre-", "match"}, {}, Action::Join, "camel", false},
+    {"CapitalisedWordsOutsideCodeKeep", "Back-", "Cover", {},
+     {}, {}, {"Back", "Cover"}, Action::Keep, "dictionary", false},
+    {"IdentifierWithAHyphenAfterTheBreakIsNoRun", "/Examples-", "Footnote-1", {},
+     {}, {}, {"Examples", "Footnote"}, Action::Keep, "dictionary", false},
+    {"CaseChangeInCodeIsNoCompound", "‘[aBbC-", "cDd]’", {},
+     {}, {}, {}, Action::Join, "default", true},
+    // A right piece that the folder writes as the last half of compounds, about as often as a
+    // word of its own, after a word: a compound, though the dictionary knows the joined word
+    // (compounds: "tea-" / "room" beside "drawing-room").
+    {"LastHalfOfTheFolderKeepsOverTheDictionary", "a tea-", "room", {},
+     {}, {"-room", "-room", "room", "room"}, {"tea", "room", "tearoom"}, Action::Keep, "last",
+     false},
+    {"LastHalfRarerThanItsWordIsNoEvidence", "null-", "string", {},
+     {}, {"-string", "-string", "string", "string", "string", "string", "string", "string",
+     "string", "string", "string"}, {"null", "string", "nullstring"}, Action::Join,
+     "dictionary", false},
+    {"LastHalfOfAnEndingsLengthIsNoEvidence", "beads-", "men", {},
+     {}, {"-men", "-men"}, {"beads", "men"}, Action::Keep, "dictionary", false},
+    {"LastHalfOnceIsNoEvidence", "a tea-", "room", {},
+     {}, {"-room", "room"}, {"tea", "room", "tearoom"}, Action::Join, "dictionary", false},
     // Two known halves are weak: an ending or a name split joins (split words: "search-" /
     // "est", "Hall-" / "well"); a capitalised prefix does not make a name.
     {"KnownHalvesBeforeAnEndingJoin", "search-", "est", {},
      {}, {}, {"search", "est"}, Action::Join, "suffix", false},
     {"KnownHalvesOfANameJoin", "--Hall-", "well.", {},
      {}, {}, {"Hall", "well"}, Action::Join, "name", false},
+    // A path's two letters are no syllable (compounds: "ftp.isi.edu/in-" / "notes").
+    {"TwoLettersOfAPathAreNoSyllable", "(ftp://ftp.isi.edu/in-", "notes/rfc2822.txt).", {},
+     {}, {}, {"in", "notes"}, Action::Keep, "dictionary", false},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", true},
     // A right piece that is a word may start a compound's second half: the join is unsure.
     {"DefaultJoinBeforeAWordIsUnsure", "parlour-", "boarder", {},
      {}, {}, {"boarder"}, Action::Join, "default", false},
+    // A term that the folder writes on its own and the dictionary lacks, before a word of the
+    // dictionary, starts a compound (compounds: "gnupg-" / "users", "cgi-" / "bin").
+    {"FolderTermBeforeAWordKeeps", "gnupg-", "users", {},
+     {}, {"gnupg", "gnupg", "GnuPG", "gnupg"}, {"users"}, Action::Keep, "term", false},
+    {"RareFolderWordIsNoTerm", "gnupg-", "users", {},
+     {}, {"gnupg", "gnupg", "gnupg"}, {"users"}, Action::Join, "default", false},
+    {"ShortFolderWordIsNoTerm", "fn-", "match", {},
+     {}, {"fn", "fn", "fn", "fn"}, {"match"}, Action::Join, "default", false},
+    // A right piece that is no word joins, surely where the left piece is no word either
+    // (compounds: "gum-" / "arabic", "pinentry-" / "gtk").
+    {"FolderTermBeforeNoWordJoinsUnsure", "perl-", "recharclass", {},
+     {}, {"perl", "perl", "perl", "perl"}, {}, Action::Join, "default", false},
+    {"WordBeforeNoWordJoinsUnsure", "gum-", "arabic", {},
+     {}, {}, {"gum"}, Action::Join, "default", false},
+    {"SyllableBeforeNoWordJoinsSurely", "ex-", "ecutables", {},
+     {}, {}, {"ex"}, Action::Join, "default", true},
     {"CaseChangeKeeps", "anti-", "American", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},

@@ -144,9 +144,12 @@ struct PlainCounts {
                         (split && token.data() == end.stem.data()))
                         return;
                     ++words[WordCounts::Folded(token)];
-                    // A compound's first half with its hyphen: "well-" of "well-known".
-                    if (const std::size_t hyphen = token.find('-'); hyphen != token.npos)
+                    // A compound's first half with its hyphen, "well-" of "well-known", and its
+                    // last half after it, "-known".
+                    if (const std::size_t hyphen = token.find('-'); hyphen != token.npos) {
                         ++words[WordCounts::Folded(token.substr(0, hyphen + 1))];
+                        ++words[WordCounts::Folded(token.substr(token.rfind('-')))];
+                    }
                 });
                 stem = split ? std::string(end.stem) : "";
                 at = lf + 1;
@@ -317,8 +320,29 @@ TEST(LearnedWords, OnlyWordsTheEvidenceAlwaysKeeps) {
                    "non-linear and non-free, self-evident, cooperative\r\n"
                    "a non-\r\nlinear one, a self-\r\nevident truth, a cooper-\r\native\r\n");
     const std::string b = temp.Write("b.txt", "the non-\r\nfree and the non-\r\nsense\r\n");
-    EXPECT_EQ(LearnedWords({a}), (std::vector<std::string>{"non-", "self-"}));
-    EXPECT_EQ(LearnedWords({a, b}), std::vector<std::string>{"self-"});
+    const auto words = [](const std::vector<LearnedWord>& learned) {
+        std::vector<std::string> entries;
+        for (const LearnedWord& word : learned)
+            entries.push_back(word.word);
+        return entries;
+    };
+    EXPECT_EQ(words(LearnedWords({a})), (std::vector<std::string>{"non-", "self-"}));
+    EXPECT_EQ(words(LearnedWords({a, b})), std::vector<std::string>{"self-"});
+}
+
+TEST(LearnedWords, TellHowOftenEachFormWasSeen) {
+    TempDir temp;
+    const std::string a =
+        temp.Write("a.txt",
+                   "non-linear, non-linear and Non-Linear, non-free; nonlinear once\r\n"
+                   "a non-\r\nlinear one, a non-\r\nlinear two, a non-\r\nfree three\r\n");
+    const std::vector<LearnedWord> learned = LearnedWords({a});
+    ASSERT_EQ(learned.size(), 1u);
+    EXPECT_EQ(learned[0].word, "non-");
+    EXPECT_EQ(learned[0].lineEnds, 3u);
+    EXPECT_EQ(learned[0].forms, (std::vector<std::string>{"non-linear", "non-free"}));
+    EXPECT_EQ(learned[0].keptSeen, 4u);  // each split word once: 3 + 1
+    EXPECT_EQ(learned[0].joinedSeen, 1u);
 }
 
 TEST(SpellDictionary, NamesPathsAndNone) {

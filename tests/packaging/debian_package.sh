@@ -30,9 +30,8 @@ echo "lintian:"
 lintian --fail-on error --display-info "$work"/morvane_"${version}"_amd64.changes ||
     fail "lintian reports an error"
 
-# The files of the package; a later translation may add its catalogues under share/locale.
-dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' |
-    grep -v '^/usr/share/locale/[^/]*/LC_MESSAGES/morvane\.mo$' | sort >"$work/files"
+# The files of the package, the command line's Japanese catalogue among them.
+dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|' | sort >"$work/files"
 sort >"$work/expected" <<FILES
 /usr/bin/morvane
 /usr/share/applications/io.github.morvane.Morvane.desktop
@@ -42,6 +41,7 @@ sort >"$work/expected" <<FILES
 /usr/share/icons/hicolor/256x256/apps/morvane.png
 /usr/share/icons/hicolor/32x32/apps/morvane.png
 /usr/share/icons/hicolor/48x48/apps/morvane.png
+/usr/share/locale/ja/LC_MESSAGES/morvane.mo
 /usr/share/man/man1/morvane.1.gz
 /usr/share/metainfo/io.github.morvane.Morvane.metainfo.xml
 /usr/share/morvane/morvane.HLP

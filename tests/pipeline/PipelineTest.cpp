@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <set>
@@ -39,11 +40,13 @@ public:
         std::size_t number = 0;
         bool last = false;
         unsigned thread = 0;
+        std::uint64_t firstLine = 0;
     };
 
     explicit RecordingConverter(bool readsAfter = false) : readsAfter_(readsAfter) {}
 
     bool ReadsAfter() const override { return readsAfter_; }
+    bool CountsLines() const override { return countsLines; }
     bool ConvertsHere(const Chunk& chunk) const override { return hereAtLast && chunk.last; }
     void Prepare(const Room& room) override {
         room_ = room;
@@ -59,7 +62,8 @@ public:
                         std::string(chunk.after),
                         chunk.number,
                         chunk.last,
-                        thread};
+                        thread,
+                        chunk.firstLine};
     }
     void Take(const Chunk& chunk, std::size_t slot, TextWriter* output) override {
         if (chunk.number == throwTaking)
@@ -74,6 +78,7 @@ public:
     std::size_t throwConverting = static_cast<std::size_t>(-1);
     std::size_t throwTaking = static_cast<std::size_t>(-1);
     bool hereAtLast = false;
+    bool countsLines = false;
     unsigned Threads() const { return room_.threads; }
 
 private:
@@ -164,6 +169,32 @@ TEST(Pipeline, ChunksAreTheFileCutBetweenReads) {
                 }
                 EXPECT_EQ(joined, text);
                 EXPECT_EQ(pump.calls, static_cast<int>(converter.taken.size()));
+            }
+        }
+    }
+}
+
+// A converter that counts lines learns the line of each chunk's first read; the others are
+// told nothing.
+TEST(Pipeline, AConverterThatCountsLinesLearnsWhereEachChunkStarts) {
+    TempDir dir;
+    const std::string text = Texts(3);
+    for (const Shape& s : kShapes) {
+        for (const bool counts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << s.name << ", counts lines " << counts);
+            Pipeline pipeline(s.shape);
+            RecordingConverter converter(true);
+            converter.countsLines = counts;
+            TextReader input;
+            ASSERT_TRUE(input.Open(dir.Write("in", text)));
+            CountingPump pump;
+            pipeline.Run(input, nullptr, converter, pump);
+            ASSERT_GT(converter.taken.size(), 1u);
+            std::uint64_t lineEnds = 0;
+            for (const RecordingConverter::Seen& chunk : converter.taken) {
+                EXPECT_EQ(chunk.firstLine, counts ? lineEnds + 1 : 0) << "chunk " << chunk.number;
+                lineEnds += static_cast<std::uint64_t>(
+                    std::count(chunk.bytes.begin(), chunk.bytes.end(), '\n'));
             }
         }
     }

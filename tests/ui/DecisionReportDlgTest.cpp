@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,11 @@ const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresu
 // A report as a run writes it, backslashes escaped, here with its sure rows first so that the
 // window has to move the unsure ones up.
 const std::string kFixture = kHeader +
-                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam\tple\texample\n"
-                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon\tlinear\tnon-linear\n"
-                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon\tverted\tconverted\n"
-                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua\tgmire\tquagmire\n"
-                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword\t\tword--\n";
+                             "C:\\\\SCANS\\\\A.TXT\t3\tjoin\tdocument\tyes\texam-\tple\texample\n"
+                             "C:\\\\SCANS\\\\A.TXT\t8\tkeep\tprefix\tno\tnon-\tlinear\tnon-linear\n"
+                             "C:\\\\SCANS\\\\B.TXT\t1\tjoin\tfolder\tyes\tcon-\tverted\tconverted\n"
+                             "C:\\\\SCANS\\\\B.TXT\t5\tjoin\tfallback\tno\tqua-\tgmire\tquagmire\n"
+                             "C:\\\\SCANS\\\\B.TXT\t6\tdash\tdash\tyes\tword--\t\tword--\n";
 
 // The last report's window as the user reaches it, from its menu item.
 class DecisionReportDlgTest : public WindowTest {
@@ -77,35 +79,61 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
         std::vector<std::string> columns;
         for (int c = 0; c < table.GetColumnCount(); ++c)
             columns.push_back(table.GetColumnText(c));
-        // The file's English names and values, in the window's Japanese; an unknown rule is
-        // shown as the file has it.
-        EXPECT_EQ(columns, (std::vector<std::string>{"ﾌｧｲﾙ", "行", "判定", "決め手", "自信",
-                                                     "行末の単語", "次の行の単語", "結果"}));
-        EXPECT_EQ(TableRows(table),
-                  (Rows{
-                      {"C:\\SCANS\\A.TXT", "8", "ﾊｲﾌﾝを残す", "接頭辞", "なし", "non", "linear",
-                       "non-linear"},
-                      {"C:\\SCANS\\B.TXT", "5", "つなげる", "fallback", "なし", "qua", "gmire",
-                       "quagmire"},
-                      {"C:\\SCANS\\A.TXT", "3", "つなげる", "ﾌｧｲﾙの中の単語", "あり", "exam", "ple",
-                       "example"},
-                      {"C:\\SCANS\\B.TXT", "1", "つなげる", "ﾌｫﾙﾀﾞの中の単語", "あり", "con",
-                       "verted", "converted"},
-                      {"C:\\SCANS\\B.TXT", "6", "ﾀﾞｯｼｭ", "ﾀﾞｯｼｭ", "あり", "word", "", "word--"},
-                  }));
+        EXPECT_EQ(columns, (std::vector<std::string>{"判定", "見直し", "出力のようす", "自信",
+                                                     "決め手", "ﾌｧｲﾙ", "行"}));
+        // No file of the report is there: each row shows its own words around the line end. An
+        // unknown rule is shown as the file has it.
+        EXPECT_EQ(
+            TableRows(table),
+            (Rows{
+                {"ﾊｲﾌﾝを残す", "", "non-linear↓", "なし", "接頭辞", "C:\\SCANS\\A.TXT", "8"},
+                {"つなげる", "", "quagmire↓", "なし", "fallback", "C:\\SCANS\\B.TXT", "5"},
+                {"つなげる", "", "example↓", "あり", "ﾌｧｲﾙの中の単語", "C:\\SCANS\\A.TXT", "3"},
+                {"つなげる", "", "converted↓", "あり", "ﾌｫﾙﾀﾞの中の単語", "C:\\SCANS\\B.TXT", "1"},
+                {"ﾀﾞｯｼｭ", "", "word--↓", "あり", "ﾀﾞｯｼｭ", "C:\\SCANS\\B.TXT", "6"},
+            }));
         EXPECT_EQ(dialog.Item<fw::Static>(ids::kSummary).GetText(),
-                  "ﾊｲﾌﾝ 5 個のうち、自信のない 2 個を上にならべました");
+                  "ﾊｲﾌﾝ 5 個、自信のない 2 個を上に。見直し済み 0 個");
         // What the user sees is what the table holds.
         auto* view = qobject_cast<QTableView*>(table.Widget());
         ASSERT_NE(view, nullptr);
         const QAbstractItemModel& model = *view->model();
-        EXPECT_EQ(model.data(model.index(0, 7)).toString(), "non-linear");
-        EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "自信");
+        EXPECT_EQ(model.data(model.index(0, 2)).toString(), "non-linear↓");
+        EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "自信");
+        EXPECT_TRUE(table.HasFocus());
+        EXPECT_EQ(table.GetCurSel(), 0);
         Screenshot("DecisionReportDlg");
         dialog.PressOk();
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(Hooks().messages.empty());
+}
+
+// Every rule a run writes is named in the window's words, never in the file's English.
+TEST_F(DecisionReportDlgTest, EveryRuleOfARunIsShownInJapanese) {
+    const char* const rules[] = {"list",     "filter",   "dash", "lone",       "end",
+                                 "document", "folder",   "both", "dictionary", "capital",
+                                 "digit",    "compound", "pair", "prefix",     "suffix",
+                                 "half",     "short",    "name", "default",    "reviewed"};
+    std::string report = kHeader;
+    for (const char* rule : rules)
+        report += std::string("A.TXT\t1\tjoin\t") + rule + "\tno\ta\tb\tab\n";
+    Settings().Write(keys::kDecideMode, "vocabulary");
+    Temp().Write("windows/morvane-report.tsv", report);
+    const bool opened = OpenReport([&](fw::Dialog& dialog) {
+        fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
+        ASSERT_EQ(table.GetRowCount(), static_cast<int>(std::size(rules)));
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            const std::string shown = table.GetText(r, 3);
+            SCOPED_TRACE(rules[r]);
+            EXPECT_FALSE(shown.empty());
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            })) << shown;
+        }
+        dialog.PressOk();
+    });
+    EXPECT_TRUE(opened);
 }
 
 // The window fits its rows within the main window's size and opens where the options dialog
@@ -150,25 +178,25 @@ TEST_F(DecisionReportDlgTest, FitsWithinTheMainWindowAndOpensWhereTheOptionsDo) 
     }
 }
 
-TEST_F(DecisionReportDlgTest, TheTableCannotBeEdited) {
+TEST_F(DecisionReportDlgTest, TheTableCannotBeEditedAsText) {
     Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const std::string before = ReadBytes(DefaultReportPath());
     OpenReport([&](fw::Dialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         auto* view = static_cast<QTableView*>(table.Widget());
-        const QModelIndex cell = view->model()->index(0, 2);
+        const QModelIndex cell = view->model()->index(0, 4);
         EXPECT_FALSE(view->model()->flags(cell) & Qt::ItemIsEditable);
         view->setCurrentIndex(cell);
         view->setFocus();
         user::Key(*view, Qt::Key_F2);
         user::Keys(*view, "x");
-        user::Key(*view, Qt::Key_Return);
-        EXPECT_EQ(table.GetText(0, 2), "ﾊｲﾌﾝを残す");
-        EXPECT_EQ(view->model()->data(cell).toString(), "ﾊｲﾌﾝを残す");
+        EXPECT_EQ(table.GetText(0, 4), "接頭辞");
+        EXPECT_EQ(view->model()->data(cell).toString(), "接頭辞");
         dialog.PressOk();
     });
     EXPECT_EQ(ReadBytes(DefaultReportPath()), before);
+    EXPECT_FALSE(Exists(Temp() / "windows/morvane-reviewed.tsv")) << "nothing was answered";
 }
 
 TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
@@ -178,7 +206,7 @@ TEST_F(DecisionReportDlgTest, TheReportSettingNamesTheFileAlsoUnderTheRule) {
     Temp().Write("windows/morvane-report.tsv", kFixture);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         EXPECT_EQ(TableRows(dialog.Item<fw::Table>(ids::kTable)),
-                  (Rows{{"C:\\A.TXT", "2", "つなげる", "いつものﾙｰﾙ", "あり", "ab", "c", "abc"}}));
+                  (Rows{{"つなげる", "", "abc↓", "あり", "いつものﾙｰﾙ", "C:\\A.TXT", "2"}}));
         dialog.PressCancel();
     });
     EXPECT_TRUE(opened);

@@ -71,10 +71,11 @@ TEST_F(Menu, HelpPullDown) {
                                           });
 }
 
-TEST_F(Menu, HyphenDecisionPullDownComesAfterTheOthers) {
+TEST_F(Menu, HyphenDecisionPullDownStandsBeforeHelp) {
     ExpectItems(OpenMenu(3, "menu_decide"), {
                                                 {32769, "判定のしかた(&M)...", true},
                                                 {32770, "前回のﾚﾎﾟｰﾄ(&R)...", true},
+                                                {32771, "単語の提案(&W)...", true},
                                             });
 }
 

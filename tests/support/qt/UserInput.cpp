@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTableView>
 
 #include "fw/Controls.h"
 #include "fw/ListBox.h"
+#include "fw/Table.h"
 
 namespace user {
 namespace {
@@ -43,6 +45,16 @@ void DoubleClick(fw::ListBox& list, int index) {
     Mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
     Mouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void Click(fw::Table& table, int row, int column) {
+    auto* widget = static_cast<QTableView*>(table.Widget());
+    const QModelIndex cell = widget->model()->index(row, column);
+    widget->scrollTo(cell);
+    QWidget& viewport = *widget->viewport();
+    const QPoint at = widget->visualRect(cell).center();
+    Mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
