@@ -24,12 +24,15 @@
 #include "cli/TerminalQuestion.h"
 #include "cli/TerminalText.h"
 #include "conversion/HyphenForms.h"
+#include "decide/CountsFile.h"
 #include "decide/DecideSettings.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/LearnedWords.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/SpellDictionary.h"
+#include "decide/Vocabulary.h"
 #include "naming/ListedInputs.h"
+#include "pipeline/Pipeline.h"
 #include "platform/AnsiText.h"
 #include "platform/DosNamespace.h"
 #include "platform/DriveMap.h"
@@ -63,7 +66,11 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
            "       morvane --convert --decide=vocabulary [--dictionary=NAME|PATH|none]\n"
            "                         [--report=FILE] [--dry-run] [--decisions=FILE]\n"
            "                         [FOLDER [PATTERN]]\n"
+           "       morvane --convert --decide=vocabulary --vocabulary=FILE -\n"
            "       morvane --learn-words [--ini FILE] FOLDER [PATTERN]\n"
+           "       morvane --count-words [--ini FILE] [--hyphens=LIST] [--most-forms=N]\n"
+           "                             [FOLDER [PATTERN] | FILE... | -]\n"
+           "       morvane --merge-counts [--most-forms=N] FILE...\n"
         << Format(
                "Removes the hyphenation that OCR leaves at line ends in plain-text files.\n"
                "\n"
@@ -101,8 +108,16 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "                 changed to join, keep or leave) wherever its row still matches\n"
                "                 the file's line and words; every other hyphen is decided as\n"
                "                 before\n"
+               "  --vocabulary=FILE\n"
+               "                 weigh the word counts of FILE (made by --count-words) after\n"
+               "                 the file's and the folder's own words; with it, - is decided\n"
                "  --learn-words  print the word-list entries (such as non-) that the folder's\n"
                "                 own words always keep hyphenated, one a line\n"
+               "  --count-words  write the word counts that --decide=vocabulary weighs, as a\n"
+               "                 sorted tab-separated text, to standard output\n"
+               "  --merge-counts add the counts files FILE... into one, to standard output\n"
+               "  --most-forms=N keep at most N forms in the counts, the least frequent\n"
+               "                 dropped first (default: %4)\n"
                "  -r, --recursive\n"
                "                 convert every folder under FOLDER too, in sorted order;\n"
                "                 hidden folders and links to folders are left out\n"
@@ -124,7 +139,8 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "  1  no file matched, a file was skipped, the run stopped or failed, or\n"
                "     standard output could not be written\n"
                "  2  the command line was not understood\n",
-               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile()});
+               {paths.SettingsFile(), paths.WordListFile(), paths.DefaultWordListFile(),
+                std::to_string(CountsFile::kMostForms)});
 }
 
 // The version, what this build can do, and the licence.
@@ -214,10 +230,28 @@ DecideSettings Decisions(const CommandLineArguments& arguments, const SettingsSt
         decide.dictionary = *arguments.dictionary;
     if (arguments.reportFile)
         decide.reportPath = *arguments.reportFile;
+    if (arguments.vocabularyFile)
+        decide.vocabularyPath = *arguments.vocabularyFile;
     decide.dryRun = arguments.dryRun;
     if (decide.dryRun && decide.reportPath.empty())
         decide.reportPath = std::string(DecideSettings::kReportToCaller);
     return decide;
+}
+
+// A dictionary and a counts file serve the vocabulary mode only: anywhere else they would go
+// unread.
+void RefuseWithoutVocabularyMode(const CommandLineArguments& arguments,
+                                 const DecideSettings& decide) {
+    if (decide.mode == DecideSettings::Mode::Vocabulary)
+        return;
+    if (arguments.dictionary)
+        throw UsageError(
+            Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
+               " [Decide] Mode=vocabulary)"));
+    if (arguments.vocabularyFile)
+        throw UsageError(
+            Tr("option '--vocabulary' is used only with --decide=vocabulary (or the settings'"
+               " [Decide] Mode=vocabulary)"));
 }
 
 // Reads --decisions into `decide`, before any file is converted; the exit status when the run
@@ -238,6 +272,24 @@ std::optional<int> ReadDecisions(const CommandLineArguments& arguments, DecideSe
         return kFailure;
     }
     return std::nullopt;
+}
+
+void TellCountsFault(const CountsFileError& error, std::ostream& err) {
+    err << "morvane: " << TerminalText(error.Path()) << ": " << error.Detail() << '\n';
+}
+
+// Reads the counts file of the vocabulary mode into `decide`, once for all the runs of the
+// command; false (told) when it cannot be used.
+bool ReadVocabulary(DecideSettings& decide, std::ostream& err) {
+    if (decide.mode != DecideSettings::Mode::Vocabulary || decide.vocabularyPath.empty())
+        return true;
+    try {
+        decide.vocabulary = CountsFile::Vocabulary(decide.vocabularyPath, decide.hyphens);
+        return true;
+    } catch (const CountsFileError& error) {
+        TellCountsFault(error, err);
+        return false;
+    }
 }
 
 // Each reviewed row whose hyphen is no longer there, then a line that counts them all.
@@ -369,11 +421,7 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
         arguments.operands, arguments.recursive ? RunPlan::Recursion::On : RunPlan::Recursion::Off,
         dos, err);
     DecideSettings decide = Decisions(arguments, store);
-    // A dictionary serves the vocabulary mode only: anywhere else it would go unread.
-    if (arguments.dictionary && decide.mode != DecideSettings::Mode::Vocabulary)
-        throw UsageError(
-            Tr("option '--dictionary' is used only with --decide=vocabulary (or the settings'"
-               " [Decide] Mode=vocabulary)"));
+    RefuseWithoutVocabularyMode(arguments, decide);
     if (HyphenForms forms; !KnownHyphenForms(decide, store, err, forms))
         return kFailure;
     if (plan.Runs().size() > 1 && !decide.reportPath.empty())
@@ -386,6 +434,8 @@ int Convert(const CommandLineArguments& arguments, const ProgramPaths& paths, st
             Tr("reviewed decisions cover one run: --decisions takes one FOLDER or one FILE"));
     if (const std::optional<int> status = ReadDecisions(arguments, decide, err))
         return *status;
+    if (!ReadVocabulary(decide, err))
+        return kFailure;
 
     const std::unique_ptr<ProgressLine> progress =
         StartProgress(arguments, plan, dos, err, errDescriptor, clock);
@@ -456,15 +506,86 @@ int LearnWords(const CommandLineArguments& arguments, const ProgramPaths& paths,
     return Flushed(out, err) ? kSuccess : kFailure;
 }
 
+// Writes the counts, kept to the forms the command line allows.
+int WriteCounts(CountsFile& counts, const CommandLineArguments& arguments, std::ostream& out,
+                std::ostream& err, bool allRead) {
+    counts.KeepMostFrequent(arguments.mostForms.value_or(CountsFile::kMostForms));
+    counts.Write(out);
+    return Flushed(out, err) && allRead ? kSuccess : kFailure;
+}
+
+int CountWords(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& out,
+               std::ostream& err, int inDescriptor) {
+    if (!CanUseSettings(arguments, paths, err))
+        return kFailure;
+    const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
+    const DecideSettings decide = Decisions(arguments, store);
+    HyphenForms forms;
+    if (!KnownHyphenForms(decide, store, err, forms))
+        return kFailure;
+    Vocabulary vocabulary(forms);
+    Pipeline pipeline(Pipeline::Shape::ForMachine());
+    bool allRead = true;
+    try {
+        if (arguments.operands.size() == 1 && arguments.operands[0] == "-") {
+            TextReader input;
+            input.Adopt(inDescriptor, "standard input");
+            vocabulary.Read(pipeline, input, "-");
+        } else {
+            const DosNamespace dos(DriveMap::FromEntries(store.ReadSection(keys::kDrives)));
+            const RunPlan plan =
+                RunPlan::Make(arguments.operands, RunPlan::Recursion::Off, dos, err);
+            const std::vector<std::string> files = plan.ListedFiles(dos);
+            allRead = plan.LeftOut() == 0;
+            if (files.empty() && allRead) {
+                err << "morvane: " << Tr("no file matches") << '\n';
+                return kFailure;
+            }
+            for (const std::string& file : files) {
+                TextReader input;
+                if (!input.Open(file)) {
+                    err << "morvane: " << TerminalText(file) << ": " << std::strerror(errno)
+                        << Tr(" (skipped)") << '\n';
+                    allRead = false;
+                    continue;
+                }
+                vocabulary.Read(pipeline, input, file);
+            }
+        }
+    } catch (const std::system_error& error) {
+        err << "morvane: " << TerminalText(error) << '\n';
+        return kFailure;
+    }
+    vocabulary.Finish();
+    CountsFile counts =
+        CountsFile::Of(vocabulary.Folder(), CountsFile::HyphenNames(decide.hyphens));
+    return WriteCounts(counts, arguments, out, err, allRead);
+}
+
+int MergeCounts(const CommandLineArguments& arguments, std::ostream& out, std::ostream& err) {
+    CountsFile sum;
+    try {
+        sum = CountsFile::Sum(arguments.operands);
+    } catch (const CountsFileError& error) {
+        TellCountsFault(error, err);
+        return kFailure;
+    }
+    return WriteCounts(sum, arguments, out, err, true);
+}
+
 int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std::ostream& err,
            Descriptors descriptors) {
     if (!CanUseFiles(arguments, paths, err))
         return kFailure;
     const SettingsStore store(arguments.settingsFile.value_or(paths.SettingsFile()));
-    const DecideSettings decide = Decisions(arguments, store);
-    // The settings' vocabulary mode or report would be passed over: a stream is converted as
-    // the line filter does, so it is refused rather than given other bytes than its file.
-    if (decide.mode == DecideSettings::Mode::Vocabulary || !decide.reportPath.empty()) {
+    DecideSettings decide = Decisions(arguments, store);
+    RefuseWithoutVocabularyMode(arguments, decide);
+    // The settings' vocabulary mode without a counts file, or their report, would be passed
+    // over: the stream is refused rather than given other bytes than its file.
+    const bool byCorpus =
+        decide.mode == DecideSettings::Mode::Vocabulary && !decide.vocabularyPath.empty();
+    if ((decide.mode == DecideSettings::Mode::Vocabulary && !byCorpus) ||
+        !decide.reportPath.empty()) {
         err << "morvane: " << TerminalText(store.Path()) << ": "
             << Format(
                    "[Decide] %1 does not apply to '-', which converts as the line filter does"
@@ -474,13 +595,19 @@ int Filter(const CommandLineArguments& arguments, const ProgramPaths& paths, std
         return kFailure;
     }
     HyphenForms forms;
-    if (!KnownHyphenForms(decide, store, err, forms))
+    if (!KnownHyphenForms(decide, store, err, forms) || !ReadVocabulary(decide, err))
         return kFailure;
     try {
         FilterStream(descriptors.in, descriptors.out, store,
-                     arguments.wordListFile.value_or(paths.WordListToRead()), forms);
+                     arguments.wordListFile.value_or(paths.WordListToRead()), decide, forms);
     } catch (const std::system_error& error) {
         err << "morvane: " << TerminalText(error) << '\n';
+        return kFailure;
+    } catch (const std::runtime_error& error) {
+        // As a run tells it: the dictionary named, then the reason.
+        err << "morvane: " << Tr("the spelling dictionary cannot be used") << ": "
+            << TerminalText(decide.dictionary) << '\n'
+            << "morvane: " << TerminalText(decide.dictionary) << ": " << error.what() << '\n';
         return kFailure;
     }
     return kSuccess;
@@ -508,6 +635,10 @@ int Main(const std::vector<std::string>& args, const ProgramPaths& paths, std::i
                 return Filter(arguments, paths, err, descriptors);
             case CommandLineArguments::Action::LearnWords:
                 return LearnWords(arguments, paths, out, err);
+            case CommandLineArguments::Action::CountWords:
+                return CountWords(arguments, paths, out, err, descriptors.in);
+            case CommandLineArguments::Action::MergeCounts:
+                return MergeCounts(arguments, out, err);
             case CommandLineArguments::Action::Convert:
                 break;
         }

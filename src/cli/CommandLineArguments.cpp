@@ -1,6 +1,7 @@
 #include "cli/CommandLineArguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct Reading {
     CommandLineArguments arguments;
     bool convert = false;
     bool learn = false;
+    bool count = false;
+    bool merge = false;
     bool help = false;
     bool version = false;
 };
@@ -45,6 +48,15 @@ std::vector<std::string> HyphenList(const std::string& list) {
                                 {unknown.what(), HyphenForms::KnownNames()}));
     }
     return names;
+}
+
+// The value of "--most-forms=N": a whole number of at least 1.
+std::size_t MostForms(const std::string& text) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number == 0)
+        throw UsageError(Format("--most-forms takes a whole number from 1, not '%1'", {text}));
+    return number;
 }
 
 // Every option, one row each. Names are matched whole: no abbreviations.
@@ -76,6 +88,12 @@ const Option kOptions[] = {
     {"--decisions", Takes::Value,
      [](Reading& r, std::string file) { r.arguments.decisionsFile = std::move(file); }},
     {"--learn-words", Takes::Nothing, [](Reading& r, std::string) { r.learn = true; }},
+    {"--count-words", Takes::Nothing, [](Reading& r, std::string) { r.count = true; }},
+    {"--merge-counts", Takes::Nothing, [](Reading& r, std::string) { r.merge = true; }},
+    {"--most-forms", Takes::Value,
+     [](Reading& r, std::string number) { r.arguments.mostForms = MostForms(number); }},
+    {"--vocabulary", Takes::Value,
+     [](Reading& r, std::string file) { r.arguments.vocabularyFile = std::move(file); }},
     {"--recursive", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"-r", Takes::Nothing, [](Reading& r, std::string) { r.arguments.recursive = true; }},
     {"--quiet", Takes::Nothing, [](Reading& r, std::string) { r.arguments.quiet = true; }},
@@ -109,18 +127,21 @@ void ApplyOption(Reading& reading, const std::vector<std::string>& args, std::si
     throw UsageError(Format("unknown option '%1'", {TerminalText(arg)}));
 }
 
-// What a stream cannot do yet: the vocabulary mode would need the stream's own words before its
-// first line goes out, a stream names no file for a report row or a dry run to be about, and
-// its size is not known for a progress line.
+// What a stream cannot do: the vocabulary mode would need the stream's own words before its
+// first line goes out, unless a counts file brings words enough (--vocabulary); a stream names
+// no file for a report row or a dry run to be about, and its size is not known for a progress
+// line.
 void RefuseOnAStream(const CommandLineArguments& parsed) {
-    const char* refused = parsed.decideByVocabulary ? "--decide"
-                          : parsed.dictionary       ? "--dictionary"
-                          : parsed.reportFile       ? "--report"
-                          : parsed.dryRun           ? "--dry-run"
-                          : parsed.acrossFiles      ? "--across-files"
-                          : parsed.decisionsFile    ? "--decisions"
-                          : parsed.progress         ? "--progress"
-                                                    : nullptr;
+    // Whether the settings' mode goes with it is known once they are read.
+    const bool byCorpus = parsed.vocabularyFile.has_value();
+    const char* refused = parsed.decideByVocabulary && !byCorpus ? "--decide"
+                          : parsed.dictionary && !byCorpus       ? "--dictionary"
+                          : parsed.reportFile                    ? "--report"
+                          : parsed.dryRun                        ? "--dry-run"
+                          : parsed.acrossFiles                   ? "--across-files"
+                          : parsed.decisionsFile                 ? "--decisions"
+                          : parsed.progress                      ? "--progress"
+                                                                 : nullptr;
     if (refused != nullptr)
         throw UsageError(
             Format("'-' converts one stream as the line filter does and takes no %1"
@@ -160,12 +181,27 @@ CommandLineArguments CommandLineArguments::Parse(const std::vector<std::string>&
         throw UsageError(Format("too many arguments: '%1' (give FOLDER and PATTERN)",
                                 {TerminalText(positional[2])}));
 
+    const int commands = reading.convert + reading.learn + reading.count + reading.merge;
     if (reading.help) {
         parsed.action = Action::Help;
     } else if (reading.version) {
         parsed.action = Action::Version;
-    } else if (reading.convert && reading.learn) {
-        throw UsageError(Tr("give --convert or --learn-words, not both"));
+    } else if (commands > 1) {
+        throw UsageError(
+            Tr("give one of --convert, --learn-words, --count-words and --merge-counts"));
+    } else if (reading.count || reading.merge) {
+        if (parsed.recursive || parsed.quiet || parsed.progress || parsed.decideByVocabulary ||
+            parsed.dictionary || parsed.reportFile || parsed.dryRun || parsed.acrossFiles ||
+            parsed.vocabularyFile || parsed.decisionsFile || parsed.wordListFile ||
+            (reading.merge && (parsed.hyphens || parsed.settingsFile)))
+            throw UsageError(
+                Tr("--count-words takes --ini, --hyphens and --most-forms, and"
+                   " --merge-counts --most-forms alone"));
+        if (reading.merge && positional.empty())
+            throw UsageError(Tr("--merge-counts needs the counts files to add"));
+        parsed.action = reading.count ? Action::CountWords : Action::MergeCounts;
+    } else if (parsed.mostForms) {
+        throw UsageError(Tr("--most-forms goes with --count-words and --merge-counts"));
     } else if (reading.learn) {
         if (parsed.recursive || parsed.quiet || parsed.progress)
             throw UsageError(Tr("--recursive, --quiet and --progress go with --convert"));

@@ -13,13 +13,14 @@ public:
 
 // The parsed arguments of `morvane --convert [--ini FILE] [--words FILE] [--hyphens=LIST]
 // [--across-files] [--decide=vocabulary] [--dictionary=NAME|PATH|none] [--report=FILE]
-// [--dry-run] [--decisions FILE] [--recursive] [--quiet] [--progress]
-// [FOLDER [PATTERN] | FILE... | -]`, `morvane --learn-words FOLDER [PATTERN]`, `--help` and
-// `--version`. Options may stand anywhere; "--" ends them. Option values follow as the next
-// argument or after "=". Whether the operands name a folder or files is known only once they are
-// looked at (RunPlan).
+// [--dry-run] [--decisions FILE] [--vocabulary=FILE] [--recursive] [--quiet] [--progress]
+// [FOLDER [PATTERN] | FILE... | -]`, `morvane --learn-words FOLDER [PATTERN]`,
+// `morvane --count-words [--hyphens=LIST] [--most-forms=N] [FOLDER [PATTERN] | FILE... | -]`,
+// `morvane --merge-counts [--most-forms=N] FILE...`, `--help` and `--version`. Options may
+// stand anywhere; "--" ends them. Option values follow as the next argument or after "=".
+// Whether the operands name a folder or files is known only once they are looked at (RunPlan).
 struct CommandLineArguments {
-    enum class Action { Convert, Filter, LearnWords, Help, Version };
+    enum class Action { Convert, Filter, LearnWords, CountWords, MergeCounts, Help, Version };
 
     Action action = Action::Convert;
     std::optional<std::string> settingsFile;
@@ -32,6 +33,10 @@ struct CommandLineArguments {
     bool decideByVocabulary = false;
     std::optional<std::string> dictionary;
     std::optional<std::string> reportFile;
+    // In place of the settings' [Decide] Vocabulary when given: a counts file.
+    std::optional<std::string> vocabularyFile;
+    // The forms a counts file keeps at most (CountsFile::kMostForms when not given).
+    std::optional<std::size_t> mostForms;
     bool dryRun = false;
     // A reviewed report whose decisions the run pins.
     std::optional<std::string> decisionsFile;

@@ -28,11 +28,18 @@ public:
 }  // namespace
 
 void FilterStream(int input, int output, const SettingsStore& store,
-                  const std::string& wordListHostPath, const HyphenForms& forms) {
+                  const std::string& wordListHostPath, const DecideSettings& decide,
+                  const HyphenForms& forms) {
     ExceptionWordSet words;
     words.LoadExceptionWords(wordListHostPath);
-    // The forms alone: a stream is neither decided by its words nor joined with another.
-    RunConversion conversion(DecideSettings{}, ConversionOptions::Read(store), words, forms, {});
+    // A stream is joined with no other and has no words of its own counted first.
+    DecideSettings stream;
+    stream.mode = decide.mode;
+    stream.dictionary = decide.dictionary;
+    stream.vocabularyPath = decide.vocabularyPath;
+    stream.vocabulary = decide.vocabulary;
+    stream.hyphens = decide.hyphens;
+    RunConversion conversion(stream, ConversionOptions::Read(store), words, forms, {});
     TextReader reader;
     reader.Adopt(input, translation::Tr("standard input"));
     TextWriter writer;

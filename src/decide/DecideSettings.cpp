@@ -34,6 +34,7 @@ DecideSettings DecideSettings::Read(const SettingsStore& store) {
         settings.mode = Mode::Vocabulary;
     settings.dictionary = store.Read(keys::kDecideDictionary);
     settings.reportPath = store.Read(keys::kDecideReport);
+    settings.vocabularyPath = store.Read(keys::kDecideVocabulary);
     if (std::vector<std::string> hyphens = SplitList(store.Read(keys::kDecideHyphens));
         !hyphens.empty())
         settings.hyphens = std::move(hyphens);

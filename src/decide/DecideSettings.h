@@ -6,6 +6,7 @@
 
 class PinnedDecisions;
 class SettingsStore;
+class WordCounts;
 
 // The opt-in ways of deciding line-end hyphens, from the settings section [Decide]. With the
 // section absent every field keeps its default, and a run converts exactly as the line filter
@@ -17,6 +18,7 @@ class SettingsStore;
 //   if installed) Report=/path/report.tsv  where a run writes its decision report (absent: no
 //   report) Hyphens=ascii,soft,not   the forms that count as a line-end hyphen (absent: ascii)
 //   AcrossFiles=1            join a hyphen on a file's last line with the next file's first word
+//   Vocabulary=/path/c.tsv   a counts file of morvane --count-words, weighed after the folder
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 
@@ -27,6 +29,9 @@ struct DecideSettings {
     Mode mode = Mode::Rule;
     std::string dictionary;  // empty: the default dictionary
     std::string reportPath;  // host path; empty: no report
+    // Host path of a counts file whose words the vocabulary mode weighs after the folder's own;
+    // empty: none.
+    std::string vocabularyPath;
     std::vector<std::string> hyphens{"ascii"};
     bool acrossFiles = false;
     // Not a setting: a run that writes its report and no output file (the command line's
@@ -35,6 +40,9 @@ struct DecideSettings {
     // Not a setting: the reviewed decisions that the run pins (--decisions, the window's
     // review). They remember what one run applied: each run is given its own.
     std::shared_ptr<const PinnedDecisions> decisions;
+    // Not a setting: the counts of vocabularyPath, read once for every run of a command; null:
+    // each run reads them.
+    std::shared_ptr<const WordCounts> vocabulary;
 
     // As the report path: the run hands the report to its caller instead of writing a file.
     static constexpr const char* kReportToCaller = "-";

@@ -1,5 +1,6 @@
 #include "decide/DecidingRun.h"
 
+#include "decide/CountsFile.h"
 #include "decide/SpellDictionary.h"
 #include "pipeline/FollowingInputs.h"
 #include "pipeline/PageChain.h"
@@ -45,10 +46,19 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
       converter_(options, decider_, report_.get(), forms),
       acrossFiles_(settings.acrossFiles),
       pinned_(settings.decisions) {
-    if (settings.mode == DecideSettings::Mode::Vocabulary)
-        for (const std::string& input : inputs)
-            vocabulary_.ReadFile(pipeline_, input);
+    if (settings.mode != DecideSettings::Mode::Vocabulary) {
+        vocabulary_.Finish();
+        return;
+    }
+    // The counts file first: one that cannot be used stops the run before the files are read.
+    corpus_ = settings.vocabulary;
+    if (!corpus_ && !settings.vocabularyPath.empty())
+        corpus_ = CountsFile::Vocabulary(settings.vocabularyPath, settings.hyphens);
+    for (const std::string& input : inputs)
+        vocabulary_.ReadFile(pipeline_, input);
     vocabulary_.Finish();
+    if (corpus_)
+        decider_.UseCorpus(*corpus_);
 }
 
 DecidingRun::~DecidingRun() = default;

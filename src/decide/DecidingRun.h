@@ -31,9 +31,11 @@ public:
     // a dry run.
     static bool Wanted(const DecideSettings& settings, const HyphenForms& forms);
 
-    // Reads the words of `inputs` (host paths) when the vocabulary mode is on, and opens the
-    // dictionary; lines that end in one of `forms` are hyphenated. Throws std::runtime_error
-    // when a named dictionary cannot be had and std::system_error on a read error.
+    // Reads the words of `inputs` (host paths) when the vocabulary mode is on, with the
+    // settings' counts file, and opens the dictionary; lines that end in one of `forms` are
+    // hyphenated. Throws CountsFileError for a counts file that cannot be read or was counted
+    // with other hyphen forms, std::runtime_error when a named dictionary cannot be had and
+    // std::system_error on a read error.
     DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
                 const ExceptionWordSet& words, const std::vector<std::string>& inputs,
                 const HyphenForms& forms, Pipeline& pipeline);
@@ -58,6 +60,7 @@ public:
 private:
     Pipeline& pipeline_;
     Vocabulary vocabulary_;
+    std::shared_ptr<const WordCounts> corpus_;  // the counts file's, when there is one
     std::unique_ptr<SpellDictionary> dictionary_;
     HyphenDecider decider_;
     std::shared_ptr<DecisionReportWriter> report_;

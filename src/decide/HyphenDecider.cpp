@@ -171,6 +171,17 @@ HyphenDecider::HyphenDecider(const ExceptionWordSet& list, const WordCounts& fol
                              const SpellDictionary* dictionary)
     : list_(list), folder_(&folder), dictionary_(dictionary) {}
 
+void HyphenDecider::UseCorpus(const WordCounts& corpus) {
+    bool covers = true;
+    folder_->ForEach([&](std::string_view form, std::uint32_t count) {
+        covers = covers && corpus.Count(form) >= count;
+    });
+    if (covers)
+        folder_ = &corpus;
+    else
+        corpus_ = &corpus;
+}
+
 HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& fileWords) const {
     using Form = LineEndHyphen::Form;
     if (site.end.form == Form::Dash)
@@ -204,6 +215,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     // listed word keeps, not surely where the folder or the dictionary knows it joined.
     if (listed && !decision.sure)
         return Decided(Action::Keep, "list", !KnowsJoined(site));
+    if (decision.rule.empty() && corpus_ != nullptr)
+        decision = ByCorpus(site);
     // A joined word the dictionary knows is evidence, left open by the folder's compounds of
     // the same first or last half; the rest of what it knows is weaker than those compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
@@ -224,8 +237,13 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     return decision;
 }
 
+std::uint32_t HyphenDecider::Count(const std::string& form) const {
+    const std::uint32_t inFolder = folder_->Count(form);
+    return inFolder != 0 || corpus_ == nullptr ? inFolder : corpus_->Count(form);
+}
+
 bool HyphenDecider::KnowsJoined(const HyphenSite& site) const {
-    return folder_->Count(site.JoinedForm()) > 0 || DictionaryKnowsJoined(site);
+    return Count(site.JoinedForm()) > 0 || DictionaryKnowsJoined(site);
 }
 
 bool HyphenDecider::DictionaryKnowsJoined(const HyphenSite& site) const {
@@ -264,17 +282,23 @@ HyphenDecision HyphenDecider::ByEvidence(const HyphenSite& site,
     return byFolder.sure ? byFolder : Decided(Action::Keep, "both", false);
 }
 
+HyphenDecision HyphenDecider::ByCorpus(const HyphenSite& site) const {
+    HyphenDecision decision;
+    ByCounts(SplitEvidence(*corpus_, SplitEvidence::Keys(site)), decision, "corpus");
+    return decision;
+}
+
 HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     const std::string_view left = site.end.stem;
     const std::string right(RightPiece(site.rightToken));
     if (left.find('-') != std::string_view::npos)
         return {};
-    if (folder_->Count(std::string(left) + "-") == 0)
+    if (Count(std::string(left) + "-") == 0)
         return {};
     // Never sure: prefixes such as "un-" and "pre-" start compounds of the folder and closed
     // words alike.
     const bool rightIsWord =
-        folder_->Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
+        Count(right) > 0 || (dictionary_ != nullptr && dictionary_->Knows(right));
     return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
 }
 

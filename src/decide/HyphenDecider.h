@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "decide/HyphenDecision.h"
@@ -16,10 +18,10 @@ struct HyphenSite;
 // that the folder writes as a compound's last half; the word list, where those leave the
 // choice open; a joined word of the spelling dictionary; capitals run together in code; a left
 // half that the folder writes as a compound's first half; two halves the dictionary knows;
-// then rules of English spelling. A compound is decided on the two pieces that meet at the
-// break, its own hyphens staying. Evidence that leaves the choice open and most rules are not
-// counted as sure; a change of letter case at the hyphen keeps it where neither the folder nor
-// the dictionary knows the joined word.
+// then rules of English spelling. A corpus's counts (UseCorpus) come after the word list. A
+// compound is decided on the two pieces that meet at the break, its own hyphens staying. Evidence
+// that leaves the choice open and most rules are not counted as sure; a change of letter case at
+// the hyphen keeps it where neither the folder nor the dictionary knows the joined word.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.
@@ -27,6 +29,13 @@ public:
     // Decisions by vocabulary; `dictionary` may be null.
     HyphenDecider(const ExceptionWordSet& list, const WordCounts& folder,
                   const SpellDictionary* dictionary);
+
+    // Adds the counts of a corpus (a counts file) to the evidence of the vocabulary mode. When
+    // they hold every form of the folder at least as often as the folder does, they were
+    // counted over the folder's files and perhaps more: they stand for the folder, so that a
+    // file decided alone with its folder's counts is decided as in its folder. Otherwise they
+    // are asked where the file and the folder leave a split word open, before the dictionary.
+    void UseCorpus(const WordCounts& corpus);
 
     HyphenDecision Decide(const HyphenSite& site, const WordCounts& fileWords) const;
 
@@ -55,7 +64,11 @@ private:
     // Whether the folder writes a plain left half of three letters or more as a compound's
     // first half ("pre-" of "pre-built"), or the right piece as a last half ("-post").
     bool HalvesOfFolderCompounds(const HyphenSite& site) const;
-    // Whether the folder or the dictionary knows the word joined.
+    // The corpus's counts where the file's and the folder's decide nothing; no rule otherwise.
+    HyphenDecision ByCorpus(const HyphenSite& site) const;
+    // The count of a form in the folder, else in the corpus.
+    std::uint32_t Count(const std::string& form) const;
+    // Whether the folder, the corpus or the dictionary knows the word joined.
     bool KnowsJoined(const HyphenSite& site) const;
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
@@ -65,5 +78,6 @@ private:
 
     const ExceptionWordSet& list_;
     const WordCounts* folder_ = nullptr;
+    const WordCounts* corpus_ = nullptr;
     const SpellDictionary* dictionary_ = nullptr;
 };

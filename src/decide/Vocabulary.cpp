@@ -225,16 +225,20 @@ void Vocabulary::ReadFile(Pipeline& pipeline, const std::string& hostPath) {
     TextReader input;
     if (!input.Open(hostPath))
         return;
+    Read(pipeline, input, hostPath);
+    input.Close();
+}
+
+void Vocabulary::Read(Pipeline& pipeline, TextReader& input, const std::string& key) {
     const std::uint32_t file = ++fileNumber_;
     counter_->StartFile(file);
     NoPump pump;
     pipeline.Run(input, nullptr, *counter_, pump);
-    input.Close();
     filesEndingSplit_ += counter_->EndsInASplitWord();
 
     // The file's counts of the forms and keys of the splits that any thread found.
     std::vector<Counter::Tallies>& all = counter_->AllTallies();
-    WordCounts& mine = files_[hostPath];
+    WordCounts& mine = files_[key];
     const auto ask = [&](const std::string& form) {
         if (mine.Count(form) != 0)
             return;

@@ -12,6 +12,7 @@
 #include "pipeline/ChunkConverter.h"
 
 class Pipeline;
+class TextReader;
 
 // The words of a run's files, read once before the first file is converted: the counts of the
 // whole folder, and of each file the counts of the two forms of each of its line-end hyphens
@@ -34,6 +35,8 @@ public:
     // Counts the words of one file. A file that cannot be opened adds nothing (the run tells
     // of it when it comes to convert it); a read error throws std::system_error.
     void ReadFile(Pipeline& pipeline, const std::string& hostPath);
+    // Counts the words of an open input (standard input too), its counts kept under `key`.
+    void Read(Pipeline& pipeline, TextReader& input, const std::string& key);
     // After the last file: makes the folder's counts.
     void Finish();
 

@@ -1,5 +1,6 @@
 #include "decide/WordCounts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -62,7 +63,8 @@ void WordCounts::Insert(std::string_view folded, std::uint64_t hash, std::uint32
     Grow(size_ + 1);
     Slot& slot = slots_[Find(folded, hash)];
     if (slot.at != 0) {
-        slot.count += times;
+        // A count too large for its type stays at the largest, rather than starting over.
+        slot.count += std::min(times, UINT32_MAX - slot.count);
         return;
     }
     words_.resize((words_.size() + kAlign - 1) / kAlign * kAlign);

@@ -18,6 +18,13 @@ public:
     std::size_t Size() const { return size_; }
     // Makes room for that many words in all, so that adding them needs no larger table.
     void Reserve(std::size_t words) { Grow(words); }
+    // Calls `f(folded, count)` for every token, in no order.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (const Slot& slot : slots_)
+            if (slot.at != 0)
+                f(Word(slot), slot.count);
+    }
 
     // The token with a-z for A-Z, as the counts keep it.
     static std::string Folded(std::string_view token);

@@ -11,6 +11,7 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/HyphenForms.h"
+#include "decide/CountsFile.h"
 #include "decide/DecideSettings.h"
 #include "decide/DecidingRun.h"
 #include "decide/DecisionReportPath.h"
@@ -239,7 +240,8 @@ std::vector<std::string> HostPaths(const std::string& hostFolder,
 }
 
 // The run's conversion: counts the words of the listed files and opens the dictionary when
-// the settings decide hyphens; null (with a message) when the dictionary named cannot be had.
+// the settings decide hyphens; null (with a message) when the dictionary named or the counts
+// file cannot be had.
 std::unique_ptr<RunConversion> StartConversion(const DecideSettings& decide,
                                                const ConversionOptions& options,
                                                const std::vector<std::string>& inputs,
@@ -248,6 +250,9 @@ std::unique_ptr<RunConversion> StartConversion(const DecideSettings& decide,
         return std::make_unique<RunConversion>(decide, options, host.Words(), forms, inputs);
     } catch (const std::system_error&) {
         throw;
+    } catch (const CountsFileError& error) {
+        host.ReportFile(RunProblem(FileOutcome::Stopped, error.Path(), {}, error.Detail()));
+        return nullptr;
     } catch (const std::runtime_error& error) {
         // The window names the dictionary; the terminal tells the reason as well.
         host.ShowMessage(std::string(strings::kNoDictionary) + "\n" + decide.dictionary,

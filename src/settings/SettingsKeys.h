@@ -64,6 +64,9 @@ inline constexpr const char* kDecideByRule = "rule";
 inline constexpr Text kDecideDictionary{kDecide, "Dictionary", ""};
 // Host path of the decision report; empty: none.
 inline constexpr Text kDecideReport{kDecide, "Report", ""};
+// Host path of a counts file (morvane --count-words) whose words the vocabulary mode weighs
+// after the folder's own; empty: none.
+inline constexpr Text kDecideVocabulary{kDecide, "Vocabulary", ""};
 // The forms that end a line as a hyphen, as a list: ascii,soft,not; empty: ascii.
 inline constexpr Text kDecideHyphens{kDecide, "Hyphens", ""};
 // Only 1 joins a hyphen at a file's end with the next file.

@@ -370,6 +370,26 @@ TEST_F(DecideRun, TheFileWinsOverTheFolder) {
     EXPECT_EQ(Output("B.000"), "an e-mail\r\nan e-mail\r\nhere\r\n");
 }
 
+// A run of the window reads the settings' counts file itself: the counts decide where the
+// folder has nothing to say, and a file that is none stops the run before its first file.
+TEST_F(DecideRun, TheSettingsCountsFileIsWeighedOrStopsTheRun) {
+    Input("a.txt", "the co-\r\noperate\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.vocabularyPath =
+        temp_.Write("other.counts", "morvane-counts\t1\tascii\nco-operate\t3\n");
+    Run(decide);
+    EXPECT_EQ(Output("A.000"), "the co-operate\r\n");
+
+    decide.vocabularyPath = temp_.Write("bad.counts", "morvane-counts\t1\tascii\nb\t1\na\t1\n");
+    const RunSummary summary = Run(decide);
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(summary.converted, 0);
+    ASSERT_FALSE(host_.reports.empty());
+    EXPECT_EQ(host_.reports.back().problemPath, decide.vocabularyPath);
+    EXPECT_NE(host_.reports.back().reason.find("line 3"), std::string::npos)
+        << host_.reports.back().reason;
+}
+
 // The same inputs through the run with no [Decide] section, and with only a report asked for:
 // a report changes no byte of the outputs.
 TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
