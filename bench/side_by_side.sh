@@ -2,9 +2,9 @@
 # One file's conversion side by side with the copies a user could make instead, on one core
 # and on all cores: cat (which copies inside the kernel), dd with 64 KiB blocks (a copy through
 # the program's own memory, the floor for any program that must look at the bytes) and the perl
-# one-liner a user would write to join hyphenated lines. Two 1 GiB inputs: the OCR-like text of
-# make_ocr_text (CR LF ends) and real prose, the system's licence texts and manual page sources
-# (LF ends) repeated up to the size.
+# one-liner a user would write to join hyphenated lines. Two inputs of MIB MiB (default 1024):
+# the OCR-like text of make_ocr_text (CR LF ends) and real prose, the system's licence texts and
+# manual page sources (LF ends) repeated up to the size.
 #
 #   bench/side_by_side.sh [BUILD_DIR [WORK_DIR]]
 #
@@ -27,7 +27,7 @@ output=$work/output.txt
 trap 'rm -f "$work/ocr.txt" "$work/prose.txt" "$work/corpus.txt" "$output"' EXIT
 rounds=${ROUNDS:-5}
 one_core=${ONE_CORE:-0}
-bytes=$((1024 * 1024 * 1024))
+bytes=$((${MIB:-1024} * 1024 * 1024))
 
 "$make_text" "$bytes" "$work/ocr.txt"
 {

@@ -21,6 +21,7 @@
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineFilter.h"
 #include "decide/DecidingConverter.h"
+#include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
@@ -39,16 +40,16 @@ public:
 
 // The report's rows as a decisions file, each decision turned the other way: join and keep
 // swap, leave joins; a dash is no choice.
-std::string TurnedOver(const DecisionTable& table) {
+std::string TurnedOver(const KeptRows& table) {
     using Action = HyphenDecision::Action;
-    DecisionTable turned;
-    for (DecisionTable::Row row : table.Rows()) {
+    std::string turned = std::string(DecisionReportWriter::kHeader) + "\n";
+    for (DecisionRow row : table.rows) {
         if (row.decision.action == Action::Dash)
             continue;
         row.decision.action = row.decision.action == Action::Join ? Action::Keep : Action::Join;
-        turned.Add(std::move(row));
+        DecisionReportWriter::AppendRow(turned, row);
     }
-    return turned.Text();
+    return turned;
 }
 
 // Converts the scratch input into the scratch output and returns the output's bytes.
@@ -136,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScratchFolder::Write(scratch.File("reviewed.tsv"), TurnedOver(wholeTable));
     const PinnedDecisions pinnedWhole = PinnedDecisions::Load(scratch.File("reviewed.tsv"));
     const PinnedDecisions pinnedChunked = PinnedDecisions::Load(scratch.File("reviewed.tsv"));
-    DecisionTable pinnedWholeTable;
-    DecisionTable pinnedChunkedTable;
+    KeptRows pinnedWholeTable;
+    KeptRows pinnedChunkedTable;
     DecidingConverter wholePinned(options, byWords, &pinnedWholeTable, forms);
     DecidingConverter chunkedPinned(options, byWords, &pinnedChunkedTable, forms);
     const std::string pinnedOnce = Converted(scratch, [&](TextReader& input, TextWriter& output) {

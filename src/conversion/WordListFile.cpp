@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/AnsiText.h"
+#include "platform/FileSystem.h"
 #include "platform/IoError.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -49,7 +50,8 @@ std::vector<std::string> WordListFile::Load(const std::string& hostPath) {
 
 void WordListFile::Save(const std::string& hostPath, const std::vector<std::string>& entries) {
     // The rename would pass over the file's own protection, which an overwrite respects.
-    if (::access(hostPath.c_str(), F_OK) == 0 && ::access(hostPath.c_str(), W_OK) != 0)
+    if (FileSystem::Current().Access(hostPath, F_OK) == 0 &&
+        FileSystem::Current().Access(hostPath, W_OK) != 0)
         ThrowIoError({errno, std::generic_category()}, translation::Mark("writing %1"), hostPath);
     std::string bytes;
     for (const std::string& entry : entries) {

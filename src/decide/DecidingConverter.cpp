@@ -48,9 +48,14 @@ void DecidingConverter::Prepare(const Room& room) {
 
 void DecidingConverter::Convert(const Chunk& chunk, unsigned thread, std::size_t slot) {
     const bool first = chunk.number == 0;
-    HyphenLineConverter::Piece piece{
-        chunk.lead,  chunk.bytes,    chunk.after, std::nullopt, chunk.last ? file_.chain : nullptr,
-        &file_.pins, chunk.firstLine};
+    HyphenLineConverter::Piece piece{chunk.lead,
+                                     chunk.bytes,
+                                     chunk.after,
+                                     std::nullopt,
+                                     chunk.last ? file_.chain : nullptr,
+                                     &file_.pins,
+                                     chunk.firstLine,
+                                     first && file_.leaveOut};
     if (first && file_.carry) {
         piece.lead = file_.carry->lead;
         piece.leadDecision = file_.carry->decision;

@@ -229,8 +229,15 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         if (part == Part::Piece && nextPart != Part::Piece) {
             result.lastDecision = decision.value_or(HyphenDecision{});
             // The last line of the file: a word left open reads on into the following files.
-            taking = nextPart == Part::After && piece.chain != nullptr && filter_.JoinPending();
-            result.tookChain = taking;
+            result.tookChain =
+                nextPart == Part::After && piece.chain != nullptr && filter_.JoinPending();
+            // Pages that each only go on with the word would otherwise take all the pages after
+            // them again, each.
+            const bool takenAway =
+                piece.leftOut &&
+                std::memchr(result.output.get(), '\n',
+                            static_cast<std::size_t>(output - result.output.get())) == nullptr;
+            taking = result.tookChain && !takenAway;
         }
         if (decision) {
             const Action action = decision->action;

@@ -44,6 +44,9 @@ public:
         // The reviewed decisions to pin, if any, and the line of the piece's first read.
         const FilePins* pins = nullptr;
         std::uint64_t firstLine = 1;
+        // The output up to its first line end is left out (the file before took it): while it
+        // holds none, what the word would take of the following files is left out too.
+        bool leftOut = false;
     };
     struct Result {
         // Disk line ends; a read of r raw bytes gives at most 4r, so the buffer grows to four
@@ -54,8 +57,9 @@ public:
         std::vector<DecisionRow> rows;  // lines counted from 1 at the piece's start
         std::uint64_t lineEnds = 0;     // line ends in the piece
         // With Piece::chain: whether the word joined at the end read on into the following
-        // files, what it took of them up to the line end that closes it (disk line ends), and
-        // the decision about the piece's last line, which the next file starts from.
+        // files, what it took of them up to the line end that closes it (disk line ends;
+        // nothing when that would be left out), and the decision about the piece's last line,
+        // which the next file starts from.
         bool tookChain = false;
         std::string chainOutput;
         HyphenDecision lastDecision;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <system_error>
+#include <tuple>
 
 #include "decide/DecisionReportWriter.h"
 #include "platform/FileRefusal.h"
@@ -154,17 +155,18 @@ bool ReadRow(LineFields& fields, std::size_t needed, std::uint64_t at, Row& row)
     return true;
 }
 
-// The rows of one file by line, each line once: a row repeated as it was is dropped, one that
-// says otherwise is an error.
-std::vector<Row> OnePerLine(const std::string& file, std::vector<Row> rows) {
+// The rows of one file by line, each hyphen once: a line longer than a read of the filter has a
+// row for each hyphen at the end of a read, told apart by its words. A row repeated as it was is
+// dropped, one that says otherwise of the same hyphen is an error.
+std::vector<Row> OnePerHyphen(const std::string& file, std::vector<Row> rows) {
+    const auto hyphen = [](const Row& row) { return std::tie(row.line, row.left, row.right); };
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.line < b.line; });
+                     [&](const Row& a, const Row& b) { return hyphen(a) < hyphen(b); });
     std::vector<Row> kept;
     for (Row& row : rows) {
-        if (!kept.empty() && kept.back().line == row.line) {
+        if (!kept.empty() && hyphen(kept.back()) == hyphen(row)) {
             const Row& earlier = kept.back();
-            if (earlier.action == row.action && earlier.left == row.left &&
-                earlier.right == row.right)
+            if (earlier.action == row.action)
                 continue;
             throw PinnedDecisions::Malformed(
                 std::max(earlier.sourceLine, row.sourceLine),
@@ -236,7 +238,7 @@ PinnedDecisions PinnedDecisions::Load(const std::string& hostPath) {
 
     PinnedDecisions decisions;
     for (auto& [file, rows] : byFile) {
-        std::vector<Row> kept = OnePerLine(file, std::move(rows));
+        std::vector<Row> kept = OnePerHyphen(file, std::move(rows));
         decisions.rows_ += kept.size();
         decisions.files_.emplace(file, PinnedFile(std::move(kept)));
     }

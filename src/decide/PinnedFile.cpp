@@ -31,17 +31,18 @@ bool Matches(std::string_view written, std::string_view actual) {
 
 PinnedFile::PinnedFile(std::vector<Row> rows)
     : rows_(std::move(rows)), applied_(std::make_unique<std::atomic<bool>[]>(rows_.size())) {
-    std::sort(rows_.begin(), rows_.end(),
-              [](const Row& a, const Row& b) { return a.line < b.line; });
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const Row& a, const Row& b) { return a.line < b.line; });
 }
 
 std::optional<HyphenDecision> PinnedFile::Find(std::uint64_t line, std::string_view left,
                                                std::string_view right, Use use) const {
-    const auto found =
-        std::lower_bound(rows_.begin(), rows_.end(), line,
-                         [](const Row& row, std::uint64_t at) { return row.line < at; });
-    if (found == rows_.end() || found->line != line || !Matches(found->left, left) ||
-        !Matches(found->right, right))
+    auto found = std::lower_bound(rows_.begin(), rows_.end(), line,
+                                  [](const Row& row, std::uint64_t at) { return row.line < at; });
+    while (found != rows_.end() && found->line == line &&
+           !(Matches(found->left, left) && Matches(found->right, right)))
+        ++found;
+    if (found == rows_.end() || found->line != line)
         return std::nullopt;
     if (use == Use::Apply)
         applied_[static_cast<std::size_t>(found - rows_.begin())].store(true,

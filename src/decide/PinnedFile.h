@@ -12,8 +12,8 @@
 
 #include "decide/HyphenDecision.h"
 
-// The reviewed decisions of one file, by line: a run pins the decision of each line-end hyphen
-// whose row still holds the words that the hyphen stands between, and decides the others as
+// The reviewed decisions of one file, by line and words: a run pins the decision of each line-end
+// hyphen whose row still holds the words that the hyphen stands between, and decides the others as
 // before. A row remembers whether its hyphen's own conversion applied it, so that one table
 // serves one run.
 class PinnedFile {
@@ -32,10 +32,10 @@ public:
     // around a chunk or a file (Look), which must decide as the own line does.
     enum class Use { Apply, Look };
 
-    // `rows` in any order, each line once.
+    // `rows` in any order, each hyphen once; a long line may hold several.
     explicit PinnedFile(std::vector<Row> rows);
 
-    // The reviewed decision at `line` when its row still matches `left` and `right`. A
+    // The reviewed decision at `line` of the row there that still matches `left` and `right`. A
     // spreadsheet that put a field in double quotes (doubling the quotes in it) matches too.
     // Safe to call from several threads.
     std::optional<HyphenDecision> Find(std::uint64_t line, std::string_view left,

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::size_t kFormsKept = 4096;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
 // A raw read (its line end included) less its trailing blanks. A NUL, which ends a line for the
@@ -81,8 +80,8 @@ public:
     // read (which the file's counts are then asked about), each listed once a file.
     struct Tallies {
         TokenTally words;
-        TokenTally forms;
-        std::vector<std::string> asked;      // the forms of the file being read, folded
+        // The splits of the file being read, each once: its two lengths, then its folded halves.
+        std::string splits;
         std::vector<const char*> fragments;  // where an ASCII chunk's split-word fragments start
         std::vector<const char*> cuts;       // where its reads end inside a line
     };
@@ -165,19 +164,16 @@ bool Vocabulary::Counter::Count(const Chunk& chunk, Tallies& tallies) const {
             site.rightToken = LineWords::LeadingToken(site.rightWord);
             right = site.rightToken;
             if (!right.empty() && IsWord(stem.size()) && IsWord(right.size())) {
-                std::string splitHere = site.SplitHereKey();
-                std::string anywhere = site.SplitAnywhereKey();
-                tallies.words.Add(splitHere, file_);
-                tallies.words.Add(anywhere, file_);
-                // The file's counts are asked about the four, each listed once a file.
-                const auto ask = [&](std::string form) {
-                    if (tallies.forms.Add(form, file_) == 1)
-                        tallies.asked.push_back(std::move(form));
-                };
-                ask(site.KeptForm());
-                ask(site.JoinedForm());
-                ask(std::move(splitHere));
-                ask(std::move(anywhere));
+                const std::string splitHere = site.SplitHereKey();
+                // The file's counts are asked about its forms and keys: each split is listed
+                // once a file, when its key is first counted in it.
+                if (tallies.words.Add(splitHere, file_) == 1) {
+                    tallies.splits += static_cast<char>(stem.size());
+                    tallies.splits += static_cast<char>(right.size());
+                    tallies.splits.append(splitHere, 1, stem.size());
+                    tallies.splits.append(splitHere, 2 + stem.size());
+                }
+                tallies.words.Add(site.SplitAnywhereKey(), file_);
             }
         }
         const bool split = here.form == LineEndHyphen::Form::Hyphen;
@@ -240,30 +236,50 @@ void Vocabulary::Read(Pipeline& pipeline, TextReader& input, const std::string& 
     pipeline.Run(input, nullptr, *counter_, pump);
     filesEndingSplit_ += counter_->EndsInASplitWord();
 
-    // The file's counts of the forms that any thread found at its line-end hyphens.
+    // The file's counts of the forms and keys of the splits that any thread found.
     std::vector<Counter::Tallies>& all = counter_->AllTallies();
     WordCounts& mine = files_[key];
+    const auto ask = [&](const std::string& form) {
+        if (mine.Count(form) != 0)
+            return;
+        std::uint32_t n = 0;
+        for (const Counter::Tallies& counted : all)
+            n += counted.words.FileCount(form, file);
+        if (n > 0)
+            mine.Add(form, n);
+    };
     for (Counter::Tallies& asking : all) {
-        for (const std::string& form : asking.asked) {
-            if (mine.Count(form) != 0)
-                continue;
-            std::uint32_t n = 0;
-            for (const Counter::Tallies& counted : all)
-                n += counted.words.FileCount(form, file);
-            if (n > 0)
-                mine.Add(form, n);
+        const std::string& splits = asking.splits;
+        for (std::size_t at = 0; at < splits.size();) {
+            const auto left = static_cast<std::size_t>(static_cast<unsigned char>(splits[at]));
+            const auto right = static_cast<std::size_t>(static_cast<unsigned char>(splits[at + 1]));
+            const std::string_view stem(splits.data() + at + 2, left);
+            const std::string_view token(stem.data() + left, right);
+            at += 2 + left + right;
+            std::string form;
+            for (const std::string_view between : {"-", ""}) {
+                form.assign(stem).append(between).append(token);
+                ask(form);
+                ask(std::string(between.empty() ? "--" : "-").append(form));
+            }
         }
-        asking.asked.clear();
-        // The forms of earlier files only take room: past a few thousand, they go.
-        if (asking.forms.Size() > kFormsKept)
-            asking.forms = TokenTally();
+        asking.splits.clear();
+        asking.splits.shrink_to_fit();
     }
 }
 
 void Vocabulary::Finish() {
+    // The folder has at least the words of the largest tally: room for them is made once.
+    // Each thread's tally goes once it is in the folder's counts.
+    std::size_t words = 0;
     for (const Counter::Tallies& tallies : counter_->AllTallies())
+        words = std::max(words, tallies.words.Size());
+    folder_.Reserve(words);
+    for (Counter::Tallies& tallies : counter_->AllTallies()) {
         tallies.words.ForEach(
             [&](std::string_view word, std::uint32_t count) { folder_.Add(word, count); });
+        tallies.words = TokenTally();
+    }
 }
 
 const WordCounts& Vocabulary::File(const std::string& hostPath) const {

@@ -148,7 +148,7 @@ std::string Document::ProposedName(const std::string& title) {
 }
 
 void Document::OnFileSave() {
-    const bool writable = !path_.empty() && ::access(path_.c_str(), W_OK) == 0;
+    const bool writable = !path_.empty() && FileSystem::Current().Access(path_, W_OK) == 0;
     DoSave(writable ? path_ : std::string(), DocumentPath::Replace);
 }
 

@@ -73,7 +73,7 @@ public:
         const std::string hostPath = dos_.ToHost(candidate);
         struct stat info {};
         return FileSystem::Current().Lstat(hostPath, info) == 0 && S_ISREG(info.st_mode) &&
-               ((info.st_mode & 0222) == 0 || ::access(hostPath.c_str(), W_OK) != 0);
+               ((info.st_mode & 0222) == 0 || FileSystem::Current().Access(hostPath, W_OK) != 0);
     }
 
     // The first free numbered name, or none after telling the user that there is none.

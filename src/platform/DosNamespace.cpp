@@ -103,16 +103,19 @@ std::string DosNamespace::ToHost(const std::string& dosPath) const {
         if (end == std::string::npos)
             end = dosPath.size();
         // A name that reads as UTF-8 up to a backslash might be a Shift-JIS name that goes on
-        // past it: the folder tells, by the entry it holds.
-        if (end < dosPath.size() && (steps.empty() || steps.back().found) &&
-            !Find(folder, dosPath.substr(start, end - start))) {
+        // past it: the folder tells, by the entry it holds. What it told is the component's
+        // match below.
+        std::optional<std::optional<std::string>> told;
+        if (end < dosPath.size() && (steps.empty() || steps.back().found)) {
+            told = Find(folder, dosPath.substr(start, end - start));
             for (std::size_t at = end;
-                 at < dosPath.size() && MayBeSecondByte(dosPath, start, at);) {
+                 !*told && at < dosPath.size() && MayBeSecondByte(dosPath, start, at);) {
                 std::size_t next = dosPath.find('\\', at + 1);
                 if (next == std::string::npos)
                     next = dosPath.size();
-                if (Find(folder, dosPath.substr(start, next - start))) {
+                if (auto longer = Find(folder, dosPath.substr(start, next - start))) {
                     end = next;
+                    told = std::move(longer);
                     break;
                 }
                 at = next;
@@ -136,7 +139,7 @@ std::string DosNamespace::ToHost(const std::string& dosPath) const {
         // Below a component that matched nothing there is nothing to match.
         std::optional<std::string> match;
         if (steps.empty() || steps.back().found)
-            match = Find(folder, component);
+            match = told ? *told : Find(folder, component);
         steps.push_back({match.value_or(component), match.has_value()});
         folder = JoinHost(folder, steps.back().hostName);
     }

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -87,8 +88,9 @@ int FileSystem::Unlink(const std::string& path) {
 }
 
 int FileSystem::OpenUnnamed(const std::string& folder, const std::string&, mode_t mode) {
-    // The file is named through /proc, which must be there to name it.
-    if (::access("/proc/self/fd", X_OK) != 0) {
+    // The file is named through /proc, which must be there to name it; looked for once.
+    static const bool named = ::access("/proc/self/fd", X_OK) == 0;
+    if (!named) {
         errno = EOPNOTSUPP;
         return -1;
     }
@@ -102,6 +104,39 @@ int FileSystem::OpenUnnamed(const std::string& folder, const std::string&, mode_
 int FileSystem::LinkNoReplace(int fd, const std::string& to) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+int FileSystem::Mkdir(const std::string& path, mode_t mode) {
+    return ::mkdir(path.c_str(), mode);
+}
+
+int FileSystem::Flock(int fd, int operation) {
+    int locked;
+    do {
+        locked = ::flock(fd, operation);
+    } while (locked != 0 && errno == EINTR);
+    return locked;
+}
+
+ssize_t FileSystem::Readlink(const std::string& path, char* buffer, std::size_t size) {
+    return ::readlink(path.c_str(), buffer, size);
+}
+
+int FileSystem::Access(const std::string& path, int mode) {
+    return ::access(path.c_str(), mode);
+}
+
+DIR* FileSystem::OpenListing(int fd) {
+    return ::fdopendir(fd);
+}
+
+const dirent* FileSystem::NextEntry(DIR* listing) {
+    errno = 0;
+    return ::readdir(listing);
+}
+
+int FileSystem::CloseListing(DIR* listing) {
+    return ::closedir(listing);
 }
 
 FileSystem& FileSystem::Current() {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
 
 // The host file system as the program uses it: thin wrappers over the POSIX calls, with their
-// results and errno. Every file the program opens, writes, renames or removes goes through
-// Current(), so that tests can put a file system of their own in its place and inject a full
-// disk, a failing rename or a name taken at the last moment, in-process.
+// results and errno. Every file the program opens, writes, renames or removes, every folder it
+// lists or makes, every lock, link reading and access test goes through Current(), so that
+// tests can put a file system of their own in its place and inject a full disk, a failing
+// rename, a name taken at the last moment or a listing that breaks off, in-process.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -34,6 +36,16 @@ public:
     // Gives the file open as `fd` the name `to`, but only while no entry of that name exists
     // (EEXIST else).
     virtual int LinkNoReplace(int fd, const std::string& to);
+    virtual int Mkdir(const std::string& path, mode_t mode);
+    // flock(2), retried when a signal interrupts it.
+    virtual int Flock(int fd, int operation);
+    virtual ssize_t Readlink(const std::string& path, char* buffer, std::size_t size);
+    virtual int Access(const std::string& path, int mode);
+    // A listing of the folder open as `fd`, which it then owns (fdopendir); null on failure.
+    virtual DIR* OpenListing(int fd);
+    // The next entry; null at the end (errno 0) or on a read error (errno set).
+    virtual const dirent* NextEntry(DIR* listing);
+    virtual int CloseListing(DIR* listing);
 
     // The file system in use: the host's own, unless a test has put another in its place.
     static FileSystem& Current();

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/AnsiText.h"
+#include "platform/FileSystem.h"
 #include "platform/SettledTime.h"
 
 namespace {
@@ -174,24 +175,24 @@ FolderCache::Readings::iterator FolderCache::Read(const std::string& hostFolder)
 
     // The stamp is taken from the folder actually opened, and the watch set on it, before its
     // entries are read: a change during the reading then shows next time.
-    const int fd = open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileSystem& fs = FileSystem::Current();
+    const int fd = fs.Open(hostFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return readings_.end();
     struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        close(fd);
+    if (fs.Fstat(fd, st) != 0) {
+        fs.Close(fd);
         return readings_.end();
     }
     Reading reading{hostFolder, Stamp::Of(st), TimeSettled(st.st_mtim, readStart), Watch(fd),
                     {},         nullptr};
-    DIR* folder = fdopendir(fd);
+    DIR* folder = fs.OpenListing(fd);
     if (folder == nullptr) {
-        close(fd);
+        fs.Close(fd);
         return readings_.end();
     }
     for (;;) {
-        errno = 0;
-        const dirent* entry = readdir(folder);
+        const dirent* entry = fs.NextEntry(folder);
         if (entry == nullptr)
             break;
         const std::string_view name = entry->d_name;
@@ -200,7 +201,7 @@ FolderCache::Readings::iterator FolderCache::Read(const std::string& hostFolder)
     }
     // A folder that fails half-way through is not taken for a smaller one.
     const bool failed = errno != 0;
-    closedir(folder);
+    fs.CloseListing(folder);
     readings_.push_front(std::move(reading));
     if (failed) {
         Forget(readings_.begin());

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/FileSystem.h"
+
 namespace {
 
 std::string Environment(const char* name) {
@@ -37,13 +39,13 @@ std::string InstanceLock::DefaultPath(const std::string& name, const std::string
     if (!temp.starts_with('/'))
         temp = "/tmp";
     const std::string folder = temp + "/" + name + "-" + std::to_string(::geteuid());
-    ::mkdir(folder.c_str(), 0700);
+    FileSystem::Current().Mkdir(folder, 0700);
     if (IsPrivateFolder(folder))
         return folder + "/" + name + ".lock";
     // Others may read this one, but only its owner can make or hold a lock file in it.
     if (!ownFolder.starts_with('/'))
         return {};
-    ::mkdir(ownFolder.c_str(), 0700);
+    FileSystem::Current().Mkdir(ownFolder, 0700);
     return IsOwnFolder(ownFolder, 022) ? ownFolder + "/" + name + ".lock" : std::string();
 }
 
@@ -54,10 +56,7 @@ InstanceLock::InstanceLock(const std::string& lockPath) {
         acquired_ = true;
         return;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
+    const int locked = FileSystem::Current().Flock(fd, LOCK_EX | LOCK_NB);
     if (locked != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
         return;

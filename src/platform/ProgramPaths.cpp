@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/FileSystem.h"
+
 namespace {
 
 std::string Environment(const char* name) {
@@ -68,7 +70,7 @@ std::string ProgramPaths::WordListFile() const {
 std::string ProgramPaths::WordListToRead() const {
     // A dangling link counts as missing, as a save would create the file it names.
     const std::string own = WordListFile();
-    return ::access(own.c_str(), F_OK) == 0 ? own : DefaultWordListFile();
+    return FileSystem::Current().Access(own, F_OK) == 0 ? own : DefaultWordListFile();
 }
 
 std::string ProgramPaths::DefaultWordListFile() const {

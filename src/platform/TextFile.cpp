@@ -54,7 +54,8 @@ int OpenFile(const std::string& path, int flags, mode_t mode, struct stat& info,
         errno = error;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The status flags are those of the open, so they need not be asked for.
+    ::fcntl(fd, F_SETFL, flags);
     return fd;
 }
 

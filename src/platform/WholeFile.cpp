@@ -101,12 +101,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // The file a write should change: the end of a chain of symbolic links, so that the links stay
-// (a dangling link names the file to create). Nothing, with errno ELOOP, for a loop of links.
+// (a dangling link names the file to create). Nothing, with errno ELOOP for a loop of links or
+// the reason a link could not be read.
 std::optional<std::string> ResolveLinks(std::string hostPath) {
     constexpr int kMaxLinks = 40;
     for (int followed = 0; followed < kMaxLinks; ++followed) {
         std::array<char, 4096> target{};
-        const ssize_t length = ::readlink(hostPath.c_str(), target.data(), target.size() - 1);
+        const ssize_t length =
+            FileSystem::Current().Readlink(hostPath, target.data(), target.size() - 1);
+        // Not a link, or no file: the chain ends here. Any other failure is the write's.
+        if (length < 0 && errno != EINVAL && errno != ENOENT)
+            return std::nullopt;
         if (length <= 0)
             return hostPath;
         std::string link(target.data(), static_cast<std::size_t>(length));
@@ -119,12 +124,17 @@ std::optional<std::string> ResolveLinks(std::string hostPath) {
     return std::nullopt;
 }
 
-// Creates the folders of a path that ends in a slash, each private to the user.
-void MakeFolders(const std::string& folder) {
+// Creates the folders of a path that ends in a slash, each private to the user; the reason
+// the first could not be made, when one could not.
+std::error_code MakeFolders(const std::string& folder) {
+    std::error_code failed;
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
-        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+        if (FileSystem::Current().Mkdir(folder.substr(0, slash), 0700) != 0 && errno != EEXIST &&
+            !failed)
+            failed = LastError();
     }
+    return failed;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -136,27 +146,27 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // file over it while this one waited.
 std::error_code LockTarget(const std::string& target, const std::string& folder, Descriptor& fd) {
     bool madeFolders = false;
+    std::error_code folders;
     for (;;) {
         // No link is followed here: the chain was resolved, a link made since then is refused.
         std::error_code error = OpenRegular(target, O_NOFOLLOW, fd);
         if (error == std::errc::no_such_file_or_directory)
             error = OpenRegular(target, O_NOFOLLOW | O_CREAT | O_EXCL, fd);
         if (error == std::errc::no_such_file_or_directory && !madeFolders) {
-            MakeFolders(folder);
+            folders = MakeFolders(folder);
             madeFolders = true;
             continue;
         }
+        // The file is missing because its folder could not be made: that is the reason.
+        if (error == std::errc::no_such_file_or_directory && folders)
+            return folders;
         if (error == std::errc::file_exists)
             continue;
         if (error == std::errc::too_many_symbolic_link_levels)
             return FileRefusal::NotRegularFile;
         if (error)
             return error;
-        int locked;
-        do {
-            locked = ::flock(fd.Get(), LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
-        if (locked != 0)
+        if (FileSystem::Current().Flock(fd.Get(), LOCK_EX) != 0)
             return LastError();
         struct stat held {};
         struct stat named {};

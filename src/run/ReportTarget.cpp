@@ -50,7 +50,7 @@ std::error_code CheckReportTarget(const std::string& hostPath, const ListedInput
             return ReportRefusal::NotAFile;
         if (inputs.Contains(hostPath))
             return ReportRefusal::ListedInput;
-        if ((info.st_mode & 0222) == 0 || ::access(hostPath.c_str(), W_OK) != 0)
+        if ((info.st_mode & 0222) == 0 || fs.Access(hostPath, W_OK) != 0)
             return ReportRefusal::WriteProtected;
         return {};
     }
@@ -62,7 +62,7 @@ std::error_code CheckReportTarget(const std::string& hostPath, const ListedInput
         return SystemError();
     if (!S_ISDIR(info.st_mode))
         return std::make_error_code(std::errc::not_a_directory);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    if (fs.Access(folder, W_OK | X_OK) != 0)
         return SystemError();
     return {};
 }

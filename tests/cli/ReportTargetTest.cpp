@@ -24,6 +24,8 @@ struct RefusedCase : NamedCase<RefusedCase> {
     // Makes the report's place in the folder of scans; returns the --report value.
     std::function<std::string(const std::string& scans)> make;
     const char* reason;
+    // A fault of the file system while the run checks the place.
+    std::function<void(FaultyFileSystem&, const std::string& scans)> fault = {};
 };
 
 const RefusedCase kRefused[] = {
@@ -62,6 +64,13 @@ const RefusedCase kRefused[] = {
      "No such file or directory"},
     {"ListedInput", [](const std::string& scans) { return scans + "/a.dat"; },
      "an input of this run, which is never replaced"},
+    {"FolderNotWritable", [](const std::string& scans) { return scans + "/../r.tsv"; },
+     "Permission denied",
+     [](FaultyFileSystem& fs, const std::string& scans) {
+         fs.accessFault = [folder = scans + "/../"](const std::string& path, int mode) {
+             return path == folder && (mode & W_OK) != 0 ? EACCES : 0;
+         };
+     }},
 };
 
 class ReportTargetRefused : public CliFixture, public testing::WithParamInterface<RefusedCase> {};
@@ -71,6 +80,9 @@ TEST_P(ReportTargetRefused, StopsTheRunBeforeAnyFileWithTheReason) {
     const std::string report = GetParam().make(scans_);
     const std::string before = ReadBytes(Scans("a.dat"));
     const bool link = fs::is_symlink(fs::symlink_status(report));
+    FaultyFileSystem faults;
+    if (GetParam().fault)
+        GetParam().fault(faults, scans_);
     EXPECT_EQ(Main({"--convert", "--report=" + report, scans_}), 1);
     EXPECT_NE(err_.str().find(report + ": " + GetParam().reason), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");

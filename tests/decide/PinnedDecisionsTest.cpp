@@ -124,6 +124,21 @@ TEST(PinnedDecisions, ARowMatchesOnlyItsLineAndWords) {
     EXPECT_FALSE(a.Find(1, "non-", "linear", Use::Look));
 }
 
+// A line longer than a read of the filter has a row for each hyphen at the end of a read.
+TEST(PinnedDecisions, ALongLineHoldsARowForEachOfItsHyphens) {
+    TempDir temp;
+    const PinnedDecisions decisions =
+        LoadText(temp, kHeader +
+                           "a.txt\t1\tkeep\tdefault\tno\tnon-\tlinear\tnon-linear\n"
+                           "a.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n"
+                           "a.txt\t1\tjoin\tdefault\tno\thy-\tphen\thyphen\n");
+    const PinnedFile& a = *decisions.For("a.txt");
+    EXPECT_EQ(a.Rows().size(), 2u);
+    EXPECT_EQ(a.Find(1, "non-", "linear", Use::Apply)->action, Action::Keep);
+    EXPECT_EQ(a.Find(1, "hy-", "phen", Use::Apply)->action, Action::Join);
+    EXPECT_FALSE(a.Find(1, "hy-", "linear", Use::Look));
+}
+
 TEST(PinnedDecisions, TallyTellsWhatTheRunDidWithEachRow) {
     TempDir temp;
     const PinnedDecisions decisions =

@@ -98,6 +98,11 @@ TEST(WholeFile, FailedRewriteLeavesTheOldFileWholeAndNoTemporaryFile) {
         {"FailingRename",
          [](FaultyFileSystem& fs) { fs.renameFault = [](auto&, auto&) { return EIO; }; },
          std::errc::io_error},
+        {"FailingLock", [](FaultyFileSystem& fs) { fs.flockError = ENOLCK; },
+         std::errc::no_lock_available},
+        {"UnreadableLink",
+         [](FaultyFileSystem& fs) { fs.readlinkFault = [](auto&) { return EIO; }; },
+         std::errc::io_error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +114,18 @@ TEST(WholeFile, FailedRewriteLeavesTheOldFileWholeAndNoTemporaryFile) {
         EXPECT_EQ(ReadBytes(path), "[Default]\r\nExt=.OLD\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
     }
+}
+
+// A file whose folder is missing and cannot be made is refused for the folder's reason, not
+// for the missing file's.
+TEST(WholeFile, FolderThatCannotBeMadeGivesItsReason) {
+    TempDir dir;
+    const std::string folder = dir / "new";
+    const std::string path = folder + "/settings.ini";
+    FaultyFileSystem fs;
+    fs.mkdirFault = [&](const std::string& made) { return made == folder ? EACCES : 0; };
+    EXPECT_EQ(ReplaceWholeFile(path, "[Default]\r\n"), std::errc::permission_denied);
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 // At the moment of the rename the old file is still locked: a second writer waits until the

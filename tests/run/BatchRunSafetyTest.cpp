@@ -286,4 +286,25 @@ TEST_F(BatchRunSafety, UnreadableFolderShowsTheListingFailure) {
     EXPECT_TRUE(host_.words.Contains("kept-"));
 }
 
+// A listing that breaks off half-way is not taken for a smaller folder: the run stops with
+// the folder and the system's reason, before any file.
+TEST_F(BatchRunSafety, ListingThatBreaksOffShowsTheFailure) {
+    Input("scans/a.txt", "a\r\n");
+    Input("scans/b.txt", "b\r\n");
+    Input("scans/c.txt", "c\r\n");
+    host_.folder = "D:\\SCANS\\";
+    FaultyFileSystem fs;
+    fs.listingFailsFor = Data("scans");
+
+    const RunSummary summary = Run();
+
+    EXPECT_TRUE(summary.failed);
+    EXPECT_EQ(host_.events,
+              std::vector<std::string>{std::string("message ") + strings::kListFailed});
+    EXPECT_TRUE(host_.statuses.empty());
+    ASSERT_EQ(host_.reports.size(), 1u);
+    EXPECT_EQ(host_.reports[0].problemPath, Data("scans"));
+    EXPECT_EQ(host_.reports[0].reason, std::strerror(EIO));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,17 @@ public:
     std::string readFailsFor;
     int readError = EIO;
 
+    // Before each mkdir, readlink and access, with the path.
+    std::function<int(const std::string& path)> mkdirFault;
+    std::function<int(const std::string& path)> readlinkFault;
+    std::function<int(const std::string& path, int mode)> accessFault;
+    // Every flock fails with this errno, unless 0.
+    int flockError = 0;
+    // The listing of the folder opened at this host path breaks off after its first entry
+    // with `listingError`.
+    std::string listingFailsFor;
+    int listingError = EIO;
+
     std::vector<std::string> renamedTo;
 
     int Open(const std::string& path, int flags, mode_t mode) override {
@@ -44,6 +56,9 @@ public:
         const int fd = FileSystem::Open(path, flags, mode);
         if (fd >= 0 && path == readFailsFor)
             failingReads_.insert(fd);
+        if (fd >= 0 && !listingFailsFor.empty() &&
+            (path == listingFailsFor || path == listingFailsFor + "/"))
+            failingFolders_.insert(fd);
         if (fd >= 0 && onOpened)
             onOpened(path);
         return fd;
@@ -55,7 +70,49 @@ public:
     }
     int Close(int fd) override {
         failingReads_.erase(fd);
+        failingFolders_.erase(fd);
         return FileSystem::Close(fd);
+    }
+    int Mkdir(const std::string& path, mode_t mode) override {
+        if (const int error = mkdirFault ? mkdirFault(path) : 0)
+            return Fail(error);
+        return FileSystem::Mkdir(path, mode);
+    }
+    ssize_t Readlink(const std::string& path, char* buffer, std::size_t size) override {
+        if (const int error = readlinkFault ? readlinkFault(path) : 0)
+            return Fail(error);
+        return FileSystem::Readlink(path, buffer, size);
+    }
+    int Access(const std::string& path, int mode) override {
+        if (const int error = accessFault ? accessFault(path, mode) : 0)
+            return Fail(error);
+        return FileSystem::Access(path, mode);
+    }
+    int Flock(int fd, int operation) override {
+        if (flockError != 0)
+            return Fail(flockError);
+        return FileSystem::Flock(fd, operation);
+    }
+    DIR* OpenListing(int fd) override {
+        const bool failing = failingFolders_.erase(fd) != 0;
+        DIR* listing = FileSystem::OpenListing(fd);
+        if (listing != nullptr && failing)
+            entriesLeft_[listing] = 1;
+        return listing;
+    }
+    const dirent* NextEntry(DIR* listing) override {
+        if (const auto left = entriesLeft_.find(listing); left != entriesLeft_.end()) {
+            if (left->second == 0) {
+                errno = listingError;
+                return nullptr;
+            }
+            --left->second;
+        }
+        return FileSystem::NextEntry(listing);
+    }
+    int CloseListing(DIR* listing) override {
+        entriesLeft_.erase(listing);
+        return FileSystem::CloseListing(listing);
     }
     int OpenUnnamed(const std::string& folder, const std::string& forName, mode_t mode) override {
         if (!unnamedFiles)
@@ -103,5 +160,7 @@ private:
     }
 
     std::set<int> failingReads_;
+    std::set<int> failingFolders_;
+    std::map<DIR*, int> entriesLeft_;  // of a listing that breaks off
     FileSystemOverride override_;
 };
