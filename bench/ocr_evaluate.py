@@ -87,15 +87,15 @@ def main():
         kinds = {r["source"]: r["kind"] for r in read_tsv(sources)}
 
     scored = {}
-    for spec in args.ways:
-        way, layout = spec.split("=")
+    for pair in args.ways:
+        way, layout = pair.split("=")
         scored[way] = score_rows(args.work, way, layout)
         for t, *_ in scored[way]:
             t["kind_of_source"] = kinds.get(t["source"], "-")
     ways = list(scored)
 
     noise = Counter()
-    for layout in sorted({spec.split("=")[1] for spec in args.ways}):
+    for layout in sorted({pair.split("=")[1] for pair in args.ways}):
         for truth_path in glob.glob(os.path.join(args.work, layout, "*.truth.tsv")):
             for t in read_tsv(truth_path):
                 noise[layout, t["kind"] == "noise"] += 1

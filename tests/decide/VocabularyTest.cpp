@@ -14,6 +14,7 @@
 #include "decide/SpellDictionary.h"
 #include "pipeline/Pipeline.h"
 #include "platform/FileSystem.h"
+#include "support/FailingReads.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -250,28 +251,6 @@ TEST(Vocabulary, CountsAsAPlainWalkOfTheLines) {
         }
     }
 }
-
-// Reads fail with EIO after the first `goodReads`, as on a failing disk.
-class FailingReads final : public FileSystem {
-public:
-    explicit FailingReads(int goodReads) : goodReads_(goodReads), override_(*this) {}
-    ssize_t Read(int fd, void* buffer, std::size_t size) override {
-        if (goodReads_.fetch_sub(1) > 0)
-            return FileSystem::Read(fd, buffer, size);
-        errno = EIO;
-        return -1;
-    }
-    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
-        if (goodReads_.fetch_sub(1) > 0)
-            return FileSystem::Pread(fd, buffer, size, offset);
-        errno = EIO;
-        return -1;
-    }
-
-private:
-    std::atomic<int> goodReads_;
-    FileSystemOverride override_;
-};
 
 // The read that fails may be any thread's: the error reaches the caller, and the next file is
 // counted as if nothing had happened.

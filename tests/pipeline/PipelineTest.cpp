@@ -18,6 +18,7 @@
 #include "pipeline/ChunkReader.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "support/FailingReads.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -266,28 +267,6 @@ TEST(Pipeline, AnErrorStopsTheFileAndLeavesThePipelineReady) {
         EXPECT_EQ(ReadBytes(dir / "out"), bytes);
     }
 }
-
-// Reads fail with EIO after the first `goodReads`, as on a failing disk.
-class FailingReads final : public FileSystem {
-public:
-    explicit FailingReads(int goodReads) : goodReads_(goodReads), override_(*this) {}
-    ssize_t Read(int fd, void* buffer, std::size_t size) override {
-        if (goodReads_.fetch_sub(1) > 0)
-            return FileSystem::Read(fd, buffer, size);
-        errno = EIO;
-        return -1;
-    }
-    ssize_t Pread(int fd, void* buffer, std::size_t size, off_t offset) override {
-        if (goodReads_.fetch_sub(1) > 0)
-            return FileSystem::Pread(fd, buffer, size, offset);
-        errno = EIO;
-        return -1;
-    }
-
-private:
-    std::atomic<int> goodReads_;
-    FileSystemOverride override_;
-};
 
 // A read error: the chunks read before it are taken, then it reaches the caller.
 TEST(Pipeline, AReadErrorTakesWhatWasReadFirst) {
