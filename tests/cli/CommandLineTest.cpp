@@ -469,29 +469,32 @@ TEST_F(CommandLine, OverwriteModeLeavesTheInputWhole) {
     EXPECT_EQ(ReadBytes(Scans("FOO.000")), "hyphen\r\n");
 }
 
+// Names that a run's output never replaces, each taken by `take` before the run, and what the
+// run says of it.
+struct NotReplacedCase {
+    const char* name;
+    void (*take)(const std::string& path);
+    const char* pattern;
+    const char* why;
+};
+const NotReplacedCase kNotReplaced[] = {
+    {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
+     " is an input of this run and is never replaced"},
+    {"Folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "A.DAT",
+     " is not a regular file and is not replaced"},
+    {"WriteProtected",
+     [](const std::string& path) {
+         std::ofstream(path) << "kept\r\n";
+         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+     },
+     "A.DAT", " is write-protected and is not replaced"},
+};
+
 // Each name that Overwrite keeps is told on standard error, with the reason.
 TEST_F(CommandLine, OverwriteSaysWhichNameItNumberedAndWhy) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* name;
-        void (*take)(const std::string& path);
-        const char* pattern;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
-         " is an input of this run and is never replaced"},
-        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
-         " is not a regular file and is not replaced"},
-        {"WriteProtected",
-         [](const std::string& path) {
-             std::ofstream(path) << "kept\r\n";
-             fs::permissions(path, fs::perms::owner_read);
-         },
-         "A.DAT", " is write-protected and is not replaced"},
-    };
     Settings("[Filename]\nMode=2\n");
-    for (const Case& c : cases) {
+    for (const NotReplacedCase& c : kNotReplaced) {
         SCOPED_TRACE(c.name);
         fs::remove_all(scans_);
         fs::create_directory(scans_);
@@ -563,26 +566,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, CommandLineAsk, testing::ValuesIn(kAskCases), Case
 // what will be done: "o" is neither shown nor taken.
 TEST_F(CommandLine, AskOffersNoOverwriteWhereNoneWouldBeDone) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* name;
-        void (*take)(const std::string& path);
-        const char* pattern;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"Input", [](const std::string& path) { std::ofstream(path) << "in\r\n"; }, "*.*",
-         " is an input of this run and is never replaced"},
-        {"Folder", [](const std::string& path) { fs::create_directory(path); }, "A.DAT",
-         " is not a regular file and is not replaced"},
-        {"WriteProtected",
-         [](const std::string& path) {
-             std::ofstream(path) << "kept\r\n";
-             fs::permissions(path, fs::perms::owner_read);
-         },
-         "A.DAT", " is write-protected and is not replaced"},
-    };
     Settings("[Filename]\nMode=1\n");
-    for (const Case& c : cases) {
+    for (const NotReplacedCase& c : kNotReplaced) {
         SCOPED_TRACE(c.name);
         fs::remove_all(scans_);
         fs::create_directory(scans_);

@@ -20,6 +20,7 @@
 #include "res/Strings.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/qt/TableRows.h"
 #include "support/qt/UserInput.h"
 #include "support/qt/WindowTest.h"
 #include "ui/CMorvaneApp.h"
@@ -27,8 +28,6 @@
 namespace {
 
 namespace ids = res::decision_report;
-
-using Rows = std::vector<std::vector<std::string>>;
 
 const std::string kHeader = "file\tline\tdecision\trule\tsure\tleft\tright\tresult\n";
 
@@ -59,15 +58,6 @@ protected:
         Hooks().onModal = nullptr;
         EXPECT_EQ(Hooks().unansweredModals, 0);
         return opened;
-    }
-
-    static Rows TableRows(fw::Table& table) {
-        Rows rows(static_cast<std::size_t>(table.GetRowCount()));
-        for (int r = 0; r < table.GetRowCount(); ++r) {
-            for (int c = 0; c < table.GetColumnCount(); ++c)
-                rows[static_cast<std::size_t>(r)].push_back(table.GetText(r, c));
-        }
-        return rows;
     }
 };
 

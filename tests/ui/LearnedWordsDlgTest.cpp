@@ -12,13 +12,13 @@
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "res/Strings.h"
+#include "support/qt/TableRows.h"
 #include "support/qt/UserInput.h"
 #include "ui/CMorvaneApp.h"
 
 namespace {
 
 namespace ids = res::learned_words;
-using Rows = std::vector<std::vector<std::string>>;
 
 // The folder writes "non-", "self-" and "well-" with their hyphens, and splits each at a line end.
 constexpr const char* kA =
@@ -51,14 +51,6 @@ protected:
         Hooks().onModal = nullptr;
         EXPECT_EQ(Hooks().unansweredModals, 0);
         return opened;
-    }
-    static Rows TableRows(fw::Table& table) {
-        Rows rows(static_cast<std::size_t>(table.GetRowCount()));
-        for (int r = 0; r < table.GetRowCount(); ++r) {
-            for (int c = 0; c < table.GetColumnCount(); ++c)
-                rows[static_cast<std::size_t>(r)].push_back(table.GetText(r, c));
-        }
-        return rows;
     }
     static void Keys(fw::Dialog& dialog, const std::string& keys) {
         user::Keys(*dialog.Widget()->focusWidget(), keys);
