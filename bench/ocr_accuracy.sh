@@ -10,10 +10,11 @@
 #
 # WORK_DIR (default /tmp/morvane-ocr-PART) keeps the typeset and read pages between runs: only
 # what changed is made again. Environment: MORVANE (the program; default the bench build's, else
-# the ci build's), WIDTHS (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes
-# at once, at most 8), ERRORS (wrong decisions to list for each way, 0).
-# Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil
-# and dict-gcide (apt-get install); Jane Austen's novels come from r-cran-janeaustenr's .deb,
+# the ci build's), SOURCES (a comma-separated list of bench/ocr_sources.py's sources; default
+# all), WIDTHS (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at
+# most 8), ERRORS (wrong decisions to list for each way, 0).
+# Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
+# dict-gcide, dict-foldoc, fortunes and manpages (apt-get install); Jane Austen's novels come from r-cran-janeaustenr's .deb,
 # which the script fetches with apt-get download.
 set -euo pipefail
 
@@ -35,7 +36,8 @@ if [ "$jobs" -gt 8 ]; then jobs=8; fi
 if [ -n "$list" ]; then
     /usr/bin/python3 "$here/ocr_sources.py" "$work/sources" --files "$list"
 else
-    /usr/bin/python3 "$here/ocr_sources.py" "$work/sources" --part "$part"
+    /usr/bin/python3 "$here/ocr_sources.py" "$work/sources" --part "$part" \
+        ${SOURCES:+--sources "$SOURCES"}
 fi
 /usr/bin/python3 "$here/ocr_corpus.py" "$work/sources" "$work" --jobs "$jobs" \
     --widths "${WIDTHS:-3,4.25,5.5}" --dpis "${DPIS:-300,150}"

@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--files LIST]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--files LIST]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
 words). Sources (kind):
@@ -14,6 +14,14 @@ words). Sources (kind):
   devil    literary   Ambrose Bierce's "The Devil's Dictionary" (dict-devil), by letters
   gcide    old        Webster's Revised Unabridged Dictionary, 1913 (dict-gcide): its
                       definitions and quotations, by letters, every 9th entry
+  quotes   archaic    the quotations of the same dictionary's other entries (Shakespeare, Milton,
+                      Spenser, Chaucer, Bacon, ...), by letters; those of the Bible are left out
+  fortune  slang      the fortune cookies of fortunes, a document a file (jokes, quips, hackers'
+                      tales)
+  foldoc   technical  the Free On-line Dictionary of Computing (dict-foldoc), by letters, every
+                      3rd entry; entries taken from the Jargon File, or marked jargon or humour,
+                      are left out
+  man      technical  overview pages of the Linux man-pages (manpages), rendered by groff -man
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once).
@@ -41,9 +49,31 @@ PERL_PODS = ["perlfaq1", "perlfaq2", "perlfaq3", "perlfaq4", "perlfaq5", "perlfa
              "perlstyle", "perlmod", "perlunicode"]
 INFO_MANUALS = ["coreutils", "sed", "grep", "find", "m4", "diffutils", "gzip", "wget", "groff",
                 "gettext", "automake-1.16", "time", "ed", "bc", "gnupg", "wdiff"]
-CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500}
+MAN_PAGES = ["man7/aio", "man7/capabilities", "man7/cgroups", "man7/credentials", "man7/epoll",
+             "man7/fanotify", "man7/futex", "man7/inotify", "man7/ip", "man7/ipv6",
+             "man7/namespaces", "man7/path_resolution", "man7/pipe", "man7/pthreads",
+             "man7/pty", "man7/sched", "man7/signal", "man7/socket", "man7/tcp", "man7/udp",
+             "man7/unix", "man7/user_namespaces", "man7/vdso", "man7/mount_namespaces",
+             "man7/random", "man7/regex", "man7/locale", "man7/time", "man5/proc",
+             "man5/nsswitch.conf", "man5/resolv.conf", "man2/open", "man2/fcntl", "man2/mmap",
+             "man2/clone", "man2/ptrace", "man2/execve", "man3/malloc", "man3/printf"]
+FORTUNE_FILES = ["computers", "cookie", "definitions", "drugs", "education", "ethnic", "food",
+                 "fortunes", "goedel", "humorists", "kids", "law", "linux", "literature", "love",
+                 "magic", "medicine", "men-women", "miscellaneous", "news", "people", "pets",
+                 "platitudes", "politics", "science", "sports", "wisdom", "work", "zippy"]
+# Quotations of the Bible, which independent checks read, by the dictionary's abbreviations.
+BIBLE_BOOKS = re.compile(
+    r"--\s*(Gen|Ex|Exod|Lev|Num|Deut|Josh|Judg|Ruth|1 Sam|2 Sam|Sam|1 Kings|2 Kings|Kings|"
+    r"Chron|1 Chron|2 Chron|Ezra|Neh|Esth|Job|Ps|Psa|Prov|Eccl|Eccles|Cant|Song|Isa|Is|Jer|"
+    r"Lam|Ezek|Dan|Hos|Joel|Amos|Obad|Jonah|Mic|Nah|Hab|Zeph|Hag|Zech|Mal|Matt|Mark|Luke|"
+    r"John|Acts|Rom|Cor|1 Cor|2 Cor|Gal|Eph|Phil|Col|Thess|1 Thess|2 Thess|Tim|1 Tim|2 Tim|"
+    r"Tit|Philem|Heb|James|Jas|Pet|1 Pet|2 Pet|Jude|Rev|Bible|Wyclif|Tyndale|Coverdale|"
+    r"Apoc|Ecclus|Wisd|Tobit|Judith|Macc|Esdras)\b")
+CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
+        "fortune": 1200, "foldoc": 1500, "man": 1300}
 KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil": "literary",
-         "gcide": "old"}
+         "gcide": "old", "quotes": "archaic", "fortune": "slang", "foldoc": "technical",
+         "man": "technical"}
 MIN_WORDS = 8
 
 
@@ -150,6 +180,83 @@ def gcide_docs():
     yield from sorted(groups.items())
 
 
+def quotes_docs():
+    groups = {}
+    for number, entry in enumerate(dict_entries("/usr/share/dictd/gcide.dict.dz")):
+        m = re.match(r"([A-Z])[a-z]", entry)
+        if not m or number % 9 == 0:
+            continue
+        for block in entry.split("\n\n")[1:]:
+            lines = [line for line in block.split("\n")
+                     if line.strip() and not re.fullmatch(r"\s*\[[^]]*\]\s*", line)]
+            # A quotation is indented further than the definitions and ends in its author.
+            if not lines or not all(line.startswith(" " * 8) for line in lines):
+                continue
+            text = " ".join(line.strip() for line in lines)
+            author = re.search(r"\s--\s*[A-Z][^-]*$", text)
+            if not author or BIBLE_BOOKS.search(text) or re.search(r"[\\{}\[\]]", text):
+                continue
+            words = text[:author.start()].replace(". . .", " ").split()
+            groups.setdefault(m.group(1), []).append(words if len(words) >= MIN_WORDS else None)
+    yield from sorted(groups.items())
+
+
+def fortune_docs():
+    for name in FORTUNE_FILES:
+        path = f"/usr/share/games/fortunes/{name}"
+        if not os.path.exists(path):
+            continue
+        paragraphs = []
+        for cookie in open(path, encoding="utf-8", errors="replace").read().split("\n%\n"):
+            if "jargon" in cookie.lower():
+                continue
+            for block in blocks(cookie):
+                lines = [line for line in block if line.strip()]
+                # Verse, tables and signatures are indented; prose starts at the margin.
+                if any(line[:1].isspace() for line in lines) or any("--" in l for l in lines):
+                    continue
+                paragraphs.append(prose(lines))
+        yield name, paragraphs
+
+
+def foldoc_docs():
+    groups = {}
+    entries = dict_entries("/usr/share/dictd/foldoc.dict.dz")
+    for number, entry in enumerate(entries):
+        m = re.match(r"([A-Za-z])", entry)
+        if not m or number % 3 or re.search(r"jargon|humour|hacker", entry, re.I):
+            continue
+        for block in blocks(entry)[1:]:
+            lines = [line for line in block if line.strip()]
+            # The prose of an entry is indented by three spaces; tables and examples further.
+            if not lines or not all(re.match(r"   \S", line) for line in lines):
+                continue
+            text = re.sub(r"^<[^>]*>\s*(/[^/]*/)?\s*", "", " ".join(l.strip() for l in lines))
+            text = re.sub(r"[{}]", "", text)
+            if re.fullmatch(r"\(\d{4}-\d\d-\d\d\)|\[.*\]|(See also|Compare):?.*", text):
+                continue
+            groups.setdefault(m.group(1).upper(), []).append(prose([text]))
+    yield from sorted(groups.items())
+
+
+def man_docs():
+    for page in MAN_PAGES:
+        found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
+        if not found:
+            continue
+        source = gzip.open(found[0], "rt", encoding="utf-8", errors="replace").read()
+        text = subprocess.run(["groff", "-man", "-t", "-Tutf8", "-P-cbou", "-rLL=20000n"],
+                              input=source.encode(), capture_output=True).stdout
+        paragraphs = []
+        for line in text.decode("utf-8", "replace").split("\n"):
+            # Filled text sits at the body's indent (7) or a tagged paragraph's (14); examples
+            # are set further in and unfilled.
+            indent = len(line) - len(line.lstrip(" "))
+            if indent in (7, 14) and len(line) > 80:
+                paragraphs.append(prose([line.lstrip(" •")]))
+        yield os.path.basename(page), paragraphs
+
+
 def unpacked_deb(debs, package):
     """The root of `package` unpacked from its .deb, fetched with apt-get download."""
     root = os.path.join(debs, package)
@@ -248,7 +355,9 @@ def read_r_lazyload(base):
 
 SOURCES = {"perl": lambda debs: perl_docs(), "info": lambda debs: info_docs(),
            "austen": austen_docs, "devil": lambda debs: devil_docs(),
-           "gcide": lambda debs: gcide_docs()}
+           "gcide": lambda debs: gcide_docs(), "quotes": lambda debs: quotes_docs(),
+           "fortune": lambda debs: fortune_docs(), "foldoc": lambda debs: foldoc_docs(),
+           "man": lambda debs: man_docs()}
 
 
 def capped(paragraphs, cap):
@@ -268,6 +377,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
+    parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
     args = parser.parse_args()
     debs = os.path.join(os.path.dirname(os.path.abspath(args.out)), "debs")
     rows = []
@@ -295,7 +405,10 @@ def main():
                 write(re.sub(r"[^a-z0-9]", "_", source.lower()), "files", doc, "files",
                       paragraphs, 0)
     else:
+        chosen = args.sources.split(",") if args.sources else list(SOURCES)
         for source, docs in SOURCES.items():
+            if source not in chosen:
+                continue
             for doc, paragraphs in docs(debs):
                 part = part_of(source, doc)
                 if args.part in ("all", part):
