@@ -34,11 +34,17 @@ constexpr std::size_t kLeastHalfBytes = 3;
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
                                                        "half", "quasi", "pseudo", "well"};
-// Second halves that stand only at the end of a longer word.
-constexpr std::array<std::string_view, 30> kSuffixes = {
+// Second halves that stand only at the end of a longer word, or that English writes closed
+// after one: "type-" / "less", "bit-" / "wise", "woman-" / "hood".
+constexpr std::array<std::string_view, 37> kSuffixes = {
     "tion", "tions", "sion", "sions", "ment", "ments", "ness", "ing", "ings", "ly",
     "ity",  "ities", "able", "ible",  "ous",  "ive",   "ed",   "er",  "ers",  "est",
-    "al",   "ism",   "ist",  "ists",  "ance", "ence",  "ant",  "ent", "ize",  "ture"};
+    "al",   "ism",   "ist",  "ists",  "ance", "ence",  "ant",  "ent", "ize",  "ture",
+    "less", "wise",  "ward", "wards", "hood", "ship",  "dom"};
+// First halves that English writes closed before a word: "sub-" / "string", "inter-" /
+// "process". Those it also hyphenates ("multi-", "pre-", "non-") are not among them.
+constexpr std::array<std::string_view, 8> kClosedPrefixes = {"sub",   "inter", "intra", "micro",
+                                                             "macro", "super", "trans", "hyper"};
 // Second halves that English joins with a hyphen to words of every kind: "debhelper-like".
 constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "specific", "related",
                                                            "wide", "free",  "aware",    "friendly"};
@@ -150,11 +156,22 @@ bool SplitsHereBeyondTheJoined(const SplitEvidence& file, const SplitEvidence& f
            2.0 * real(file.Elsewhere()) * real(folder.JoinedHere());
 }
 
+// Whether an identifier of capitalised parts ("lowerCamelCase", "WSDLParserExtension") is
+// split between two of them: a left piece with a capital inside that ends in a small letter,
+// and a capitalised right piece. A left piece that is capitalised alone may start a compound
+// of names ("Holland-" / "Moritz").
+bool SplitsCamelCase(std::string_view left, std::string_view right) {
+    return left.size() >= 2 && IsLower(left.back()) &&
+           std::any_of(left.begin() + 1, left.end(), IsUpper) && IsCapitalised(RightPiece(right));
+}
+
 // A split word keeps its letter case across the split; "NUL-terminated", "non-English",
 // "stream-LF" and "ECN-Capable" change it at the hyphen.
 bool ChangesCase(const HyphenSite& site) {
     const std::string_view left = site.end.stem;
     const std::string_view right = site.rightToken;
+    if (SplitsCamelCase(LeftPiece(left), right))
+        return false;
     if (IsUpper(left.back()) != IsUpper(right[0]))
         return true;
     const bool capitalsBefore =
@@ -207,7 +224,7 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return ByRules(site);
     HyphenDecision decision = ByEvidence(site, fileWords);
     if (decision.rule.empty())
-        decision = BySingular(site);
+        decision = ByNumber(site);
     if (decision.rule.empty())
         decision = ByLastHalf(site);
     // A list entry names a first half ("non-" of "non-ASCII" and of "non-" / "sense"); the
@@ -302,20 +319,29 @@ HyphenDecision HyphenDecider::ByFirstHalf(const HyphenSite& site) const {
     return rightIsWord ? Decided(Action::Keep, "half", false) : HyphenDecision{};
 }
 
-HyphenDecision HyphenDecider::BySingular(const HyphenSite& site) const {
-    const std::string_view right = site.rightToken;
-    if (right.size() < kLeastHalfBytes || (right.back() != 's' && right.back() != 'S'))
+HyphenDecision HyphenDecider::ByNumber(const HyphenSite& site) const {
+    // The pieces that meet at the break: "per-name-" / "space" by "namespaces".
+    const std::string left(LeftPiece(site.end.stem));
+    const std::string piece(RightPiece(site.rightToken));
+    if (left.empty() || piece.size() < kLeastHalfBytes)
         return {};
-    std::string kept = site.KeptForm();
-    std::string joined = site.JoinedForm();
-    kept.pop_back();
-    joined.pop_back();
+    std::string kept = left + "-" + piece;
+    std::string joined = left + piece;
+    const bool plural = piece.back() == 's' || piece.back() == 'S';
+    if (plural) {
+        kept.pop_back();
+        joined.pop_back();
+    } else {
+        kept += 's';
+        joined += 's';
+    }
     const std::uint32_t keptCount = folder_->Count(kept);
     const std::uint32_t joinedCount = folder_->Count(joined);
     if (keptCount == joinedCount)
         return {};
     const std::uint32_t more = std::max(keptCount, joinedCount);
-    return Decided(keptCount > joinedCount ? Action::Keep : Action::Join, "singular",
+    return Decided(keptCount > joinedCount ? Action::Keep : Action::Join,
+                   plural ? "singular" : "plural",
                    std::min(keptCount, joinedCount) <= more / kMajority);
 }
 
@@ -357,6 +383,8 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     // A left half of one piece that is no prefix English writes with a hyphen:
     const bool plainLeft =
         leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
+    if (plainLeft && IsOneOf(WordCounts::Folded(left), kClosedPrefixes))
+        return Decided(Action::Join, "closed", false);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
     // far more often than the first half of a compound; not so a part of a path or an address
     // ("ftp.isi.edu/in-" / "notes").

@@ -14,9 +14,9 @@ struct HyphenSite;
 // Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
 // other hyphen goes. By vocabulary, in this order: the file's own words (the form
 // "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end wins,
-// see SplitEvidence); the folder's words; the folder's forms without a final "s"; a right piece
-// that the folder writes as a compound's last half; the word list, where those leave the
-// choice open; a joined word of the spelling dictionary; capitals run together in code; a left
+// see SplitEvidence); the folder's words; the folder's forms without a final "s", or with one; a
+// right piece that the folder writes as a compound's last half; the word list, where those leave
+// the choice open; a joined word of the spelling dictionary; capitals run together in code; a left
 // half that the folder writes as a compound's first half; two halves the dictionary knows;
 // then rules of English spelling. A corpus's counts (UseCorpus) come after the word list. A
 // compound is decided on the two pieces that meet at the break, its own hyphens staying. Evidence
@@ -52,9 +52,9 @@ private:
     // A left half that the folder writes as the first half of compounds ("dpkg-" of
     // "dpkg-query"), before a word: a compound broken at its hyphen. No rule otherwise.
     HyphenDecision ByFirstHalf(const HyphenSite& site) const;
-    // Before a final "s": the folder's forms without it, "keygrip" of "key-" / "grips". No rule
-    // where they are as many.
-    HyphenDecision BySingular(const HyphenSite& site) const;
+    // Before a final "s": the folder's forms without it, "keygrip" of "key-" / "grips"; else
+    // its forms with one, "namespaces" of "name-" / "space". No rule where they are as many.
+    HyphenDecision ByNumber(const HyphenSite& site) const;
     // A right piece that the folder writes as the last half of compounds ("-room" of
     // "drawing-room"), after a word: a compound broken at its hyphen, even where the dictionary
     // knows the word joined ("tea-" / "room"). No rule otherwise.

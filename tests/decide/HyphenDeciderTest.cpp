@@ -203,6 +203,15 @@ const DecideCase kCases[] = {
      {}, {"built-in", "built-in", "builtin"}, {}, Action::Keep, "singular", false},
     {"SingularFormsAsManyAreNoEvidence", "key-", "grips", {},
      {}, {"keygrip", "key-grip"}, {"key", "grips"}, Action::Keep, "dictionary", false},
+    // Else the folder's forms with a final "s", of the pieces that meet at the break (split
+    // words: "name-" / "space" beside "namespaces").
+    {"PluralJoinedInTheFolderJoins", "name-", "space", {},
+     {}, {"namespaces", "namespaces"}, {"name", "space"}, Action::Join, "plural", true},
+    {"PluralOfThePiecesInsideACompoundJoins", "per-name-", "space", {},
+     {}, {"namespaces", "namespaces"}, {"name", "space"}, Action::Join, "plural", true},
+    {"PluralKeptInTheFolderKeeps", "file-", "name", {},
+     {}, {"file-names", "file-names", "file-names", "filenames"}, {}, Action::Keep, "plural",
+     false},
     // In an address or in code, a capital after a word that starts with one starts the next
     // part of one identifier (split words: "Linux-" / "Mag", "${^PRE-" / "MATCH}").
     {"IdentifierPartsInAnAddressRunTogether", "<http://www.example.com/Linux-",
@@ -235,6 +244,12 @@ const DecideCase kCases[] = {
      {}, {}, {"search", "est"}, Action::Join, "suffix", false},
     {"KnownHalvesOfANameJoin", "--Hall-", "well.", {},
      {}, {}, {"Hall", "well"}, Action::Join, "name", false},
+    {"KnownHalvesBeforeAClosedEndingJoin", "type-", "less", {},
+     {}, {}, {"type", "less"}, Action::Join, "suffix", false},
+    {"KnownHalvesAfterAClosedPrefixJoin", "sub-", "string", {},
+     {}, {}, {"sub", "string"}, Action::Join, "closed", false},
+    {"KnownHalvesAfterAHyphenatedPrefixKeep", "multi-", "user", {},
+     {}, {}, {"multi", "user"}, Action::Keep, "dictionary", false},
     // A path's two letters are no syllable (compounds: "ftp.isi.edu/in-" / "notes").
     {"TwoLettersOfAPathAreNoSyllable", "(ftp://ftp.isi.edu/in-", "notes/rfc2822.txt).", {},
      {}, {}, {"in", "notes"}, Action::Keep, "dictionary", false},
@@ -271,6 +286,14 @@ const DecideCase kCases[] = {
     {"CapitalsBeforeLowerKeep", "NUL-", "terminated", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"CapitalsBeforeCapitalisedWordKeep", "ECN-", "Capable", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    // An identifier split between capitalised parts joins (split words: "lowerCamel-" /
+    // "Case"); a capitalised left piece alone may start a compound of names.
+    {"CamelCasePartsJoin", "\"lowerCamel-", "Case\").", {},
+     {}, {}, {}, Action::Join, "default", true},
+    {"CapitalisedNamesKeep", "Holland-", "Moritz", {},
+     {}, {}, {}, Action::Keep, "capital", false},
+    {"CapitalisedPartAfterSmallLettersKeeps", "anti-", "Semitic", {},
      {}, {}, {}, Action::Keep, "capital", false},
     {"AllCapitalsJoin", "INFOR-", "MATION", {},
      {}, {}, {}, Action::Join, "default", true},
