@@ -125,6 +125,25 @@ bool IsLongerThanAnEnding(std::string_view right) {
     return right.size() > kLeastHalfBytes && !IsOneOf(WordCounts::Folded(right), kSuffixes);
 }
 
+// A text of this many words at least that writes a word with a hyphen of its own at most once
+// in as many writes its compounds closed, as some old prose does: no line-end hyphen of it is a
+// compound's but by strong evidence.
+constexpr std::uint64_t kLeastWordsOfAStyle = 2000;
+
+bool WritesNoHyphens(const WordCounts& counts) {
+    std::uint64_t words = 0;
+    std::uint64_t hyphenated = 0;
+    counts.ForEach([&](std::string_view form, std::uint32_t count) {
+        // Halves ("dpkg-", "-query") and splits ("-con-tent") are keys, no words.
+        if (form.empty() || form.front() == '-' || form.back() == '-')
+            return;
+        words += count;
+        if (form.find('-') != std::string_view::npos)
+            hyphenated += count;
+    });
+    return words >= kLeastWordsOfAStyle && hyphenated * kLeastWordsOfAStyle <= words;
+}
+
 HyphenDecision Decided(Action action, std::string_view rule, bool sure) {
     return {action, rule, sure};
 }
@@ -186,7 +205,10 @@ HyphenDecider::HyphenDecider(const ExceptionWordSet& list) : list_(list) {}
 
 HyphenDecider::HyphenDecider(const ExceptionWordSet& list, const WordCounts& folder,
                              const SpellDictionary* dictionary)
-    : list_(list), folder_(&folder), dictionary_(dictionary) {}
+    : list_(list),
+      folder_(&folder),
+      dictionary_(dictionary),
+      writesNoHyphens_(WritesNoHyphens(folder)) {}
 
 void HyphenDecider::UseCorpus(const WordCounts& corpus) {
     bool covers = true;
@@ -197,6 +219,7 @@ void HyphenDecider::UseCorpus(const WordCounts& corpus) {
         folder_ = &corpus;
     else
         corpus_ = &corpus;
+    writesNoHyphens_ = writesNoHyphens_ && WritesNoHyphens(corpus);
 }
 
 HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& fileWords) const {
@@ -215,7 +238,12 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
     if (site.end.form == Form::Lone)
         return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
                                          : Decided(Action::Leave, "lone", true);
-    return ByVocabulary(site, fileWords, listed);
+    const HyphenDecision decision = ByVocabulary(site, fileWords, listed);
+    // Weak evidence of a compound gives way where the text writes none with a hyphen.
+    if (writesNoHyphens_ && decision.action == Action::Keep && !decision.sure &&
+        decision.rule != "list")
+        return Decided(Action::Join, "style", false);
+    return decision;
 }
 
 HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCounts& fileWords,

@@ -83,4 +83,6 @@ private:
     const WordCounts* folder_ = nullptr;
     const WordCounts* corpus_ = nullptr;
     const SpellDictionary* dictionary_ = nullptr;
+    // The folder (and the corpus) write words with a hyphen of their own hardly ever.
+    bool writesNoHyphens_ = false;
 };

@@ -376,6 +376,45 @@ TEST(HyphenDecider, ALeftPieceTheCorpusWritesAloneIsAWord) {
     EXPECT_FALSE(decision.sure);
 }
 
+// A text that writes its compounds closed: weak evidence of a compound gives way, strong
+// evidence and the word list do not (split words: "bake-" / "meats" of old prose).
+TEST(HyphenDecider, TextWithoutHyphenatedWordsJoinsOnWeakEvidence) {
+    ExceptionWordSet list;
+    list.Add("socio-");
+    const ListedWords dictionary({"bake", "meats"});
+    const struct {
+        const char* name;
+        std::uint32_t words;
+        std::uint32_t hyphenated;
+        const char* line;
+        const char* next;
+        Action action;
+        const char* rule;
+        bool sure;
+    } cases[] = {
+        {"no hyphenated word", 2000, 0, "the bake-", "meats", Action::Join, "style", false},
+        {"one in 2,000", 1999, 1, "the bake-", "meats", Action::Join, "style", false},
+        {"one in 1,000", 1998, 2, "the bake-", "meats", Action::Keep, "dictionary", false},
+        {"too few words to tell", 1999, 0, "the bake-", "meats", Action::Keep, "dictionary", false},
+        {"a case change", 2000, 0, "anti-", "American", Action::Join, "style", false},
+        {"the word list", 2000, 0, "a socio-", "economic", Action::Keep, "list", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordCounts folder;
+        folder.Add("word", c.words);
+        if (c.hyphenated > 0)
+            folder.Add("well-known", c.hyphenated);
+        const HyphenDecider decider(list, folder, &dictionary);
+        const HyphenDecision decision =
+            decider.Decide(HyphenSite::Of(c.line, c.next), WordCounts());
+        EXPECT_EQ(HyphenDecision::ActionName(decision.action),
+                  HyphenDecision::ActionName(c.action));
+        EXPECT_EQ(decision.rule, c.rule);
+        EXPECT_EQ(decision.sure, c.sure);
+    }
+}
+
 TEST(HyphenDecider, AsTheFilterOnlyTheListKeeps) {
     ExceptionWordSet list;
     list.Add("socio-");
