@@ -14,8 +14,8 @@
 # all), WIDTHS (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at
 # most 8), ERRORS (wrong decisions to list for each way, 0).
 # Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
-# dict-gcide, dict-foldoc, fortunes and manpages (apt-get install); Jane Austen's novels come from r-cran-janeaustenr's .deb,
-# which the script fetches with apt-get download.
+# dict-gcide, dict-foldoc, fortunes and manpages (apt-get install); Jane Austen's novels come
+# from r-cran-janeaustenr's .deb, which the script fetches with apt-get download.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
