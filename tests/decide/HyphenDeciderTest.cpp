@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -352,6 +353,15 @@ TEST_P(HyphenDeciderCase, DecidesByTheFirstRuleThatKnows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HyphenDeciderCase, testing::ValuesIn(kCases), CaseName());
+
+// A report's rules are shown by name in the window: each rule of the table is a named one.
+TEST(HyphenDecider, EveryRuleOfTheTableIsNamed) {
+    for (const DecideCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(std::find(HyphenDecision::kRules.begin(), HyphenDecision::kRules.end(), c.rule),
+                  HyphenDecision::kRules.end());
+    }
+}
 
 TEST(HyphenDecider, WithoutDictionaryTheRulesDecide) {
     const ExceptionWordSet list;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "decide/HyphenDecision.h"
 #include "fw/Controls.h"
 #include "fw/Dialog.h"
 #include "fw/Table.h"
@@ -101,20 +102,17 @@ TEST_F(DecisionReportDlgTest, ShowsTheLastReportUnsureRowsFirst) {
 
 // Every rule a run writes is named in the window's words, never in the file's English.
 TEST_F(DecisionReportDlgTest, EveryRuleOfARunIsShownInJapanese) {
-    const char* const rules[] = {"list",     "filter",   "dash", "lone",       "end",
-                                 "document", "folder",   "both", "dictionary", "capital",
-                                 "digit",    "compound", "pair", "prefix",     "suffix",
-                                 "half",     "short",    "name", "default",    "reviewed"};
+    const auto& rules = HyphenDecision::kRules;
     std::string report = kHeader;
-    for (const char* rule : rules)
-        report += std::string("A.TXT\t1\tjoin\t") + rule + "\tno\ta\tb\tab\n";
+    for (const std::string_view rule : rules)
+        report += "A.TXT\t1\tjoin\t" + std::string(rule) + "\tno\ta\tb\tab\n";
     Settings().Write(keys::kDecideMode, "vocabulary");
     Temp().Write("windows/morvane-report.tsv", report);
     const bool opened = OpenReport([&](fw::Dialog& dialog) {
         fw::Table& table = dialog.Item<fw::Table>(ids::kTable);
         ASSERT_EQ(table.GetRowCount(), static_cast<int>(std::size(rules)));
         for (int r = 0; r < table.GetRowCount(); ++r) {
-            const std::string shown = table.GetText(r, 3);
+            const std::string shown = table.GetText(r, 4);
             SCOPED_TRACE(rules[r]);
             EXPECT_FALSE(shown.empty());
             EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](char c) {
