@@ -21,7 +21,8 @@ struct HyphenSite;
 // then rules of English spelling. A corpus's counts (UseCorpus) come after the word list. A
 // compound is decided on the two pieces that meet at the break, its own hyphens staying. Evidence
 // that leaves the choice open and most rules are not counted as sure; a change of letter case at
-// the hyphen keeps it where neither the folder nor the dictionary knows the joined word.
+// the hyphen keeps it where neither the folder nor the dictionary knows the joined word. Where the
+// folder hardly ever writes a word with a hyphen of its own, weak evidence keeps no hyphen.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.
