@@ -19,9 +19,10 @@ words). Sources (kind):
   fortune  slang      the fortune cookies of fortunes, a document a file (jokes, quips, hackers'
                       tales)
   foldoc   technical  the Free On-line Dictionary of Computing (dict-foldoc), by letters, every
-                      3rd entry; entries taken from the Jargon File, or marked jargon or humour,
-                      are left out
-  man      technical  overview pages of the Linux man-pages (manpages), rendered by groff -man
+                      3rd entry; entries that mention jargon, humour or hackers (those taken from
+                      the Jargon File among them) are left out
+  man      technical  pages of the Linux man-pages (manpages; sections 2, 3, 5 and 7), rendered by
+                      groff -man
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once).
@@ -406,6 +407,9 @@ def main():
                       paragraphs, 0)
     else:
         chosen = args.sources.split(",") if args.sources else list(SOURCES)
+        unknown = [source for source in chosen if source not in SOURCES]
+        if unknown:
+            parser.error(f"no source {', '.join(unknown)}: the sources are {', '.join(SOURCES)}")
         for source, docs in SOURCES.items():
             if source not in chosen:
                 continue
