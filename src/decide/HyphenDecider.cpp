@@ -409,9 +409,11 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     if (IsOneOf(WordCounts::Folded(right), kSuffixes))
         return Decided(Action::Join, "suffix", false);
     // A left half of one piece that is no prefix English writes with a hyphen:
+    const std::string foldedLeft = WordCounts::Folded(left);
     const bool plainLeft =
-        leftPiece.size() == site.end.stem.size() && !IsOneOf(WordCounts::Folded(left), kPrefixes);
-    if (plainLeft && IsOneOf(WordCounts::Folded(left), kClosedPrefixes))
+        leftPiece.size() == site.end.stem.size() && !IsOneOf(foldedLeft, kPrefixes);
+    // "sub-" / "string": a prefix English writes closed.
+    if (plainLeft && IsOneOf(foldedLeft, kClosedPrefixes))
         return Decided(Action::Join, "closed", false);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
     // far more often than the first half of a compound; not so a part of a path or an address
