@@ -11,11 +11,13 @@
 # WORK_DIR (default /tmp/morvane-ocr-PART) keeps the typeset and read pages between runs: only
 # what changed is made again. Environment: MORVANE (the program; default the bench build's, else
 # the ci build's), SOURCES (a comma-separated list of bench/ocr_sources.py's sources; default
-# all), WIDTHS (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at
-# most 8), ERRORS (wrong decisions to list for each way, 0).
+# all), ROUND (the documents of one round of sources alone: 1, 2 or 3; default all), WIDTHS
+# (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at most 8),
+# ERRORS (wrong decisions to list for each way, 0).
 # Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
-# dict-gcide, dict-foldoc, fortunes and manpages (apt-get install); Jane Austen's novels come
-# from r-cran-janeaustenr's .deb, which the script fetches with apt-get download.
+# dict-gcide, dict-foldoc, fortunes, manpages and manpages-dev (apt-get install); Jane Austen's
+# novels, "Moby-Dick" and the anarchists' quotations come from the .debs of r-cran-janeaustenr,
+# r-cran-tokenizers and fortune-anarchism, which the script fetches with apt-get download.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,7 +39,7 @@ if [ -n "$list" ]; then
     /usr/bin/python3 "$here/ocr_sources.py" "$work/sources" --files "$list"
 else
     /usr/bin/python3 "$here/ocr_sources.py" "$work/sources" --part "$part" \
-        ${SOURCES:+--sources "$SOURCES"}
+        ${SOURCES:+--sources "$SOURCES"} ${ROUND:+--round "$ROUND"}
 fi
 /usr/bin/python3 "$here/ocr_corpus.py" "$work/sources" "$work" --jobs "$jobs" \
     --widths "${WIDTHS:-3,4.25,5.5}" --dpis "${DPIS:-300,150}"

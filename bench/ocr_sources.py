@@ -2,7 +2,8 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--files LIST]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1|2|3]
+                         [--files LIST]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
 words). Sources (kind):
@@ -23,6 +24,14 @@ words). Sources (kind):
                       the Jargon File among them) are left out
   man      technical  pages of the Linux man-pages (manpages; sections 2, 3, 5 and 7), rendered by
                       groff -man
+  moby     literary   Herman Melville's "Moby-Dick" (1851), as r-cran-tokenizers ships it (fetched
+                      like Jane Austen's novels), five chapters a document
+  anarchism essays    the quotations of fortune-anarchism (fetched like them), forty a document
+
+The sources came in three rounds, each with documents that no decision had been tuned on: perl,
+info, austen, devil and gcide first; quotes, fortune, foldoc and man second; moby, anarchism
+and more documents of perl, info, man and fortune (ROUND3) third. --round N takes the documents
+of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once).
@@ -70,12 +79,40 @@ BIBLE_BOOKS = re.compile(
     r"John|Acts|Rom|Cor|1 Cor|2 Cor|Gal|Eph|Phil|Col|Thess|1 Thess|2 Thess|Tim|1 Tim|2 Tim|"
     r"Tit|Philem|Heb|James|Jas|Pet|1 Pet|2 Pet|Jude|Rev|Bible|Wyclif|Tyndale|Coverdale|"
     r"Apoc|Ecclus|Wisd|Tobit|Judith|Macc|Esdras)\b")
+# The third round's documents, none of them read before it; with the sources moby and anarchism
+# they are what --round 3 takes, split into the two parts like the rest.
+ROUND3 = {
+    "perl": ["perlintro", "perlpod", "perlrequick", "perlreftut", "perldsc", "perllol",
+             "perlpacktut", "perlthrtut", "perlperf", "perldebtut", "perlfork", "perllocale",
+             "perlopentut", "perltrap", "perlunitut", "perlhacktips", "perlembed", "perltie"],
+    "info": ["texinfo", "recode", "gnucobol", "nettle", "libtasn1", "gpgrt", "lzip", "bzip2",
+             "find-maint", "automake-history", "autosprintf", "rluserman", "libffi"],
+    "man": ["man7/keyrings", "man7/netlink", "man7/packet", "man7/netdevice", "man7/rtnetlink",
+            "man7/raw", "man7/icmp", "man7/arp", "man7/mq_overview", "man7/sem_overview",
+            "man7/symlink", "man7/uri", "man7/utf-8", "man7/unicode", "man7/glob", "man7/boot",
+            "man7/bootparam", "man7/feature_test_macros", "man7/environ", "man7/hier",
+            "man7/cpuset", "man7/landlock", "man7/nptl", "man7/pkeys", "man7/sigevent",
+            "man7/signal-safety", "man7/sock_diag", "man7/standards", "man7/vsock", "man7/xattr",
+            "man7/numa", "man7/pid_namespaces", "man7/rtld-audit", "man7/inode", "man5/core",
+            "man5/elf", "man5/filesystems", "man5/termcap", "man5/tzfile", "man5/sysfs",
+            "man2/select", "man2/poll", "man2/sigaction", "man2/stat", "man2/bpf",
+            "man2/seccomp", "man2/prctl", "man2/perf_event_open", "man2/keyctl",
+            "man3/pthread_create", "man3/getaddrinfo", "man3/strtol", "man3/scanf"],
+    "fortune": ["art", "debian", "disclaimer", "knghtbrd", "linuxcookie", "paradoxum", "perl",
+                "pratchett", "riddles", "songs-poems", "startrek", "tao", "translate-me"],
+}
+ROUND3_SOURCES = {"moby", "anarchism"}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
-        "fortune": 1200, "foldoc": 1500, "man": 1300}
+        "fortune": 1200, "foldoc": 1500, "man": 1300, "moby": 1200, "anarchism": 1200}
 KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil": "literary",
          "gcide": "old", "quotes": "archaic", "fortune": "slang", "foldoc": "technical",
-         "man": "technical"}
+         "man": "technical", "moby": "literary", "anarchism": "essays"}
 MIN_WORDS = 8
+
+
+def round_of(source, doc):
+    third = source in ROUND3_SOURCES or doc in map(os.path.basename, ROUND3.get(source, []))
+    return 3 if third else 1 if source in ("perl", "info", "austen", "devil", "gcide") else 2
 
 
 def part_of(source, doc):
@@ -97,7 +134,7 @@ def blocks(text):
 
 
 def perl_docs():
-    for pod in PERL_PODS:
+    for pod in PERL_PODS + ROUND3["perl"]:
         path = f"/usr/share/perl/5.36/pod/{pod}.pod"
         if not os.path.exists(path):
             continue
@@ -110,7 +147,7 @@ def perl_docs():
 
 
 def info_docs():
-    for manual in INFO_MANUALS:
+    for manual in INFO_MANUALS + ROUND3["info"]:
         parts = sorted(glob.glob(f"/usr/share/info/{manual}.info*.gz"),
                        key=lambda p: (len(p), p))
         if not parts:
@@ -202,22 +239,58 @@ def quotes_docs():
     yield from sorted(groups.items())
 
 
-def fortune_docs():
-    for name in FORTUNE_FILES:
-        path = f"/usr/share/games/fortunes/{name}"
-        if not os.path.exists(path):
+def cookie_prose(text, attributed=False):
+    """The prose paragraphs of a fortune file's cookies, those that mention jargon left out."""
+    paragraphs = []
+    for cookie in text.split("\n%\n"):
+        if "jargon" in cookie.lower():
             continue
-        paragraphs = []
-        for cookie in open(path, encoding="utf-8", errors="replace").read().split("\n%\n"):
-            if "jargon" in cookie.lower():
+        if attributed:
+            cookie = re.sub(r"\n\s+--.*", "", cookie)
+        for block in blocks(cookie):
+            lines = [line for line in block if line.strip()]
+            # Verse, tables and signatures are indented; prose starts at the margin.
+            if any(line[:1].isspace() for line in lines) or any("--" in l for l in lines):
                 continue
-            for block in blocks(cookie):
-                lines = [line for line in block if line.strip()]
-                # Verse, tables and signatures are indented; prose starts at the margin.
-                if any(line[:1].isspace() for line in lines) or any("--" in l for l in lines):
-                    continue
-                paragraphs.append(prose(lines))
-        yield name, paragraphs
+            paragraphs.append(prose(lines))
+    return paragraphs
+
+
+def fortune_docs():
+    for name in FORTUNE_FILES + ROUND3["fortune"]:
+        path = f"/usr/share/games/fortunes/{name}"
+        if os.path.exists(path):
+            yield name, cookie_prose(open(path, encoding="utf-8", errors="replace").read())
+
+
+def anarchism_docs(debs):
+    path = "/usr/share/games/fortunes/anarchism"
+    if not os.path.exists(path):
+        path = unpacked_deb(debs, "fortune-anarchism") + path
+    text = open(path, encoding="utf-8", errors="replace").read()
+    # Quotations of anarchists and their readers, in the file's order, forty to a document;
+    # each ends in its author, set in from the margin.
+    cookies = text.split("\n%\n")
+    for first in range(0, len(cookies), 40):
+        yield f"q{first // 40 + 1:02d}", cookie_prose("\n%\n".join(cookies[first:first + 40]),
+                                                     attributed=True)
+
+
+def moby_docs(debs):
+    data = "/usr/lib/R/site-library/tokenizers/data"
+    if not os.path.exists(os.path.join(data, "Rdata.rdb")):
+        data = unpacked_deb(debs, "r-cran-tokenizers") + data
+    text = dict(read_r_lazyload(os.path.join(data, "Rdata")))["mobydick"]["mobydick"]
+    text = text.replace("\r", "")
+    # Melville's "Moby-Dick" (1851) as Project Gutenberg has it, five chapters to a document;
+    # the headings, the front matter and the licence are not prose of the book.
+    starts = [m.start() for m in re.finditer(r"\n(CHAPTER \d+\.|Epilogue\n)", text)]
+    end = text.index("*** END OF")
+    for number in range(0, len(starts), 5):
+        chunk = text[starts[number]:starts[number + 5] if number + 5 < len(starts) else end]
+        paragraphs = [prose(block) for block in blocks(chunk)
+                      if not re.match(r"\s*(CHAPTER \d+\.|Epilogue)", "\n".join(block))]
+        yield f"chapters{number + 1:03d}", paragraphs
 
 
 def foldoc_docs():
@@ -241,7 +314,7 @@ def foldoc_docs():
 
 
 def man_docs():
-    for page in MAN_PAGES:
+    for page in MAN_PAGES + ROUND3["man"]:
         found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
         if not found:
             continue
@@ -358,7 +431,7 @@ SOURCES = {"perl": lambda debs: perl_docs(), "info": lambda debs: info_docs(),
            "austen": austen_docs, "devil": lambda debs: devil_docs(),
            "gcide": lambda debs: gcide_docs(), "quotes": lambda debs: quotes_docs(),
            "fortune": lambda debs: fortune_docs(), "foldoc": lambda debs: foldoc_docs(),
-           "man": lambda debs: man_docs()}
+           "man": lambda debs: man_docs(), "moby": moby_docs, "anarchism": anarchism_docs}
 
 
 def capped(paragraphs, cap):
@@ -379,6 +452,8 @@ def main():
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
+    parser.add_argument("--round", type=int, choices=[1, 2, 3],
+                        help="only the documents of this round (default: all)")
     args = parser.parse_args()
     debs = os.path.join(os.path.dirname(os.path.abspath(args.out)), "debs")
     rows = []
@@ -415,6 +490,8 @@ def main():
                 continue
             for doc, paragraphs in docs(debs):
                 part = part_of(source, doc)
+                if args.round and round_of(source, doc) != args.round:
+                    continue
                 if args.part in ("all", part):
                     write(source, KINDS[source], doc, part, paragraphs, CAPS[source])
     with open(os.path.join(args.out, "index.tsv"), "w", encoding="utf-8") as f:
