@@ -104,6 +104,21 @@ bool RunsTogether(const HyphenSite& site) {
            InCode(site);
 }
 
+// "CLOCK_REAL-" / "TIME", "IN-" / "ADDR_ANY": a name of capitals joined by underscores, as C
+// and the shell write their constants, which hold no hyphen. Neither "non-" / "SOCK_STREAM" nor
+// the range of a pattern, "[A-" / "Z_]", is one.
+bool SplitsConstant(const HyphenSite& site) {
+    const std::string_view stem = site.end.stem;
+    const std::string_view right = site.rightToken;
+    const std::size_t at = static_cast<std::size_t>(stem.data() - site.end.word.data());
+    const bool underscore =
+        (at > 0 && site.end.word[at - 1] == '_') ||
+        (right.size() < site.rightWord.size() && site.rightWord[right.size()] == '_');
+    return underscore && stem.size() >= 2 && right.size() >= 2 &&
+           std::all_of(stem.begin(), stem.end(), IsUpper) &&
+           std::all_of(right.begin(), right.end(), IsUpper);
+}
+
 // "Hall" of "Hall-" / "well": a capital and then small letters alone.
 bool IsCapitalised(std::string_view word) {
     return word.size() >= 2 && IsUpper(word[0]) &&
@@ -250,6 +265,9 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
                                            bool listed) const {
     if (site.rightToken.empty())
         return ByRules(site);
+    // Before the counts, which fold letter case: "CLOCK_REAL-" / "TIME" beside "real-time".
+    if (SplitsConstant(site))
+        return Decided(Action::Join, "constant", true);
     HyphenDecision decision = ByEvidence(site, fileWords);
     if (decision.rule.empty())
         decision = ByNumber(site);

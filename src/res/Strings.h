@@ -104,6 +104,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"plural", "ﾌｫﾙﾀﾞの複数形"},
     {"corpus", "ｺｰﾊﾟｽの中の単語"},
     {"camel", "ｺｰﾄﾞの識別子"},
+    {"constant", "ｺｰﾄﾞの定数"},
     {"closed", "続けて書く接頭辞"},
     {"style", "ﾊｲﾌﾝを使わない文章"},
     {"short", "短い音節"},

@@ -219,6 +219,18 @@ const DecideCase kCases[] = {
      "Mag/col75.html>", {}, {}, {}, {"Linux", "Mag"}, Action::Join, "camel", false},
     {"CapitalsInCodeRunTogether", "\"${^PRE-", "MATCH}\"", {},
      {}, {"pre-", "pre-", "match"}, {}, Action::Join, "camel", false},
+    // A name of capitals and underscores holds no hyphen, whatever the folder writes of its
+    // pieces (split words: "CLOCK_REAL-" / "TIME", "IN-" / "ADDR_ANY").
+    {"ConstantJoinsOverTheFolder", "CLOCK_REAL-", "TIME", {},
+     {}, {"real-time", "real-time", "real-time"}, {}, Action::Join, "constant", true},
+    {"ConstantAfterTheBreakJoins", "the IN-", "ADDR_ANY address", {},
+     {}, {}, {"IN", "ADDR"}, Action::Join, "constant", true},
+    {"SmallLettersBeforeAConstantAreNoConstant", "a non-", "SOCK_STREAM socket", {},
+     {"non-SOCK", "non-SOCK"}, {}, {}, Action::Keep, "document", true},
+    {"RangeOfAPatternIsNoConstant", "\"[][A-", "Z_%)\"", {},
+     {}, {}, {}, Action::Join, "camel", false},
+    {"CapitalsWithoutAnUnderscoreAreNoConstant", "BIC-", "TCP", {},
+     {}, {}, {"BIC", "TCP"}, Action::Keep, "dictionary", false},
     {"CapitalisedWordsOutsideCodeKeep", "Back-", "Cover", {},
      {}, {}, {"Back", "Cover"}, Action::Keep, "dictionary", false},
     {"IdentifierWithAHyphenAfterTheBreakIsNoRun", "/Examples-", "Footnote-1", {},
