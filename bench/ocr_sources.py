@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1|2|3]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-4]
                          [--files LIST]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -28,13 +28,15 @@ words). Sources (kind):
                       like Jane Austen's novels), five chapters a document
   anarchism essays    the quotations of fortune-anarchism (fetched like them), forty a document
 
-The sources came in three rounds, each with documents that no decision had been tuned on: perl,
+The sources came in four rounds, each with documents that no decision had been tuned on: perl,
 info, austen, devil and gcide first; quotes, fortune, foldoc and man second; moby, anarchism
-and more documents of perl, info, man and fortune (ROUND3) third. --round N takes the documents
-of one round alone.
+and more documents of perl, info, man and fortune (ROUND3) third; more of perl and man
+(ROUND4) and the text after each document's cap in eight sources (NAME_more, MORE) fourth, all
+of it held out. --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
-minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once).
+minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
+and every document of the fourth round.
 
 --files LIST takes other documents instead: a file of lines "PATH" or "SOURCE<TAB>PATH", each a
 plain text whose paragraphs are separated by blank lines; they are all of part "files" and are
@@ -102,6 +104,19 @@ ROUND3 = {
                 "pratchett", "riddles", "songs-poems", "startrek", "tao", "translate-me"],
 }
 ROUND3_SOURCES = {"moby", "anarchism"}
+# The fourth round's, all held out: more documents of perl and man, and of seven sources the
+# text that follows what their documents take (a document "NAME_more", capped at MORE).
+ROUND4 = {
+    "perl": ["perlref", "perlrun", "perlguts", "perlcall", "perlunifaq", "perluniintro",
+             "perlhack", "perlpolicy", "perlfilter", "perlnumber"],
+    "man": ["man2/sendfile", "man2/sigprocmask", "man2/fork", "man2/wait", "man2/mount",
+            "man2/mprotect", "man2/madvise", "man2/io_submit", "man2/userfaultfd", "man2/statx",
+            "man2/splice", "man2/timerfd_create", "man2/landlock_create_ruleset",
+            "man2/open_by_handle_at", "man2/sched_setattr", "man2/getrlimit", "man2/kcmp",
+            "man2/pidfd_open", "man2/memfd_create", "man2/rename"],
+}
+MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
+        "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
         "fortune": 1200, "foldoc": 1500, "man": 1300, "moby": 1200, "anarchism": 1200}
 KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil": "literary",
@@ -111,11 +126,15 @@ MIN_WORDS = 8
 
 
 def round_of(source, doc):
+    if doc.endswith("_more") or doc in map(os.path.basename, ROUND4.get(source, [])):
+        return 4
     third = source in ROUND3_SOURCES or doc in map(os.path.basename, ROUND3.get(source, []))
     return 3 if third else 1 if source in ("perl", "info", "austen", "devil", "gcide") else 2
 
 
 def part_of(source, doc):
+    if round_of(source, doc) == 4:
+        return "held"
     return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 4 == 0 else "tune"
 
 
@@ -134,7 +153,7 @@ def blocks(text):
 
 
 def perl_docs():
-    for pod in PERL_PODS + ROUND3["perl"]:
+    for pod in PERL_PODS + ROUND3["perl"] + ROUND4["perl"]:
         path = f"/usr/share/perl/5.36/pod/{pod}.pod"
         if not os.path.exists(path):
             continue
@@ -314,7 +333,7 @@ def foldoc_docs():
 
 
 def man_docs():
-    for page in MAN_PAGES + ROUND3["man"]:
+    for page in MAN_PAGES + ROUND3["man"] + ROUND4["man"]:
         found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
         if not found:
             continue
@@ -446,13 +465,19 @@ def capped(paragraphs, cap):
     return kept, words
 
 
+def beyond(paragraphs, cap):
+    """The paragraphs after those that capped() keeps."""
+    taken = len(capped(paragraphs, cap)[0])
+    return [words_of for words_of in paragraphs if words_of is not None][taken:]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("out")
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
-    parser.add_argument("--round", type=int, choices=[1, 2, 3],
+    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4],
                         help="only the documents of this round (default: all)")
     args = parser.parse_args()
     debs = os.path.join(os.path.dirname(os.path.abspath(args.out)), "debs")
@@ -489,11 +514,15 @@ def main():
             if source not in chosen:
                 continue
             for doc, paragraphs in docs(debs):
-                part = part_of(source, doc)
-                if args.round and round_of(source, doc) != args.round:
-                    continue
-                if args.part in ("all", part):
-                    write(source, KINDS[source], doc, part, paragraphs, CAPS[source])
+                paragraphs = list(paragraphs)
+                for name, text, cap in [(doc, paragraphs, CAPS[source])] + (
+                        [(doc + "_more", beyond(paragraphs, CAPS[source]), MORE[source])]
+                        if source in MORE else []):
+                    part = part_of(source, name)
+                    if args.round and round_of(source, name) != args.round:
+                        continue
+                    if args.part in ("all", part):
+                        write(source, KINDS[source], name, part, text, cap)
     with open(os.path.join(args.out, "index.tsv"), "w", encoding="utf-8") as f:
         f.write("source\tkind\tdoc\tpart\twords\n")
         for row in rows:
