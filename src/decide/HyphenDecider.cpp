@@ -6,6 +6,7 @@
 #include <string>
 
 #include "conversion/ExceptionWordSet.h"
+#include "conversion/LineWords.h"
 #include "decide/HyphenSite.h"
 #include "decide/SpellDictionary.h"
 #include "decide/SplitEvidence.h"
@@ -117,6 +118,23 @@ bool SplitsConstant(const HyphenSite& site) {
     return underscore && stem.size() >= 2 && right.size() >= 2 &&
            std::all_of(stem.begin(), stem.end(), IsUpper) &&
            std::all_of(right.begin(), right.end(), IsUpper);
+}
+
+// "read-" / "link(2)", "mem-" / "set(3))": a system call or a function of C named with its
+// section of the manual, 2 or 3, whose names hold no hyphen; those of other sections may
+// ("man-pages(7)", "dpkg-deb(1)").
+bool SplitsFunctionName(const HyphenSite& site) {
+    const std::string_view word = site.rightWord;
+    std::size_t at = site.rightToken.size();
+    while (at < word.size() && (LineWords::IsLetter(word[at]) || word[at] == '_' ||
+                                (word[at] >= '0' && word[at] <= '9')))
+        ++at;
+    if (at + 3 > word.size() || word[at] != '(' || (word[at + 1] != '2' && word[at + 1] != '3'))
+        return false;
+    at += 2;
+    while (at < word.size() && IsLower(word[at]))
+        ++at;
+    return at < word.size() && word[at] == ')';
 }
 
 // "Hall" of "Hall-" / "well": a capital and then small letters alone.
@@ -265,9 +283,12 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
                                            bool listed) const {
     if (site.rightToken.empty())
         return ByRules(site);
-    // Before the counts, which fold letter case: "CLOCK_REAL-" / "TIME" beside "real-time".
+    // Before the counts, which fold letter case and know the pieces as words: "CLOCK_REAL-" /
+    // "TIME" beside "real-time", "read-" / "link(2)" beside "read-only".
     if (SplitsConstant(site))
         return Decided(Action::Join, "constant", true);
+    if (SplitsFunctionName(site))
+        return Decided(Action::Join, "function", true);
     HyphenDecision decision = ByEvidence(site, fileWords);
     if (decision.rule.empty())
         decision = ByNumber(site);

@@ -105,6 +105,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"corpus", "ｺｰﾊﾟｽの中の単語"},
     {"camel", "ｺｰﾄﾞの識別子"},
     {"constant", "ｺｰﾄﾞの定数"},
+    {"function", "関数の名前"},
     {"closed", "続けて書く接頭辞"},
     {"style", "ﾊｲﾌﾝを使わない文章"},
     {"short", "短い音節"},
