@@ -224,6 +224,9 @@ bool ChangesCase(const HyphenSite& site) {
     const std::string_view right = site.rightToken;
     if (SplitsCamelCase(LeftPiece(left), right))
         return false;
+    // "Mc-" / "Graw", "McK-" / "uen": a surname of Mc runs its capitals together.
+    if (LeftPiece(left).substr(0, 2) == "Mc")
+        return false;
     if (IsUpper(left.back()) != IsUpper(right[0]))
         return true;
     const bool capitalsBefore =

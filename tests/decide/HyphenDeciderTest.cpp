@@ -244,6 +244,11 @@ const DecideCase kCases[] = {
      {}, {}, {"mem", "set"}, Action::Keep, "dictionary", false},
     {"CapitalsWithoutAnUnderscoreAreNoConstant", "BIC-", "TCP", {},
      {}, {}, {"BIC", "TCP"}, Action::Keep, "dictionary", false},
+    // A surname of Mc runs its capitals together (split words: "Mc-" / "Graw", "McK-" / "uen").
+    {"SurnameOfMcJoinsBeforeACapital", "Mc-", "Graw, Hill", {},
+     {}, {}, {"Hill"}, Action::Join, "default", true},
+    {"SurnameOfMcJoinsAfterACapital", "Rod McK-", "uen wrote", {},
+     {}, {}, {"Rod", "wrote"}, Action::Join, "default", true},
     {"CapitalisedWordsOutsideCodeKeep", "Back-", "Cover", {},
      {}, {}, {"Back", "Cover"}, Action::Keep, "dictionary", false},
     {"IdentifierWithAHyphenAfterTheBreakIsNoRun", "/Examples-", "Footnote-1", {},
