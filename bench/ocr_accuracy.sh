@@ -13,7 +13,8 @@
 # the ci build's), SOURCES (a comma-separated list of bench/ocr_sources.py's sources; default
 # all), ROUND (the documents of one round of sources alone: 1 to 4; default all), WIDTHS
 # (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at most 8),
-# ERRORS (wrong decisions to list for each way, 0).
+# ERRORS (wrong decisions to list for each way, 0), VOCABULARY (a counts file of
+# `morvane --count-words`: one way more, vocabulary-counts, the pages decided with it).
 # Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
 # dict-gcide, dict-foldoc, fortunes, manpages and manpages-dev (apt-get install); Jane Austen's
 # novels, "Moby-Dick" and the anarchists' quotations come from the .debs of r-cran-janeaustenr,
@@ -70,5 +71,12 @@ for folder in "$work/pages"/*/; do
         "$work/reports/hunspell/$(basename "$folder").report.tsv"
 done
 
+counts=()
+if [ -n "${VOCABULARY:-}" ]; then
+    way pages vocabulary-counts --decide=vocabulary --across-files --vocabulary="$(realpath "$VOCABULARY")"
+    counts=(vocabulary-counts=pages)
+fi
+
 /usr/bin/python3 "$here/ocr_evaluate.py" "$work" default=pages default-book=books \
-    join-all=pages hunspell=pages vocabulary=pages vocabulary-book=books --errors "${ERRORS:-0}"
+    join-all=pages hunspell=pages vocabulary=pages vocabulary-book=books "${counts[@]}" \
+    --errors "${ERRORS:-0}"

@@ -3,7 +3,7 @@
 Debian packages, each cut into paragraphs of words.
 
     bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-4]
-                         [--files LIST]
+                         [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
 words). Sources (kind):
@@ -37,6 +37,9 @@ of it held out. --round N takes the documents of one round alone.
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
 and every document of the fourth round.
+
+--rest writes instead, for each source, one document "rest" of part "rest": the text that no
+document of any round takes, such as the rest of a book whose excerpts are documents.
 
 --files LIST takes other documents instead: a file of lines "PATH" or "SOURCE<TAB>PATH", each a
 plain text whose paragraphs are separated by blank lines; they are all of part "files" and are
@@ -479,6 +482,8 @@ def main():
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
     parser.add_argument("--round", type=int, choices=[1, 2, 3, 4],
                         help="only the documents of this round (default: all)")
+    parser.add_argument("--rest", action="store_true",
+                        help="instead, a document `rest` a source: the text that no document takes")
     args = parser.parse_args()
     debs = os.path.join(os.path.dirname(os.path.abspath(args.out)), "debs")
     rows = []
@@ -513,8 +518,13 @@ def main():
         for source, docs in SOURCES.items():
             if source not in chosen:
                 continue
+            rest = []
             for doc, paragraphs in docs(debs):
                 paragraphs = list(paragraphs)
+                if args.rest:
+                    after = beyond(paragraphs, CAPS[source])
+                    rest += beyond(after, MORE[source]) if source in MORE else after
+                    continue
                 for name, text, cap in [(doc, paragraphs, CAPS[source])] + (
                         [(doc + "_more", beyond(paragraphs, CAPS[source]), MORE[source])]
                         if source in MORE else []):
@@ -523,6 +533,8 @@ def main():
                         continue
                     if args.part in ("all", part):
                         write(source, KINDS[source], name, part, text, cap)
+            if args.rest:
+                write(source, KINDS[source], "rest", "rest", rest, 0)
     with open(os.path.join(args.out, "index.tsv"), "w", encoding="utf-8") as f:
         f.write("source\tkind\tdoc\tpart\twords\n")
         for row in rows:
