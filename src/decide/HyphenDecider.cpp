@@ -52,13 +52,17 @@ constexpr std::array<std::string_view, 8> kCompoundEnds = {"like", "based", "spe
 // Words after which a hyphen at the line end is the first half of a pair: "pre- and post-".
 constexpr std::array<std::string_view, 3> kConjunctions = {"and", "or", "nor"};
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // A word such as "32-" or "POSIX.2-": its hyphen right after a digit.
 bool AfterDigit(std::string_view word) {
-    return word.size() >= 2 && word[word.size() - 2] >= '0' && word[word.size() - 2] <= '9';
+    return word.size() >= 2 && IsDigit(word[word.size() - 2]);
 }
 
 bool HasDigit(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::any_of(text.begin(), text.end(), IsDigit);
 }
 
 bool IsUpper(char c) {
@@ -126,8 +130,8 @@ bool SplitsConstant(const HyphenSite& site) {
 bool SplitsFunctionName(const HyphenSite& site) {
     const std::string_view word = site.rightWord;
     std::size_t at = site.rightToken.size();
-    while (at < word.size() && (LineWords::IsLetter(word[at]) || word[at] == '_' ||
-                                (word[at] >= '0' && word[at] <= '9')))
+    while (at < word.size() &&
+           (LineWords::IsLetter(word[at]) || word[at] == '_' || IsDigit(word[at])))
         ++at;
     if (at + 3 > word.size() || word[at] != '(' || (word[at + 1] != '2' && word[at + 1] != '3'))
         return false;
