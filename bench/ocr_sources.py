@@ -107,7 +107,7 @@ ROUND3 = {
                 "pratchett", "riddles", "songs-poems", "startrek", "tao", "translate-me"],
 }
 ROUND3_SOURCES = {"moby", "anarchism"}
-# The fourth round's, all held out: more documents of perl and man, and of seven sources the
+# The fourth round's, all held out: more documents of perl and man, and of eight sources the
 # text that follows what their documents take (a document "NAME_more", capped at MORE).
 ROUND4 = {
     "perl": ["perlref", "perlrun", "perlguts", "perlcall", "perlunifaq", "perluniintro",

@@ -226,10 +226,9 @@ bool SplitsCamelCase(std::string_view left, std::string_view right) {
 bool ChangesCase(const HyphenSite& site) {
     const std::string_view left = site.end.stem;
     const std::string_view right = site.rightToken;
-    if (SplitsCamelCase(LeftPiece(left), right))
-        return false;
+    const std::string_view piece = LeftPiece(left);
     // "Mc-" / "Graw", "McK-" / "uen": a surname of Mc runs its capitals together.
-    if (LeftPiece(left).substr(0, 2) == "Mc")
+    if (SplitsCamelCase(piece, right) || piece.substr(0, 2) == "Mc")
         return false;
     if (IsUpper(left.back()) != IsUpper(right[0]))
         return true;

@@ -12,12 +12,13 @@ class WordCounts;
 struct HyphenSite;
 
 // Decides each line-end hyphen. As the line filter: a listed word keeps its hyphen, every
-// other hyphen goes. By vocabulary, in this order: the file's own words (the form
-// "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end wins,
-// see SplitEvidence); the folder's words; the folder's forms without a final "s", or with one; a
-// right piece that the folder writes as a compound's last half; the word list, where those leave
-// the choice open; a joined word of the spelling dictionary; capitals run together in code; a left
-// half that the folder writes as a compound's first half; two halves the dictionary knows;
+// other hyphen goes. By vocabulary, in this order: a name of capitals and underscores, or a
+// function named with its manual section 2 or 3, which holds no hyphen; the file's own words (the
+// form "left-right" found elsewhere keeps, "leftright" joins, the more likely at this line end
+// wins, see SplitEvidence); the folder's words; the folder's forms without a final "s", or with
+// one; a right piece that the folder writes as a compound's last half; the word list, where those
+// leave the choice open; a joined word of the spelling dictionary; capitals run together in code; a
+// left half that the folder writes as a compound's first half; two halves the dictionary knows;
 // then rules of English spelling. A corpus's counts (UseCorpus) come after the word list. A
 // compound is decided on the two pieces that meet at the break, its own hyphens staying. Evidence
 // that leaves the choice open and most rules are not counted as sure; a change of letter case at
