@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-4]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-5]
                          [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -27,16 +27,19 @@ words). Sources (kind):
   moby     literary   Herman Melville's "Moby-Dick" (1851), as r-cran-tokenizers ships it (fetched
                       like Jane Austen's novels), five chapters a document
   anarchism essays    the quotations of fortune-anarchism (fetched like them), forty a document
+  reuters  news       the Reuters-21578 newswire articles of r-cran-tm (fetched like them), ten
+                      a document
 
-The sources came in four rounds, each with documents that no decision had been tuned on: perl,
+The sources came in five rounds, each with documents that no decision had been tuned on: perl,
 info, austen, devil and gcide first; quotes, fortune, foldoc and man second; moby, anarchism
 and more documents of perl, info, man and fortune (ROUND3) third; more of perl and man
 (ROUND4) and the text after each document's cap in eight sources (NAME_more, MORE) fourth, all
-of it held out. --round N takes the documents of one round alone.
+of it held out; the Reuters articles and, in six sources, the text after the fourth round's
+(NAME_r5, FIFTH) fifth. --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-and every document of the fourth round.
+every document of the fourth round, and of the fifth those whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
 document of any round takes, such as the rest of a book whose excerpts are documents.
@@ -49,6 +52,7 @@ not capped.
 import argparse
 import glob
 import gzip
+import html
 import lzma
 import bz2
 import os
@@ -118,17 +122,24 @@ ROUND4 = {
             "man2/open_by_handle_at", "man2/sched_setattr", "man2/getrlimit", "man2/kcmp",
             "man2/pidfd_open", "man2/memfd_create", "man2/rename"],
 }
+# The fifth round's: of seven sources the text that follows their "_more" documents (a document
+# "NAME_r5", capped at FIFTH), and the Reuters newswire of r-cran-tm; half of it held out.
+FIFTH = {"austen": 3000, "gcide": 700, "quotes": 900, "fortune": 700, "foldoc": 600, "info": 800}
+ROUND5_SOURCES = {"reuters"}
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
-        "fortune": 1200, "foldoc": 1500, "man": 1300, "moby": 1200, "anarchism": 1200}
+        "fortune": 1200, "foldoc": 1500, "man": 1300, "moby": 1200, "anarchism": 1200, "reuters": 2500}
 KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil": "literary",
          "gcide": "old", "quotes": "archaic", "fortune": "slang", "foldoc": "technical",
-         "man": "technical", "moby": "literary", "anarchism": "essays"}
+         "man": "technical", "moby": "literary", "anarchism": "essays",
+         "reuters": "news"}
 MIN_WORDS = 8
 
 
 def round_of(source, doc):
+    if doc.endswith("_r5") or source in ROUND5_SOURCES:
+        return 5
     if doc.endswith("_more") or doc in map(os.path.basename, ROUND4.get(source, [])):
         return 4
     third = source in ROUND3_SOURCES or doc in map(os.path.basename, ROUND3.get(source, []))
@@ -138,6 +149,8 @@ def round_of(source, doc):
 def part_of(source, doc):
     if round_of(source, doc) == 4:
         return "held"
+    if round_of(source, doc) == 5:
+        return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 2 == 0 else "tune"
     return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 4 == 0 else "tune"
 
 
@@ -315,6 +328,22 @@ def moby_docs(debs):
         yield f"chapters{number + 1:03d}", paragraphs
 
 
+def reuters_docs(debs):
+    texts = unpacked_deb(debs, "r-cran-tm") + "/usr/lib/R/site-library/tm/texts"
+    # The Reuters-21578 articles that the package ships (takeovers and crude oil, 1987), ten to
+    # a document; a paragraph starts at a line set in by spaces.
+    for topic in ("acq", "crude"):
+        articles = []
+        for path in sorted(glob.glob(f"{texts}/{topic}/reut-*.xml")):
+            body = re.search(r"<BODY>(.*?)</BODY>", open(path, encoding="utf-8").read(), re.S)
+            if body:
+                articles.append(html.unescape(re.sub(r"\s*Reuter\s*$", "", body.group(1))))
+        for first in range(0, len(articles), 10):
+            paragraphs = [prose(paragraph.split("\n")) for article in articles[first:first + 10]
+                          for paragraph in re.split(r"\n(?= )", article)]
+            yield f"{topic}{first // 10 + 1:02d}", paragraphs
+
+
 def foldoc_docs():
     groups = {}
     entries = dict_entries("/usr/share/dictd/foldoc.dict.dz")
@@ -453,7 +482,8 @@ SOURCES = {"perl": lambda debs: perl_docs(), "info": lambda debs: info_docs(),
            "austen": austen_docs, "devil": lambda debs: devil_docs(),
            "gcide": lambda debs: gcide_docs(), "quotes": lambda debs: quotes_docs(),
            "fortune": lambda debs: fortune_docs(), "foldoc": lambda debs: foldoc_docs(),
-           "man": lambda debs: man_docs(), "moby": moby_docs, "anarchism": anarchism_docs}
+           "man": lambda debs: man_docs(), "moby": moby_docs, "anarchism": anarchism_docs,
+           "reuters": reuters_docs}
 
 
 def capped(paragraphs, cap):
@@ -480,7 +510,7 @@ def main():
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
-    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4],
+    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5],
                         help="only the documents of this round (default: all)")
     parser.add_argument("--rest", action="store_true",
                         help="instead, a document `rest` a source: the text that no document takes")
@@ -521,13 +551,15 @@ def main():
             rest = []
             for doc, paragraphs in docs(debs):
                 paragraphs = list(paragraphs)
+                # A document, then what follows it in each later round that reads on.
+                takes = [(doc, paragraphs, CAPS[source])]
+                for suffix, caps in (("_more", MORE), ("_r5", FIFTH)):
+                    if source in caps:
+                        takes.append((doc + suffix, beyond(*takes[-1][1:]), caps[source]))
                 if args.rest:
-                    after = beyond(paragraphs, CAPS[source])
-                    rest += beyond(after, MORE[source]) if source in MORE else after
+                    rest += beyond(*takes[-1][1:])
                     continue
-                for name, text, cap in [(doc, paragraphs, CAPS[source])] + (
-                        [(doc + "_more", beyond(paragraphs, CAPS[source]), MORE[source])]
-                        if source in MORE else []):
+                for name, text, cap in takes:
                     part = part_of(source, name)
                     if args.round and round_of(source, name) != args.round:
                         continue
