@@ -71,10 +71,11 @@ void DecidingConverter::Take(const Chunk& chunk, std::size_t slot, TextWriter* o
         Write(output, result.chainOutput.data(), result.chainOutput.size());
         const PageChain& chain = *file_.chain;
         carries_.assign(chain.PassedOver(), Carry{{}, {}, {}, true});
-        const char* const lastRead =
-            LastReadStart(chunk.bytes.data(), chunk.bytes.data() + chunk.bytes.size());
-        carries_.push_back(Carry{std::string(lastRead, chunk.bytes.data() + chunk.bytes.size()),
-                                 result.lastDecision, chain.FirstPage(), false});
+        // The next file starts from the line that the word reads on from.
+        const char* const end = chunk.bytes.data() + chunk.bytes.size() - result.trailingBlanks;
+        const char* const lastRead = LastReadStart(chunk.bytes.data(), end);
+        carries_.push_back(
+            Carry{std::string(lastRead, end), result.lastDecision, chain.FirstPage(), false});
     }
     if (rows_ != nullptr) {
         for (DecisionRow& row : result.rows) {

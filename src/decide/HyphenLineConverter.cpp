@@ -1,5 +1,6 @@
 #include "decide/HyphenLineConverter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -95,6 +96,22 @@ public:
         return Part::None;
     }
 
+    // At the end of a file: the rest of the piece when it holds blank lines and nothing else,
+    // passed over; empty otherwise.
+    std::string_view PassBlankRest() {
+        if (index_ != static_cast<std::size_t>(Part::Piece) || !ranges_[2].empty())
+            return {};
+        const std::string_view range = ranges_[index_];
+        const char* const from = at_ == nullptr ? range.data() : at_;
+        const std::string_view rest(from,
+                                    static_cast<std::size_t>(range.data() + range.size() - from));
+        if (rest.empty() || rest.find_first_not_of(" \t\r\n") != rest.npos)
+            return {};
+        line_ += static_cast<std::uint64_t>(std::count(rest.begin(), rest.end(), '\n'));
+        at_ = range.data() + range.size();
+        return rest;
+    }
+
 private:
     const PinnedFile* FilePinsOf() const { return pins_ != nullptr ? pins_->file : nullptr; }
 
@@ -134,6 +151,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     result.tookChain = false;
     result.chainOutput.clear();
     result.lastDecision = {};
+    result.trailingBlanks = 0;
     char* output = result.output.get();
     Reads reads(piece, fileWords);
     // A read as the filter is to see it; its line end is that of the raw read.
@@ -158,6 +176,16 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         result.chainOutput.resize(
             at + TextWriter::ToDiskLineEnds(bytes.data(), bytes.size(), &result.chainOutput[at]));
     };
+    // Pages that each only go on with the word would otherwise take all the pages after them
+    // again, each.
+    const auto takenAway = [&] {
+        return piece.leftOut &&
+               std::memchr(result.output.get(), '\n',
+                           static_cast<std::size_t>(output - result.output.get())) == nullptr;
+    };
+    // A page's blank lines after a word split at its last line with text: they close no
+    // paragraph, and follow what the word takes of the pages after it.
+    std::string_view trailing;
     std::size_t size = 0;
     bool endsLine = false;
     Mark mark = Mark::None;
@@ -175,6 +203,10 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         Mark nextMark = Mark::None;
         const WordCounts* nextWords = nullptr;
         Reads::Place nextPlace;
+        if (hyphenated && part == Part::Piece && piece.chain != nullptr && trailing.empty() &&
+            !takenAway()) {
+            trailing = reads.PassBlankRest();
+        }
         const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords,
                                    nextPlace, hyphenated || taking);
 
@@ -231,13 +263,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             // The last line of the file: a word left open reads on into the following files.
             result.tookChain =
                 nextPart == Part::After && piece.chain != nullptr && filter_.JoinPending();
-            // Pages that each only go on with the word would otherwise take all the pages after
-            // them again, each.
-            const bool takenAway =
-                piece.leftOut &&
-                std::memchr(result.output.get(), '\n',
-                            static_cast<std::size_t>(output - result.output.get())) == nullptr;
-            taking = result.tookChain && !takenAway;
+            taking = result.tookChain && !takenAway();
         }
         if (decision) {
             const Action action = decision->action;
@@ -265,6 +291,20 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     }
     if (open)
         result.rows.push_back(std::move(*open));
+    if (!trailing.empty()) {
+        filter_.StartFile();
+        for (const char* at = trailing.data(); at != trailing.data() + trailing.size();) {
+            TextReader::SplitRead(at, trailing.data() + trailing.size(), line_.get(), kReadSize);
+            const std::string_view out = filter_.Filter(line_.get(), filter_.Prepare(line_.get()));
+            if (result.tookChain)
+                take(out);
+            else
+                output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
+        }
+        result.trailingBlanks = trailing.size();
+    }
     result.outputSize = static_cast<std::size_t>(output - result.output.get());
-    result.lineEnds = lineNumber - 1;
+    result.lineEnds =
+        lineNumber - 1 +
+        static_cast<std::uint64_t>(std::count(trailing.begin(), trailing.end(), '\n'));
 }

@@ -63,6 +63,10 @@ public:
         bool tookChain = false;
         std::string chainOutput;
         HyphenDecision lastDecision;
+        // With Piece::chain: the raw bytes of the blank lines that end the piece after a word
+        // split at its last line with text. They are written after what the word took of the
+        // following files, or after the line when it took nothing.
+        std::size_t trailingBlanks = 0;
     };
     HyphenLineConverter(const ConversionOptions& options, const HyphenDecider& decider,
                         const HyphenForms& forms = HyphenForms());

@@ -221,6 +221,27 @@ const PagesCase kPagesCases[] = {
     {"TextAfterALongRunOfBlankLinesClosesTheJoin", {"ascii"},
      {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", Repeated("\r\n", 6000) + "ation\r\n"}},
      {{"P1.000", "the hyphen-\r\n"}, {"P2.000", Repeated("\r\n", 6000) + "ation\r\n"}}},
+    // Blank lines that end a page after a split word: the word reads on over them, and they
+    // stay at the page's end.
+    {"BlankLinesAtAPageEndLeaveTheWordOpen", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n\r\n \t\r\n"}, {"p2.txt", "ation goes on\r\n"}},
+     {{"P1.000", "the hyphenation\r\n\r\n \r\n"}, {"P2.000", "goes on\r\n"}}},
+    {"CompoundBeforeBlankLinesAtAPageEnd", {"ascii"},
+     {{"p1.txt", "a well-known fact\r\nthe well-\r\n\r\n"}, {"p2.txt", "known one\r\n"}},
+     {{"P1.000", "a well-known fact\r\nthe well-known\r\n\r\n"}, {"P2.000", "one\r\n"}}},
+    {"BlankLinesAtTheEndOfTheRunKeepTheHyphen", {"ascii"},
+     {{"p1.txt", "x\r\n"}, {"p2.txt", "the end-\r\n\r\n"}},
+     {{"P1.000", "x\r\n"}, {"P2.000", "the end-\r\n\r\n"}}},
+    {"BlankLinesBeforeABlankFirstLineCloseTheJoin", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n\r\n"}, {"p2.txt", "\r\nation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n\r\n"}, {"P2.000", "\r\nation\r\n"}}},
+    {"TextAfterBlankLinesIsNoPageEnd", {"ascii"},
+     {{"p1.txt", "the hyphen-\r\n\r\nnext\r\n"}, {"p2.txt", "ation\r\n"}},
+     {{"P1.000", "the hyphen-\r\n\r\nnext\r\n"}, {"P2.000", "ation\r\n"}}},
+    // Read on into from the page before, a page's blank lines still close the word.
+    {"PageOfOneSplitWordEndingInABlankLine", {"ascii"},
+     {{"p1.txt", "the hy-\r\n"}, {"p2.txt", "phen-\r\n\r\n"}, {"p3.txt", "ation goes\r\n"}},
+     {{"P1.000", "the hyphen-\r\n"}, {"P2.000", "\r\n"}, {"P3.000", "ation goes\r\n"}}},
     {"BlankPageAtTheEndOfTheRun", {"ascii"},
      {{"p1.txt", "the end-\r\n"}, {"p2.txt", "\r\n"}},
      {{"P1.000", "the end-\r\n"}, {"P2.000", "\r\n"}}},
@@ -315,6 +336,8 @@ const ReportPagesCase kReportPagesCases[] = {
     {"LinesOfAPageAfterABlankPage",
      {{"p1.txt", "the hyphen-\r\n"}, {"p2.txt", " \r\n"}, {"p3.txt", kSplitPage}},
      "p3.txt\t2\tjoin\t", "p2.txt\t"},
+    {"LinesOfAPageAfterBlankLinesThatEndThePageBefore",
+     {{"p1.txt", "the hyphen-\r\n\r\n"}, {"p2.txt", kSplitPage}}, "p2.txt\t2\tjoin\t", ""},
 };
 // clang-format on
 
