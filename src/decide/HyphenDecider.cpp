@@ -469,7 +469,10 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
     if (plainLeft && IsCapitalised(leftPiece) &&
         std::all_of(rightPiece.begin(), rightPiece.end(), IsLower))
         return Decided(Action::Join, "name", false);
-    return Decided(Action::Keep, "dictionary", false);
+    // "state-of-the-" / "art": a compound broken after one of its own hyphens, whose pieces
+    // there are words, holds no word split into them.
+    const bool compoundLeft = leftPiece.size() != site.end.stem.size();
+    return Decided(Action::Keep, "dictionary", compoundLeft);
 }
 
 HyphenDecision HyphenDecider::ByRules(const HyphenSite& site) const {

@@ -171,7 +171,7 @@ const DecideCase kCases[] = {
     {"PiecesAtABreakBeforeAHyphenatedHalfJoin", "appli-", "cation-specific", {},
      {}, {}, {"application", "specific"}, Action::Join, "dictionary", true},
     {"KnownPiecesAtTheCompoundsHyphenKeep", "state-of-the-", "art", {},
-     {}, {}, {"the", "art"}, Action::Keep, "dictionary", false},
+     {}, {}, {"the", "art"}, Action::Keep, "dictionary", true},
     {"KnownHalvesOfACompoundKeep", "per-", "user-login-session", {},
      {}, {}, {"per", "user"}, Action::Keep, "dictionary", false},
     {"UnknownPiecesOfACompoundJoin", "non-metacharac-", "ter", {},
