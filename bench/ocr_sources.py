@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-5]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-6]
                          [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -30,16 +30,18 @@ words). Sources (kind):
   reuters  news       the Reuters-21578 newswire articles of r-cran-tm (fetched like them), ten
                       a document
 
-The sources came in five rounds, each with documents that no decision had been tuned on: perl,
+The sources came in six rounds, each with documents that no decision had been tuned on: perl,
 info, austen, devil and gcide first; quotes, fortune, foldoc and man second; moby, anarchism
 and more documents of perl, info, man and fortune (ROUND3) third; more of perl and man
 (ROUND4) and the text after each document's cap in eight sources (NAME_more, MORE) fourth, all
 of it held out; the Reuters articles and, in six sources, the text after the fourth round's
-(NAME_r5, FIFTH) fifth. --round N takes the documents of one round alone.
+(NAME_r5, FIFTH) fifth; more pod pages and man-pages of section 3 (ROUND6) and the text after
+the fifth round's (NAME_r6, SIXTH) sixth, all of it held out. --round N takes the documents of
+one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth round, and of the fifth those whose CRC-32 is even.
+every document of the fourth and the sixth round, and of the fifth those whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
 document of any round takes, such as the rest of a book whose excerpts are documents.
@@ -126,6 +128,16 @@ ROUND4 = {
 # "NAME_r5", capped at FIFTH), and the Reuters newswire of r-cran-tm; half of it held out.
 FIFTH = {"austen": 3000, "gcide": 700, "quotes": 900, "fortune": 700, "foldoc": 600, "info": 800}
 ROUND5_SOURCES = {"reuters"}
+# The sixth round's, all held out: more pod pages and man-pages of section 3, and of the six
+# sources the text after the fifth round's (a document "NAME_r6", capped at SIXTH).
+ROUND6 = {
+    "perl": ["perlreref", "perlrebackslash", "perlrecharclass", "perlmodstyle", "perlnewmod",
+             "perlclib", "perlxstut", "perlinterp", "perldebug", "perlpodstyle"],
+    "man": ["man3/qsort", "man3/strftime", "man3/getopt", "man3/dlopen", "man3/setjmp",
+            "man3/fopen", "man3/termios", "man3/iconv", "man3/posix_spawn", "man3/popen",
+            "man3/wordexp", "man3/backtrace"],
+}
+SIXTH = FIFTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -138,6 +150,8 @@ MIN_WORDS = 8
 
 
 def round_of(source, doc):
+    if doc.endswith("_r6") or doc in map(os.path.basename, ROUND6.get(source, [])):
+        return 6
     if doc.endswith("_r5") or source in ROUND5_SOURCES:
         return 5
     if doc.endswith("_more") or doc in map(os.path.basename, ROUND4.get(source, [])):
@@ -147,7 +161,7 @@ def round_of(source, doc):
 
 
 def part_of(source, doc):
-    if round_of(source, doc) == 4:
+    if round_of(source, doc) in (4, 6):
         return "held"
     if round_of(source, doc) == 5:
         return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 2 == 0 else "tune"
@@ -169,7 +183,7 @@ def blocks(text):
 
 
 def perl_docs():
-    for pod in PERL_PODS + ROUND3["perl"] + ROUND4["perl"]:
+    for pod in PERL_PODS + ROUND3["perl"] + ROUND4["perl"] + ROUND6["perl"]:
         path = f"/usr/share/perl/5.36/pod/{pod}.pod"
         if not os.path.exists(path):
             continue
@@ -365,7 +379,7 @@ def foldoc_docs():
 
 
 def man_docs():
-    for page in MAN_PAGES + ROUND3["man"] + ROUND4["man"]:
+    for page in MAN_PAGES + ROUND3["man"] + ROUND4["man"] + ROUND6["man"]:
         found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
         if not found:
             continue
@@ -510,7 +524,7 @@ def main():
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
-    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5],
+    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5, 6],
                         help="only the documents of this round (default: all)")
     parser.add_argument("--rest", action="store_true",
                         help="instead, a document `rest` a source: the text that no document takes")
@@ -553,7 +567,7 @@ def main():
                 paragraphs = list(paragraphs)
                 # A document, then what follows it in each later round that reads on.
                 takes = [(doc, paragraphs, CAPS[source])]
-                for suffix, caps in (("_more", MORE), ("_r5", FIFTH)):
+                for suffix, caps in (("_more", MORE), ("_r5", FIFTH), ("_r6", SIXTH)):
                     if source in caps:
                         takes.append((doc + suffix, beyond(*takes[-1][1:]), caps[source]))
                 if args.rest:
