@@ -204,9 +204,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         const WordCounts* nextWords = nullptr;
         Reads::Place nextPlace;
         if (hyphenated && part == Part::Piece && piece.chain != nullptr && trailing.empty() &&
-            !takenAway()) {
+            !takenAway())
             trailing = reads.PassBlankRest();
-        }
         const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords,
                                    nextPlace, hyphenated || taking);
 
@@ -297,7 +296,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             TextReader::SplitRead(at, trailing.data() + trailing.size(), line_.get(), kReadSize);
             const std::string_view out = filter_.Filter(line_.get(), filter_.Prepare(line_.get()));
             if (result.tookChain)
-                take(out);
+                take(out);  // after what the word took
             else
                 output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
         }
