@@ -97,7 +97,8 @@ public:
     }
 
     // At the end of a file: the rest of the piece when it holds blank lines and nothing else,
-    // passed over; empty otherwise.
+    // passed over; empty otherwise. Blank lines beyond what a chunk reads after its end come
+    // in a piece of their own, which passes nothing over.
     std::string_view PassBlankRest() {
         if (index_ != static_cast<std::size_t>(Part::Piece) || !ranges_[2].empty())
             return {};

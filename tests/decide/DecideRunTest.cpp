@@ -229,6 +229,13 @@ const PagesCase kPagesCases[] = {
     {"CompoundBeforeBlankLinesAtAPageEnd", {"ascii"},
      {{"p1.txt", "a well-known fact\r\nthe well-\r\n\r\n"}, {"p2.txt", "known one\r\n"}},
      {{"P1.000", "a well-known fact\r\nthe well-known\r\n\r\n"}, {"P2.000", "one\r\n"}}},
+    // Past a chunk of a long page, more blank lines than a chunk reads after its end come in
+    // a chunk of their own, which sees no split word before them.
+    {"LongRunOfBlankLinesEndingALongPageKeepsTheHyphen", {"ascii"},
+     {{"p1.txt", Repeated("x\r\n", 87377) + "the hyphen-\r\n" + Repeated("\r\n", 6000)},
+      {"p2.txt", "ation goes on\r\n"}},
+     {{"P1.000", Repeated("x\r\n", 87377) + "the hyphen-\r\n" + Repeated("\r\n", 6000)},
+      {"P2.000", "ation goes on\r\n"}}},
     {"BlankLinesAtTheEndOfTheRunKeepTheHyphen", {"ascii"},
      {{"p1.txt", "x\r\n"}, {"p2.txt", "the end-\r\n\r\n"}},
      {{"P1.000", "x\r\n"}, {"P2.000", "the end-\r\n\r\n"}}},
