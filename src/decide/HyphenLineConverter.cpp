@@ -108,7 +108,6 @@ public:
                                     static_cast<std::size_t>(range.data() + range.size() - from));
         if (rest.empty() || rest.find_first_not_of(" \t\r\n") != rest.npos)
             return {};
-        line_ += static_cast<std::uint64_t>(std::count(rest.begin(), rest.end(), '\n'));
         at_ = range.data() + range.size();
         return rest;
     }
