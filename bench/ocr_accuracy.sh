@@ -14,7 +14,9 @@
 # all), ROUND (the documents of one round of sources alone: 1 to 6; default all), WIDTHS
 # (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at most 8),
 # ERRORS (wrong decisions to list for each way, 0), VOCABULARY (a counts file of
-# `morvane --count-words`: one way more, vocabulary-counts, the pages decided with it).
+# `morvane --count-words`: one way more, vocabulary-counts, the pages decided with it),
+# DICTIONARY (the --dictionary of one way more, vocabulary-dictionary, as en_US,en_GB with
+# hunspell-en-gb installed).
 # Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
 # dict-gcide, dict-foldoc, fortunes, manpages and manpages-dev (apt-get install); Jane Austen's
 # novels, "Moby-Dick", the anarchists' quotations and the Reuters articles come from the .debs of
@@ -72,12 +74,17 @@ for folder in "$work/pages"/*/; do
         "$work/reports/hunspell/$(basename "$folder").report.tsv"
 done
 
-counts=()
+more=()
 if [ -n "${VOCABULARY:-}" ]; then
     way pages vocabulary-counts --decide=vocabulary --across-files --vocabulary="$(realpath "$VOCABULARY")"
-    counts=(vocabulary-counts=pages)
+    more+=(vocabulary-counts=pages)
+fi
+
+if [ -n "${DICTIONARY:-}" ]; then
+    way pages vocabulary-dictionary --decide=vocabulary --across-files --dictionary="$DICTIONARY"
+    more+=(vocabulary-dictionary=pages)
 fi
 
 /usr/bin/python3 "$here/ocr_evaluate.py" "$work" default=pages default-book=books \
-    join-all=pages hunspell=pages vocabulary=pages vocabulary-book=books "${counts[@]}" \
+    join-all=pages hunspell=pages vocabulary=pages vocabulary-book=books "${more[@]}" \
     --errors "${ERRORS:-0}"

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/AnsiText.h"
 #include "platform/Translation.h"
 
@@ -32,9 +35,30 @@ std::string SystemDictionary(const std::string& name) {
     return {};
 }
 
-}  // namespace
+std::string WithoutBlanksAround(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos
+               ? std::string()
+               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
-std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) {
+// A word is known when any of several dictionaries knows it: "en_US,en_GB" knows "canceled"
+// and "cancelled", which each knows only one of.
+class AnyOfDictionaries final : public SpellDictionary {
+public:
+    explicit AnyOfDictionaries(std::vector<std::unique_ptr<SpellDictionary>> dictionaries)
+        : dictionaries_(std::move(dictionaries)) {}
+
+    bool Knows(const std::string& word) const override {
+        return std::any_of(dictionaries_.begin(), dictionaries_.end(),
+                           [&](const auto& dictionary) { return dictionary->Knows(word); });
+    }
+
+private:
+    std::vector<std::unique_ptr<SpellDictionary>> dictionaries_;
+};
+
+std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
     if (EqualsNoCase(name, "none"))
         return nullptr;
     std::string dicPath;
@@ -60,6 +84,31 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) 
     throw std::runtime_error(name + ": " +
                              translation::Tr("this build of morvane has no spelling dictionaries"));
 #endif
+}
+
+std::unique_ptr<SpellDictionary> OpenList(const std::string& names) {
+    std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        const std::string name = WithoutBlanksAround(names.substr(from, comma - from));
+        // "none" among others adds none, as an empty name between two commas does.
+        if (!name.empty())
+            if (std::unique_ptr<SpellDictionary> dictionary = OpenOne(name))
+                dictionaries.push_back(std::move(dictionary));
+        from = comma + 1;
+    }
+    if (dictionaries.empty())
+        return nullptr;
+    if (dictionaries.size() == 1)
+        return std::move(dictionaries.front());
+    return std::make_unique<AnyOfDictionaries>(std::move(dictionaries));
+}
+
+}  // namespace
+
+std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) {
+    return name.find(',') == std::string::npos ? OpenOne(name) : OpenList(name);
 }
 
 bool SpellDictionary::HunspellBuilt() {

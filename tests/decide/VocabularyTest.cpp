@@ -332,6 +332,29 @@ TEST(SpellDictionary, NamesPathsAndNone) {
     EXPECT_THROW(SpellDictionary::Open(temp / "missing.dic"), std::runtime_error);
 }
 
+// "a.dic,b.dic" knows the words of both; "none" and empty names in a list add nothing.
+TEST(SpellDictionary, ListsKnowWhatAnyOfThemKnows) {
+    if (!SpellDictionary::HunspellBuilt())
+        GTEST_SKIP() << "this build reads no hunspell dictionaries";
+    TempDir temp;
+    for (const std::string name : {"us", "gb"})
+        temp.Write(name + ".aff", "SET UTF-8\n");
+    const std::string us = temp.Write("us.dic", "2\ncolor\ncanceled\n");
+    const std::string gb = temp.Write("gb.dic", "2\ncolour\ncancelled\n");
+    const std::unique_ptr<SpellDictionary> both = SpellDictionary::Open(us + ", " + gb);
+    ASSERT_NE(both, nullptr);
+    for (const char* word : {"color", "colour", "canceled", "cancelled"})
+        EXPECT_TRUE(both->Knows(word)) << word;
+    EXPECT_FALSE(both->Knows("colr"));
+
+    const std::unique_ptr<SpellDictionary> one = SpellDictionary::Open("none," + gb + ",");
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(one->Knows("colour"));
+    EXPECT_FALSE(one->Knows("color"));
+    EXPECT_EQ(SpellDictionary::Open("none, none"), nullptr);
+    EXPECT_THROW(SpellDictionary::Open(us + ",xx_NOWHERE"), std::runtime_error);
+}
+
 // Where the system has hunspell's en_US (Debian's hunspell-en-us), the default finds it.
 TEST(SpellDictionary, DefaultIsTheInstalledEnglish) {
     const std::unique_ptr<SpellDictionary> dictionary = SpellDictionary::Open("");
