@@ -152,6 +152,14 @@ bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& wor
     return std::find(words.begin(), words.end(), folded) != words.end();
 }
 
+// "Food-a-" / "holics", "[a-zA-" / "Z]": typesetters leave two letters at least on each side
+// of a hyphen they add, so a piece of one letter at the break was written with its hyphen.
+bool LeavesOneLetter(const HyphenSite& site) {
+    const std::string_view left = LeftPiece(site.end.stem);
+    const std::string_view right = RightPiece(site.rightToken);
+    return left.size() == 1 || right.size() == 1;
+}
+
 // A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
 bool IsPlainHalf(std::string_view left) {
     return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
@@ -307,6 +315,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return Decided(Action::Keep, "list", !KnowsJoined(site));
     if (decision.rule.empty() && corpus_ != nullptr)
         decision = ByCorpus(site);
+    if (decision.rule.empty() && LeavesOneLetter(site))
+        decision = Decided(Action::Keep, "letter", true);
     // A joined word the dictionary knows is evidence, left open by the folder's compounds of
     // the same first or last half; the rest of what it knows is weaker than those compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))

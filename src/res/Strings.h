@@ -109,6 +109,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"closed", "続けて書く接頭辞"},
     {"style", "ﾊｲﾌﾝを使わない文章"},
     {"short", "短い音節"},
+    {"letter", "1文字だけの切れ端"},
     {"name", "人名や地名"},
     {"default", "決め手なし"},
     {"reviewed", "見直した判定"},

@@ -176,6 +176,15 @@ const DecideCase kCases[] = {
      {}, {}, {"per", "user"}, Action::Keep, "dictionary", false},
     {"UnknownPiecesOfACompoundJoin", "non-metacharac-", "ter", {},
      {}, {}, {}, Action::Join, "default", true},
+    // No typesetter leaves one letter on either side of a hyphen it adds.
+    {"OneLetterBeforeTheBreakKeeps", "Food-a-", "holics", {},
+     {}, {}, {}, Action::Keep, "letter", true},
+    {"OneLetterAfterTheBreakKeeps", "[a-zA-", "Z]*", {},
+     {}, {}, {"zA", "Z"}, Action::Keep, "letter", true},
+    {"OneLetterOnItsOwnKeeps", "e-", "mail", {},
+     {}, {}, {"e", "mail"}, Action::Keep, "letter", true},
+    {"TheFolderOutweighsOneLetter", "e-", "mail", {},
+     {}, {"email"}, {}, Action::Join, "folder", true},
     // A left half that the folder writes as a compound's first half ("dpkg-" of its words
     // "dpkg-source", counted so), before a word, keeps where the dictionary does not know the
     // joined word (compounds: "dpkg-" / "query").
@@ -228,7 +237,7 @@ const DecideCase kCases[] = {
     {"SmallLettersBeforeAConstantAreNoConstant", "a non-", "SOCK_STREAM socket", {},
      {"non-SOCK", "non-SOCK"}, {}, {}, Action::Keep, "document", true},
     {"RangeOfAPatternIsNoConstant", "\"[][A-", "Z_%)\"", {},
-     {}, {}, {}, Action::Join, "camel", false},
+     {}, {}, {}, Action::Keep, "letter", true},
     // A system call or a C function named with its section of the manual, 2 or 3, holds no
     // hyphen (split words: "read-" / "link(2)", "mem-" / "set(3))").
     {"FunctionOfTheManualJoinsOverTheFolder", "see read-", "link(2), which", {},
