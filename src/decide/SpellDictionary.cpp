@@ -88,16 +88,22 @@ std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
 
 std::unique_ptr<SpellDictionary> OpenList(const std::string& names) {
     std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
+    bool named = false;
     std::size_t from = 0;
     while (from <= names.size()) {
         const std::size_t comma = std::min(names.find(',', from), names.size());
         const std::string name = WithoutBlanksAround(names.substr(from, comma - from));
         // "none" among others adds none, as an empty name between two commas does.
-        if (!name.empty())
+        if (!name.empty()) {
+            named = true;
             if (std::unique_ptr<SpellDictionary> dictionary = OpenOne(name))
                 dictionaries.push_back(std::move(dictionary));
+        }
         from = comma + 1;
     }
+    // Commas and blanks alone name nothing, as an empty name does: the default.
+    if (!named)
+        return OpenOne({});
     if (dictionaries.empty())
         return nullptr;
     if (dictionaries.size() == 1)

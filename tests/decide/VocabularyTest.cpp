@@ -352,6 +352,7 @@ TEST(SpellDictionary, ListsKnowWhatAnyOfThemKnows) {
     EXPECT_TRUE(one->Knows("colour"));
     EXPECT_FALSE(one->Knows("color"));
     EXPECT_EQ(SpellDictionary::Open("none, none"), nullptr);
+    EXPECT_EQ(SpellDictionary::Open(" , ") == nullptr, SpellDictionary::Open("") == nullptr);
     EXPECT_THROW(SpellDictionary::Open(us + ",xx_NOWHERE"), std::runtime_error);
 }
 
