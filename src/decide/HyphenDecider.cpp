@@ -160,6 +160,14 @@ bool LeavesOneLetter(const HyphenSite& site) {
     return left.size() == 1 || right.size() == 1;
 }
 
+// "pre-" / "or post-", "sub-" / "and superscripts": the first of a pair of halves that share
+// the word after the second. Before the dictionary, which knows "preor" no more than "subs".
+bool StartsPair(const HyphenSite& site) {
+    const std::string_view right = site.rightToken;
+    return RightPiece(right).size() == right.size() &&
+           IsOneOf(WordCounts::Folded(right), kConjunctions);
+}
+
 // A left half of one piece and as many letters as an ending at least, "lamp-" of "lamp-post".
 bool IsPlainHalf(std::string_view left) {
     return left.find('-') == std::string_view::npos && left.size() >= kLeastHalfBytes;
@@ -315,6 +323,8 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
         return Decided(Action::Keep, "list", !KnowsJoined(site));
     if (decision.rule.empty() && corpus_ != nullptr)
         decision = ByCorpus(site);
+    if (decision.rule.empty() && StartsPair(site))
+        decision = Decided(Action::Leave, "pair", false);
     if (decision.rule.empty() && LeavesOneLetter(site))
         decision = Decided(Action::Keep, "letter", true);
     // A joined word the dictionary knows is evidence, left open by the folder's compounds of

@@ -356,6 +356,10 @@ const DecideCase kCases[] = {
      {}, {"Hark"}, {}, Action::Join, "suffix", false},
     {"ConjunctionLeavesTheHyphen", "pre-", "and post-war", {},
      {}, {}, {}, Action::Leave, "pair", false},
+    {"ConjunctionLeavesBeforeTheDictionary", "sub-", "and superscripts", {},
+     {}, {}, {"sub", "and", "superscripts"}, Action::Leave, "pair", false},
+    {"ConjunctionStartingACompoundIsNoPair", "eight-", "and-thirty", {},
+     {}, {}, {"eight", "and", "thirty"}, Action::Keep, "dictionary", false},
     // What is no split word.
     {"DashStays", "a dash--", "next", {},
      {}, {}, {}, Action::Dash, "dash", true},
