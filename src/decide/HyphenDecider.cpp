@@ -482,8 +482,9 @@ HyphenDecision HyphenDecider::ByDictionary(const HyphenSite& site) const {
         return Decided(Action::Join, "closed", false);
     // "re-" / "seeing", "un-" / "zip": a syllable of two letters is a word of the dictionary
     // far more often than the first half of a compound; not so a part of a path or an address
-    // ("ftp.isi.edu/in-" / "notes").
-    if (plainLeft && leftPiece.size() <= 2 && !InPath(site.end))
+    // ("ftp.isi.edu/in-" / "notes"), nor two capitals, which abbreviate ("MS-" / "DOS").
+    if (plainLeft && leftPiece.size() <= 2 && !InPath(site.end) &&
+        !std::all_of(leftPiece.begin(), leftPiece.end(), IsUpper))
         return Decided(Action::Join, "short", false);
     // "Hall-" / "well", "Dug-" / "dale": a name split, which the dictionary lacks.
     if (plainLeft && IsCapitalised(leftPiece) &&

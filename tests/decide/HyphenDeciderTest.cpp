@@ -349,6 +349,8 @@ const DecideCase kCases[] = {
      {}, {}, {}, Action::Join, "default", true},
     {"TwoLetterSyllableBesideKnownHalvesJoins", "re-", "seeing", {},
      {}, {}, {"re", "seeing"}, Action::Join, "short", false},
+    {"TwoCapitalsAbbreviateAndKeep", "MS-", "DOS", {},
+     {}, {}, {"MS", "DOS"}, Action::Keep, "dictionary", false},
     // An ending joins, surely after a left piece that is no word ("Hark-" / "ness" is a name).
     {"SuffixAfterNoWordJoinsSurely", "frobnica-", "tion", {},
      {}, {}, {}, Action::Join, "suffix", true},
