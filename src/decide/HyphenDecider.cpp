@@ -73,6 +73,11 @@ bool IsLower(char c) {
     return c >= 'a' && c <= 'z';
 }
 
+template <std::size_t N>
+bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& words) {
+    return std::find(words.begin(), words.end(), folded) != words.end();
+}
+
 // The two pieces that meet at the break: of "object-ori-" / "ented-style", "ori" and "ented".
 // A typesetter breaks a compound inside any of its parts; the hyphens the halves already hold
 // stay whatever is decided here.
@@ -110,18 +115,21 @@ bool RunsTogether(const HyphenSite& site) {
 }
 
 // "CLOCK_REAL-" / "TIME", "IN-" / "ADDR_ANY": a name of capitals joined by underscores, as C
-// and the shell write their constants, which hold no hyphen. Neither "non-" / "SOCK_STREAM" nor
-// the range of a pattern, "[A-" / "Z_]", is one.
+// and the shell write their constants, which hold no hyphen; so the macros named by a word
+// before them, "is-" / "DIGIT_A". Neither "non-" / "SOCK_STREAM" nor the range of a pattern,
+// "[A-" / "Z_]", is one.
 bool SplitsConstant(const HyphenSite& site) {
     const std::string_view stem = site.end.stem;
     const std::string_view right = site.rightToken;
     const std::size_t at = static_cast<std::size_t>(stem.data() - site.end.word.data());
-    const bool underscore =
-        (at > 0 && site.end.word[at - 1] == '_') ||
-        (right.size() < site.rightWord.size() && site.rightWord[right.size()] == '_');
-    return underscore && stem.size() >= 2 && right.size() >= 2 &&
-           std::all_of(stem.begin(), stem.end(), IsUpper) &&
-           std::all_of(right.begin(), right.end(), IsUpper);
+    const bool underscoreAfter =
+        right.size() < site.rightWord.size() && site.rightWord[right.size()] == '_';
+    const bool underscore = (at > 0 && site.end.word[at - 1] == '_') || underscoreAfter;
+    if (!underscore || stem.size() < 2 || right.size() < 2 ||
+        !std::all_of(right.begin(), right.end(), IsUpper))
+        return false;
+    return std::all_of(stem.begin(), stem.end(), IsUpper) ||
+           (underscoreAfter && !IsOneOf(WordCounts::Folded(stem), kPrefixes));
 }
 
 // "read-" / "link(2)", "mem-" / "set(3))": a system call or a function of C named with its
@@ -145,11 +153,6 @@ bool SplitsFunctionName(const HyphenSite& site) {
 bool IsCapitalised(std::string_view word) {
     return word.size() >= 2 && IsUpper(word[0]) &&
            std::all_of(word.begin() + 1, word.end(), IsLower);
-}
-
-template <std::size_t N>
-bool IsOneOf(std::string_view folded, const std::array<std::string_view, N>& words) {
-    return std::find(words.begin(), words.end(), folded) != words.end();
 }
 
 // "Food-a-" / "holics", "[a-zA-" / "Z]": typesetters leave two letters at least on each side
