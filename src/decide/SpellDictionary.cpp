@@ -86,7 +86,9 @@ std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
 #endif
 }
 
-std::unique_ptr<SpellDictionary> OpenList(const std::string& names) {
+}  // namespace
+
+std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& names) {
     std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
     bool named = false;
     std::size_t from = 0;
@@ -109,12 +111,6 @@ std::unique_ptr<SpellDictionary> OpenList(const std::string& names) {
     if (dictionaries.size() == 1)
         return std::move(dictionaries.front());
     return std::make_unique<AnyOfDictionaries>(std::move(dictionaries));
-}
-
-}  // namespace
-
-std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& name) {
-    return name.find(',') == std::string::npos ? OpenOne(name) : OpenList(name);
 }
 
 bool SpellDictionary::HunspellBuilt() {

@@ -15,7 +15,7 @@ public:
     // empty name is en_US where it is installed, else none. Several, separated by commas
     // ("en_US,en_GB"), know every word that one of them knows. Null for none. Throws
     // std::runtime_error saying why when a named dictionary cannot be had.
-    static std::unique_ptr<SpellDictionary> Open(const std::string& name);
+    static std::unique_ptr<SpellDictionary> Open(const std::string& names);
 
     // Whether this build reads hunspell dictionaries; without it only "none" can be had.
     static bool HunspellBuilt();
