@@ -203,8 +203,9 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         Mark nextMark = Mark::None;
         const WordCounts* nextWords = nullptr;
         Reads::Place nextPlace;
+        // The line filter's own decisions join a hyphen with a blank line after it, as always.
         if (hyphenated && part == Part::Piece && piece.chain != nullptr && trailing.empty() &&
-            !takenAway())
+            decider_.MovesIndentedWords() && !takenAway())
             trailing = reads.PassBlankRest();
         const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords,
                                    nextPlace, hyphenated || taking);

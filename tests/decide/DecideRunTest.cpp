@@ -453,6 +453,18 @@ TEST_F(DecideRun, ModeOffGivesTheFiltersBytesWithOrWithoutAReport) {
               std::string::npos);
 }
 
+// With the mode off, across files, a hyphen before the blank lines that end a page joins the
+// first of them, as the line filter does within a file; the next page is left as it is.
+TEST_F(DecideRun, ModeOffAcrossFilesJoinsAHyphenWithTheBlankLineAfterIt) {
+    Input("p1.txt", "the be-\r\n\r\n");
+    Input("p2.txt", "gins here\r\n");
+    DecideSettings acrossFiles;
+    acrossFiles.acrossFiles = true;
+    Run(acrossFiles);
+    EXPECT_EQ(Output("P1.000"), "the be\r\n");
+    EXPECT_EQ(Output("P2.000"), "gins here\r\n");
+}
+
 // With the mode off a word split across a form feed keeps the filter's bytes, and its row
 // tells those bytes.
 TEST_F(DecideRun, ModeOffRowOfAWordSplitAcrossAFormFeedTellsItsBytes) {
