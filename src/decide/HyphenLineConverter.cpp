@@ -9,6 +9,7 @@
 #include "conversion/LineWords.h"
 #include "decide/HyphenDecider.h"
 #include "decide/HyphenSite.h"
+#include "pipeline/ChunkCuts.h"
 #include "pipeline/PageChain.h"
 #include "platform/TextFile.h"
 
@@ -18,27 +19,36 @@ using Action = HyphenDecision::Action;
 using Mark = HyphenFormFilter::Mark;
 constexpr std::size_t kReadSize = LineFilter::kReadSize;
 
-// Drops the leading blanks of a NUL-terminated line of `size` bytes, in place; returns the
-// new size. A form feed among them is a page break: it moves to the start of the line's rest,
+// Drops the leading blanks of a NUL-terminated line of `size` bytes, in place, and updates
+// `size`. A form feed among them is a page break: it moves to the start of the line's rest,
 // after the space that closes the first word, so that it stays where it was in the output
-// once that word has joined the line before.
-std::size_t DropLeadingBlanks(char* line, std::size_t size) {
+// once that word has joined the line before. With no rest, where the filter would drop it,
+// it is taken out and owed (true): the caller writes it after the line.
+bool DropLeadingBlanks(char* line, std::size_t& size) {
     std::size_t blanks = 0;
     bool formFeed = false;
     while (LineWords::IsBlank(line[blanks]) && line[blanks] != '\n')
         formFeed |= line[blanks++] == '\f';
     if (blanks == 0)
-        return size;
+        return false;
     std::memmove(line, line + blanks, size - blanks + 1);
     size -= blanks;
+    if (!formFeed)
+        return false;
     auto* space = static_cast<char*>(std::memchr(line, ' ', size));
-    if (formFeed && space != nullptr) {
-        char* rest = space + 1;
-        std::memmove(rest + 1, rest, static_cast<std::size_t>(line + size - rest) + 1);
-        *rest = '\f';
-        ++size;
-    }
-    return size;
+    if (space == nullptr)
+        return true;
+    char* rest = space + 1;
+    std::memmove(rest + 1, rest, static_cast<std::size_t>(line + size - rest) + 1);
+    *rest = '\f';
+    ++size;
+    return false;
+}
+
+// Whether a line whose last byte is `c` leaves the next line alone whatever hyphen forms the
+// run takes: an ASCII byte, no hyphen and no equals sign.
+bool EndsNoJoin(char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '-' && c != '=';
 }
 
 // The reads of the lead, the piece, what follows it and the following files, in turn, each told
@@ -69,6 +79,7 @@ public:
             if (at_ == nullptr)
                 at_ = range.data();
             if (at_ != range.data() + range.size()) {
+                last_ = at_;
                 size = TextReader::SplitRead(at_, range.data() + range.size(), buffer, kReadSize);
                 const auto part = static_cast<Part>(index_);
                 const bool endsLine = buffer[size - 1] == '\n';
@@ -112,6 +123,26 @@ public:
         return rest;
     }
 
+    // After the read of a page's blank line (IsBlankRead): when the next read of the same range
+    // is a whole line that starts with a form feed and holds text, the raw bytes of the blank
+    // line. Nothing otherwise. A chunk never ends between the two (KeepPageBreakWhole).
+    std::optional<std::string_view> BlankLineBeforeFormFeed() const {
+        if (index_ >= 3 || last_ == nullptr || !IsBlankRead(last_, at_))
+            return std::nullopt;
+        const std::string_view range = ranges_[index_];
+        const char* const end = range.data() + range.size();
+        if (at_ == end || !StartsWithFormFeed(at_, end))
+            return std::nullopt;
+        const char* const readEnd = TextReader::ReadEnd(at_, end, kReadSize);
+        const std::string_view next(at_, static_cast<std::size_t>(readEnd - at_));
+        // Text after the form feed, whose end joins nothing, so that the blank line can follow.
+        const std::size_t formFeed = next.find('\f');
+        const std::size_t last = next.find_last_not_of(" \t\f\v\r\n");
+        if (next.back() != '\n' || last == next.npos || last <= formFeed || !EndsNoJoin(next[last]))
+            return std::nullopt;
+        return std::string_view(last_, static_cast<std::size_t>(at_ - last_));
+    }
+
 private:
     const PinnedFile* FilePinsOf() const { return pins_ != nullptr ? pins_->file : nullptr; }
 
@@ -124,6 +155,7 @@ private:
     const PinnedFile* pagePins_ = nullptr;
     std::size_t index_ = 0;
     const char* at_ = nullptr;
+    const char* last_ = nullptr;  // where the last read of the ranges began
 };
 
 }  // namespace
@@ -133,7 +165,8 @@ HyphenLineConverter::HyphenLineConverter(const ConversionOptions& options,
     : filter_(LineFilter(options, kept_), forms),
       decider_(decider),
       line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
-      next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
+      next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
+      blank_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)) {}
 
 void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                                   const WordCounts& fileWords, bool report, Result& result) {
@@ -186,6 +219,23 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     // A page's blank lines after a word split at its last line with text: they close no
     // paragraph, and follow what the word takes of the pages after it.
     std::string_view trailing;
+    // A page's blank line passed over before a form feed, written once the joined word's line
+    // is; and a form feed taken off a line that held only the word's rest, with the part of
+    // that line: written after the line that closes the word where it is the piece's, taken on
+    // where it is the following files', and left to the next piece where that piece holds it.
+    std::string_view deferred;
+    Part formFeedOwed = Part::None;
+    // Raw blank lines through the filter, each as it would write it.
+    const auto filterBlanks = [&](std::string_view lines, auto&& use) {
+        filter_.StartFile();
+        for (const char* at = lines.data(); at != lines.data() + lines.size();) {
+            TextReader::SplitRead(at, lines.data() + lines.size(), blank_.get(), kReadSize);
+            use(filter_.Filter(blank_.get(), filter_.Prepare(blank_.get())));
+        }
+    };
+    const auto write = [&](std::string_view out) {
+        output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
+    };
     std::size_t size = 0;
     bool endsLine = false;
     Mark mark = Mark::None;
@@ -207,8 +257,21 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         if (hyphenated && part == Part::Piece && piece.chain != nullptr && trailing.empty() &&
             decider_.MovesIndentedWords() && !takenAway())
             trailing = reads.PassBlankRest();
-        const Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords,
-                                   nextPlace, hyphenated || taking);
+        Part nextPart = next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords, nextPlace,
+                             hyphenated || taking);
+        // "be-", a blank line, "\fgins": a book's page that ends in a blank line after a word
+        // split at its last line with text. The word joins the next page's first word, and the
+        // blank line follows the line that closes it.
+        std::string_view blank;
+        Part blankPart = Part::None;
+        if (hyphenated && part != Part::After && nextPart != Part::None && nextEndsLine &&
+            decider_.MovesIndentedWords() && LineWords::Content(next_.get()).empty())
+            if (const auto found = reads.BlankLineBeforeFormFeed()) {
+                blank = *found;
+                blankPart = nextPart;
+                nextPart =
+                    next(next_.get(), nextSize, nextEndsLine, nextMark, nextWords, nextPlace, true);
+            }
 
         std::optional<HyphenDecision> decision;
         HyphenSite site;
@@ -244,14 +307,35 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         const bool leaves = decision && decision->action == Action::Leave;
         if (leaves)
             filter_.StartFile();
+        const bool closes = !filter_.JoinPending();
         if (part == Part::Piece) {
-            output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
+            if (closes && (!deferred.empty() || formFeedOwed != Part::None)) {
+                // After the joined word's line, before the rest of the page's first line.
+                const std::size_t lineEnd = out.find('\n');
+                const std::size_t first = lineEnd == out.npos ? out.size() : lineEnd + 1;
+                write(out.substr(0, first));
+                if (!deferred.empty())
+                    filterBlanks(deferred, write);
+                if (formFeedOwed != Part::None)
+                    write("\f");
+                write(out.substr(first));
+                deferred = {};
+                formFeedOwed = Part::None;
+            } else {
+                write(out);
+            }
             if (leaves)
-                output += TextWriter::ToDiskLineEnds("\n", 1, output);
+                write("\n");
         } else if (taking) {
             take(out);
             if (taking && leaves)
                 take("\n");
+            if (!taking && formFeedOwed != Part::None) {
+                result.chainOutput += '\f';
+                formFeedOwed = Part::None;
+            }
+        } else if (closes && formFeedOwed == Part::After) {
+            formFeedOwed = Part::None;  // the next piece holds its line
         }
         if (open) {
             open->result += out.substr(0, out.find('\n'));
@@ -269,7 +353,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             const Action action = decision->action;
             const bool joins = action == Action::Join || action == Action::Keep;
             if (joins && nextPart != Part::None && decider_.MovesIndentedWords())
-                nextSize = DropLeadingBlanks(next_.get(), nextSize);
+                if (DropLeadingBlanks(next_.get(), nextSize))
+                    formFeedOwed = nextPart;
             if (reported && joins) {
                 row.result = std::string(LineWords::LastWord(out));
                 open = std::move(row);
@@ -279,6 +364,13 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             }
         }
 
+        if (blankPart == Part::Piece) {
+            if (decision->action == Action::Join || decision->action == Action::Keep)
+                deferred = blank;
+            else
+                filterBlanks(blank, write);
+            ++lineNumber;
+        }
         if (endsLine && part == Part::Piece)
             ++lineNumber;
         std::swap(line_, next_);
@@ -291,16 +383,13 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     }
     if (open)
         result.rows.push_back(std::move(*open));
+    if (formFeedOwed == Part::Piece)
+        write("\f");  // its word joined on into the next piece: no byte is lost
     if (!trailing.empty()) {
-        filter_.StartFile();
-        for (const char* at = trailing.data(); at != trailing.data() + trailing.size();) {
-            TextReader::SplitRead(at, trailing.data() + trailing.size(), line_.get(), kReadSize);
-            const std::string_view out = filter_.Filter(line_.get(), filter_.Prepare(line_.get()));
-            if (result.tookChain)
-                take(out);  // after what the word took
-            else
-                output += TextWriter::ToDiskLineEnds(out.data(), out.size(), output);
-        }
+        if (result.tookChain)
+            filterBlanks(trailing, take);  // after what the word took
+        else
+            filterBlanks(trailing, write);
         result.trailingBlanks = trailing.size();
     }
     result.outputSize = static_cast<std::size_t>(output - result.output.get());

@@ -84,4 +84,5 @@ private:
     const HyphenDecider& decider_;
     std::unique_ptr<char[]> line_;
     std::unique_ptr<char[]> next_;
+    std::unique_ptr<char[]> blank_;
 };

@@ -39,3 +39,24 @@ const char* LastReadStart(const char* bytes, const char* cut) {
         read = next;
     }
 }
+
+bool IsBlankRead(const char* read, const char* readEnd) {
+    while (read != readEnd && (*read == ' ' || *read == '\t' || *read == '\r'))
+        ++read;
+    return read + 1 == readEnd && *read == '\n';
+}
+
+bool StartsWithFormFeed(const char* read, const char* end) {
+    while (read != end && (*read == ' ' || *read == '\t' || *read == '\r'))
+        ++read;
+    return read != end && *read == '\f';
+}
+
+const char* KeepPageBreakWhole(const char* bytes, const char* cut, const char* end) {
+    if (cut == bytes || cut == end || !StartsWithFormFeed(cut, end))
+        return cut;
+    const char* const last = LastReadStart(bytes, cut);
+    if (!IsBlankRead(last, cut))
+        return cut;
+    return last != bytes ? last : TextReader::ReadEnd(cut, end, kReadSize);
+}

@@ -52,7 +52,7 @@ bool ChunkReader::Next(ChunkBuffer& buffer) {
         offset = before.offset_ + before.lastReadStart_;
         line = before.nextLine_;
     }
-    const std::size_t target = lead + std::max(chunkSize_, kReadSize) + afterSize_;
+    const std::size_t target = lead + std::max(chunkSize_, 2 * kReadSize) + afterSize_;
     while (size < target && !ended_) {
         const std::size_t got = input_.ReadBlock(data + size, target - size);
         ended_ = got == 0;
@@ -101,7 +101,9 @@ bool ChunkReader::CutAt(std::uint64_t leadStart, std::uint64_t start, std::uint6
                         std::size_t number, ChunkBuffer& buffer) const {
     const std::uint64_t limit =
         std::max<std::uint64_t>(static_cast<std::uint64_t>(number + 1) * chunkSize_, start);
-    const std::uint64_t reach = std::max<std::uint64_t>(limit, start + kReadSize);
+    // Two reads past the start at least: a chunk that starts with a page's blank line ends after
+    // the line that follows it (KeepPageBreakWhole).
+    const std::uint64_t reach = std::max<std::uint64_t>(limit, start + 2 * kReadSize);
     const std::uint64_t need = reach + afterSize_;
     const bool covered =
         buffer.offset_ <= leadStart && (buffer.offset_ + buffer.size_ >= need || buffer.atTextEnd_);
@@ -126,6 +128,8 @@ void ChunkReader::Cut(ChunkBuffer& buffer, std::size_t lead, std::size_t start, 
         if (end == start)  // no read ends before the limit: the chunk is its first read
             end = static_cast<std::size_t>(
                 TextReader::ReadEnd(data + start, data + size, kReadSize) - data);
+        end = static_cast<std::size_t>(KeepPageBreakWhole(data + start, data + end, data + size) -
+                                       data);
     }
     buffer.end_ = end;
     buffer.lastReadStart_ =

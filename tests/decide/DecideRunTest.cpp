@@ -95,6 +95,23 @@ const VocabularyCase kVocabularyCases[] = {
     {"FormFeedAmongBlanksStaysBeforeTheRest",
      "a hyphen-\r\n \f ated word\r\n",
      "a hyphenated\r\n\fword\r\n"},
+    {"FormFeedBeforeAWordAloneFollowsItsLine",
+     "the Con-\r\n\ftrariwise\r\nnext line\r\n",
+     "the Contrariwise\r\n\fnext line\r\n"},
+    // A page that ends in a blank line after a split word: the word joins the next page's
+    // first word, and the blank line follows its line.
+    {"BlankLineThatEndsAPageFollowsTheJoinedWord",
+     "the be-\r\n\r\n\fgins with a colon\r\nnext\r\n",
+     "the begins\r\n\r\n\fwith a colon\r\nnext\r\n"},
+    {"BlankLineAndFormFeedBeforeAWordAlone",
+     "the be-\r\n\r\n\fgins\r\nnext\r\n",
+     "the begins\r\n\r\n\fnext\r\n"},
+    {"BlankLineBeforeAPageThatGoesOnWithAHyphenStays",
+     "the be-\r\n\r\n\fgins foo-\r\nbar\r\n",
+     "the be-\r\n\r\n\fgins foobar\r\n"},
+    {"TwoBlankLinesBeforeAFormFeedStay",
+     "the be-\r\n\r\n\r\n\fgins here\r\n",
+     "the be-\r\n\r\n\r\n\fgins here\r\n"},
     {"NoLineEndAfterTheLastLine",
      "a hyphen-\r\nated",
      "a hyphenated\r\n"},
@@ -463,6 +480,20 @@ TEST_F(DecideRun, ModeOffAcrossFilesJoinsAHyphenWithTheBlankLineAfterIt) {
     Run(acrossFiles);
     EXPECT_EQ(Output("P1.000"), "the be\r\n");
     EXPECT_EQ(Output("P2.000"), "gins here\r\n");
+}
+
+// The rows of a word split before a page's blank line and of a hyphen after it, on its line.
+TEST_F(DecideRun, RowsAcrossAPagesBlankLineTellTheirLines) {
+    Input("in.txt", "cooperative work\r\nthe cooper-\r\n\r\n\fative way\r\na hyphen-\r\nated\r\n");
+    DecideSettings decide = ByVocabulary();
+    decide.reportPath = DecideSettings::kReportToCaller;
+    const std::string report = Report(Run(decide));
+    EXPECT_NE(report.find("in.txt\t2\tjoin\tfolder\tyes\tcooper-\tative\tcooperative\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("in.txt\t5\tjoin\t"), std::string::npos) << report;
+    EXPECT_EQ(Output("IN.000"),
+              "cooperative work\r\nthe cooperative\r\n\r\n\fway\r\na hyphenated\r\n");
 }
 
 // With the mode off a word split across a form feed keeps the filter's bytes, and its row

@@ -157,15 +157,18 @@ const std::string kLongLine = std::string(LineFilter::kReadSize - 2, 'y') + "-an
 // Every kind of line and hyphen, so that some chunk boundary falls before and after each.
 std::string Mixed(int repeats) {
     const std::string lines[] = {
-        "a well-\r\n",    "known fact and a hy-\r\n",
-        "    phen-\r\n",  "ated word\r\n",
-        "the end-\r\n",   "\r\n",
-        "x -\r\n",        "y dash--\r\n",
-        "next\r\n",       "\x83\x41-\r\n",
-        "one-\r\n",       "two-\r\n",
-        "three four\r\n", std::string(6000, 'x') + "-\r\n",
-        "yz w\r\n",       "lone cr\rhere-\r\n",
-        "\tindented\r\n", kLongLine,
+        "a well-\r\n",     "known fact and a hy-\r\n",
+        "    phen-\r\n",   "ated word\r\n",
+        "the end-\r\n",    "\r\n",
+        "x -\r\n",         "y dash--\r\n",
+        "next\r\n",        "\x83\x41-\r\n",
+        "one-\r\n",        "two-\r\n",
+        "three four\r\n",  std::string(6000, 'x') + "-\r\n",
+        "yz w\r\n",        "lone cr\rhere-\r\n",
+        "\tindented\r\n",  kLongLine,
+        "page be-\r\n",    "\r\n",
+        "\fgins here\r\n", "a Con-\r\n",
+        "\ftrariwise\r\n",
     };
     std::string text;
     for (int i = 0; i < repeats; ++i)
@@ -179,10 +182,13 @@ TEST(DecidingConverter, ChunksGiveWhatTheWholeFileGives) {
     const Converted whole = ConvertInChunks(text, 1 << 24);
     EXPECT_NE(whole.output.find("a well-known\r\nfact"), std::string::npos);
     EXPECT_NE(whole.output.find("phenated\r\nword"), std::string::npos);
+    EXPECT_NE(whole.output.find("page begins\r\n\r\n\fhere\r\na Contrariwise\r\n\f"),
+              std::string::npos);
     // Chunks cut right after each kind of line, and at a few other places.
     std::vector<std::size_t> chunkSizes = {1, 64, 5120, 20480, 23000, 27000, 31000};
-    for (const char* end : {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n",
-                            "here-\r\n", "well-\r\n", "\x83\x41-\r\n"})
+    for (const char* end :
+         {"hy-\r\n", "phen-\r\n", "one-\r\n", "two-\r\n", "end-\r\n", "xx-\r\n", "here-\r\n",
+          "well-\r\n", "\x83\x41-\r\n", "be-\r\n", "be-\r\n\r\n", "Con-\r\n"})
         chunkSizes.push_back(text.find(end, 20480) + std::strlen(end));
     for (const std::size_t chunkSize : chunkSizes) {
         SCOPED_TRACE(chunkSize);

@@ -115,6 +115,22 @@ std::string Texts(int seed) {
     return text + std::string(12'000, 'z');  // a last line longer than two reads
 }
 
+// Pages of a book as OCR writes it: a page that ends in a blank line, a form feed before the
+// next page's first line.
+std::string Pages() {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += i % 3 == 0 ? "\r\n\fa page\r\n" : "the last line of a page-\r\n\r\n\fgoes on\r\n";
+    return text;
+}
+
+bool EndsWithBlankLine(const std::string& bytes) {
+    const std::size_t lineEnd = bytes.rfind('\n', bytes.size() - 2);
+    const std::size_t from = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    return bytes.size() >= 1 && bytes.back() == '\n' &&
+           bytes.find_first_not_of(" \t\r", from) == bytes.size() - 1;
+}
+
 struct Shape {
     const char* name;
     Pipeline::Shape shape;
@@ -139,7 +155,7 @@ TEST(Pipeline, ChunksAreTheFileCutBetweenReads) {
     for (const bool readsAfter : {false, true}) {
         for (const Shape& s : kShapes) {
             for (const std::string& bytes :
-                 {Texts(0), Texts(5), "no line end"s, "one\r\ntwo\x1athree\r\n"s}) {
+                 {Texts(0), Texts(5), Pages(), "no line end"s, "one\r\ntwo\x1athree\r\n"s}) {
                 SCOPED_TRACE(testing::Message() << s.name << ", reads after " << readsAfter << ", "
                                                 << bytes.size() << " bytes");
                 Pipeline pipeline(s.shape);
@@ -170,6 +186,11 @@ TEST(Pipeline, ChunksAreTheFileCutBetweenReads) {
                 }
                 EXPECT_EQ(joined, text);
                 EXPECT_EQ(pump.calls, static_cast<int>(converter.taken.size()));
+                // A page's last blank line and the form feed's line after it: never apart.
+                for (std::size_t i = 0; i + 1 < converter.taken.size(); ++i)
+                    EXPECT_FALSE(EndsWithBlankLine(converter.taken[i].bytes) &&
+                                 converter.taken[i + 1].bytes.front() == '\f')
+                        << "chunk " << i;
             }
         }
     }
