@@ -135,10 +135,13 @@ public:
             return std::nullopt;
         const char* const readEnd = TextReader::ReadEnd(at_, end, kReadSize);
         const std::string_view next(at_, static_cast<std::size_t>(readEnd - at_));
-        // Text after the form feed, whose end joins nothing, so that the blank line can follow.
-        const std::size_t formFeed = next.find('\f');
+        // Text after the form feed, with a line end in its output after the word that joins:
+        // a rest after a space, or an end that joins nothing.
+        const std::size_t first = next.find_first_not_of(" \t\f\v\r\n", next.find('\f'));
+        if (next.back() != '\n' || first == next.npos)
+            return std::nullopt;
         const std::size_t last = next.find_last_not_of(" \t\f\v\r\n");
-        if (next.back() != '\n' || last == next.npos || last <= formFeed || !EndsNoJoin(next[last]))
+        if (next.find(' ', first) > last && !EndsNoJoin(next[last]))
             return std::nullopt;
         return std::string_view(last_, static_cast<std::size_t>(at_ - last_));
     }
@@ -163,6 +166,7 @@ private:
 HyphenLineConverter::HyphenLineConverter(const ConversionOptions& options,
                                          const HyphenDecider& decider, const HyphenForms& forms)
     : filter_(LineFilter(options, kept_), forms),
+      blankFilter_(LineFilter(options, kept_), forms),
       decider_(decider),
       line_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
       next_(std::make_unique_for_overwrite<char[]>(LineFilter::kBufferSize)),
@@ -227,10 +231,10 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     Part formFeedOwed = Part::None;
     // Raw blank lines through the filter, each as it would write it.
     const auto filterBlanks = [&](std::string_view lines, auto&& use) {
-        filter_.StartFile();
+        blankFilter_.StartFile();
         for (const char* at = lines.data(); at != lines.data() + lines.size();) {
             TextReader::SplitRead(at, lines.data() + lines.size(), blank_.get(), kReadSize);
-            use(filter_.Filter(blank_.get(), filter_.Prepare(blank_.get())));
+            use(blankFilter_.Filter(blank_.get(), blankFilter_.Prepare(blank_.get())));
         }
     };
     const auto write = [&](std::string_view out) {
@@ -307,12 +311,12 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
         const bool leaves = decision && decision->action == Action::Leave;
         if (leaves)
             filter_.StartFile();
-        const bool closes = !filter_.JoinPending();
+        // Where the joined word's line ends: what waits for it follows, before the rest of the
+        // page's first line.
+        const std::size_t lineEnd = out.find('\n');
         if (part == Part::Piece) {
-            if (closes && (!deferred.empty() || formFeedOwed != Part::None)) {
-                // After the joined word's line, before the rest of the page's first line.
-                const std::size_t lineEnd = out.find('\n');
-                const std::size_t first = lineEnd == out.npos ? out.size() : lineEnd + 1;
+            if (lineEnd != out.npos && (!deferred.empty() || formFeedOwed != Part::None)) {
+                const std::size_t first = lineEnd + 1;
                 write(out.substr(0, first));
                 if (!deferred.empty())
                     filterBlanks(deferred, write);
@@ -334,7 +338,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                 result.chainOutput += '\f';
                 formFeedOwed = Part::None;
             }
-        } else if (closes && formFeedOwed == Part::After) {
+        } else if (lineEnd != out.npos && formFeedOwed == Part::After) {
             formFeedOwed = Part::None;  // the next piece holds its line
         }
         if (open) {
@@ -383,8 +387,11 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
     }
     if (open)
         result.rows.push_back(std::move(*open));
+    // Its word joined on into the next piece: no byte is lost.
+    if (!deferred.empty())
+        filterBlanks(deferred, write);
     if (formFeedOwed == Part::Piece)
-        write("\f");  // its word joined on into the next piece: no byte is lost
+        write("\f");
     if (!trailing.empty()) {
         if (result.tookChain)
             filterBlanks(trailing, take);  // after what the word took

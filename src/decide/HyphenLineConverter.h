@@ -81,6 +81,8 @@ public:
 private:
     ExceptionWordSet kept_;
     HyphenFormFilter filter_;
+    // Blank lines written apart from where they were, each as the filter writes it alone.
+    HyphenFormFilter blankFilter_;
     const HyphenDecider& decider_;
     std::unique_ptr<char[]> line_;
     std::unique_ptr<char[]> next_;
