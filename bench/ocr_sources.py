@@ -30,7 +30,7 @@ words). Sources (kind):
   reuters  news       the Reuters-21578 newswire articles of r-cran-tm (fetched like them), ten
                       a document
 
-The sources came in eight rounds, each with documents that no decision had been tuned on: perl,
+The sources came in nine rounds, each with documents that no decision had been tuned on: perl,
 info, austen, devil and gcide first; quotes, fortune, foldoc and man second; moby, anarchism
 and more documents of perl, info, man and fortune (ROUND3) third; more of perl and man
 (ROUND4) and the text after each document's cap in eight sources (NAME_more, MORE) fourth, all
@@ -38,13 +38,14 @@ of it held out; the Reuters articles and, in six sources, the text after the fou
 (NAME_r5, FIFTH) fifth; more pod pages and man-pages of section 3 (ROUND6) and the text after
 the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pages and
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
-(NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
-both held out whole. --round N takes the documents of one round alone.
+(NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth and
+(ROUND9, NAME_r9, NINTH) ninth, all held out whole. --round N takes the documents of one round
+alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth, the sixth, the seventh and the eighth round, and of the fifth
-those whose CRC-32 is even.
+every document of the fourth and of the sixth to the ninth round, and of the fifth those whose
+CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
 document of any round takes, such as the rest of a book whose excerpts are documents.
@@ -164,6 +165,16 @@ ROUND8 = {
             "man3/makecontext", "man3/pthread_attr_init"],
 }
 EIGHTH = SEVENTH
+# The ninth round's, all held out: the same kinds once more (a document "NAME_r9", capped at
+# NINTH).
+ROUND9 = {
+    "perl": ["perl", "perlcommunity", "perldocstyle", "perlexperiment", "perlglossary",
+             "perlsource", "perlxstypemap", "perlbook", "perlcygwin", "perlhpux"],
+    "man": ["man7/string_copying", "man7/posixoptions", "man2/select_tut", "man2/fanotify_init",
+            "man2/adjtimex", "man2/request_key", "man2/unshare", "man2/recv", "man2/signalfd",
+            "man2/mlock", "man2/mbind", "man3/errno"],
+}
+NINTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -176,6 +187,8 @@ MIN_WORDS = 8
 
 
 def round_of(source, doc):
+    if doc.endswith("_r9") or doc in map(os.path.basename, ROUND9.get(source, [])):
+        return 9
     if doc.endswith("_r8") or doc in map(os.path.basename, ROUND8.get(source, [])):
         return 8
     if doc.endswith("_r7") or doc in map(os.path.basename, ROUND7.get(source, [])):
@@ -191,7 +204,7 @@ def round_of(source, doc):
 
 
 def part_of(source, doc):
-    if round_of(source, doc) in (4, 6, 7, 8):
+    if round_of(source, doc) in (4, 6, 7, 8, 9):
         return "held"
     if round_of(source, doc) == 5:
         return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 2 == 0 else "tune"
@@ -214,7 +227,7 @@ def blocks(text):
 
 def perl_docs():
     for pod in (PERL_PODS + ROUND3["perl"] + ROUND4["perl"] + ROUND6["perl"] + ROUND7["perl"]
-                + ROUND8["perl"]):
+                + ROUND8["perl"] + ROUND9["perl"]):
         path = f"/usr/share/perl/5.36/pod/{pod}.pod"
         if not os.path.exists(path):
             continue
@@ -411,7 +424,7 @@ def foldoc_docs():
 
 def man_docs():
     for page in (MAN_PAGES + ROUND3["man"] + ROUND4["man"] + ROUND6["man"] + ROUND7["man"]
-                 + ROUND8["man"]):
+                 + ROUND8["man"] + ROUND9["man"]):
         found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
         if not found:
             continue
@@ -556,7 +569,7 @@ def main():
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
-    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5, 6, 7, 8],
+    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5, 6, 7, 8, 9],
                         help="only the documents of this round (default: all)")
     parser.add_argument("--rest", action="store_true",
                         help="instead, a document `rest` a source: the text that no document takes")
@@ -600,7 +613,8 @@ def main():
                 # A document, then what follows it in each later round that reads on.
                 takes = [(doc, paragraphs, CAPS[source])]
                 for suffix, caps in (("_more", MORE), ("_r5", FIFTH), ("_r6", SIXTH),
-                                     ("_r7", SEVENTH), ("_r8", EIGHTH)):
+                                     ("_r7", SEVENTH), ("_r8", EIGHTH),
+                                     ("_r9", NINTH)):
                     if source in caps:
                         takes.append((doc + suffix, beyond(*takes[-1][1:]), caps[source]))
                 if args.rest:
