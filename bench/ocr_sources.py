@@ -186,15 +186,15 @@ KINDS = {"perl": "technical", "info": "technical", "austen": "literary", "devil"
 MIN_WORDS = 8
 
 
+# The rounds held out whole after the fifth: their documents, and the cap of the text that each
+# takes after the round before it.
+LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH)}
+
+
 def round_of(source, doc):
-    if doc.endswith("_r9") or doc in map(os.path.basename, ROUND9.get(source, [])):
-        return 9
-    if doc.endswith("_r8") or doc in map(os.path.basename, ROUND8.get(source, [])):
-        return 8
-    if doc.endswith("_r7") or doc in map(os.path.basename, ROUND7.get(source, [])):
-        return 7
-    if doc.endswith("_r6") or doc in map(os.path.basename, ROUND6.get(source, [])):
-        return 6
+    for number, (docs, _) in sorted(LATER_ROUNDS.items(), reverse=True):
+        if doc.endswith(f"_r{number}") or doc in map(os.path.basename, docs.get(source, [])):
+            return number
     if doc.endswith("_r5") or source in ROUND5_SOURCES:
         return 5
     if doc.endswith("_more") or doc in map(os.path.basename, ROUND4.get(source, [])):
@@ -203,8 +203,14 @@ def round_of(source, doc):
     return 3 if third else 1 if source in ("perl", "info", "austen", "devil", "gcide") else 2
 
 
+def later_documents(source):
+    """The documents of a source that the third, fourth and later rounds add to its first."""
+    return ROUND3.get(source, []) + ROUND4.get(source, []) + [
+        doc for docs, _ in LATER_ROUNDS.values() for doc in docs.get(source, [])]
+
+
 def part_of(source, doc):
-    if round_of(source, doc) in (4, 6, 7, 8, 9):
+    if round_of(source, doc) == 4 or round_of(source, doc) in LATER_ROUNDS:
         return "held"
     if round_of(source, doc) == 5:
         return "held" if zlib.crc32(f"{source}/{doc}".encode()) % 2 == 0 else "tune"
@@ -226,8 +232,7 @@ def blocks(text):
 
 
 def perl_docs():
-    for pod in (PERL_PODS + ROUND3["perl"] + ROUND4["perl"] + ROUND6["perl"] + ROUND7["perl"]
-                + ROUND8["perl"] + ROUND9["perl"]):
+    for pod in PERL_PODS + later_documents("perl"):
         path = f"/usr/share/perl/5.36/pod/{pod}.pod"
         if not os.path.exists(path):
             continue
@@ -423,8 +428,7 @@ def foldoc_docs():
 
 
 def man_docs():
-    for page in (MAN_PAGES + ROUND3["man"] + ROUND4["man"] + ROUND6["man"] + ROUND7["man"]
-                 + ROUND8["man"] + ROUND9["man"]):
+    for page in MAN_PAGES + later_documents("man"):
         found = glob.glob(f"/usr/share/man/{page}.[0-9].gz")
         if not found:
             continue
@@ -569,7 +573,7 @@ def main():
     parser.add_argument("--part", default="all", choices=["tune", "held", "all"])
     parser.add_argument("--files")
     parser.add_argument("--sources", help="a comma-separated list of sources (default: all)")
-    parser.add_argument("--round", type=int, choices=[1, 2, 3, 4, 5, 6, 7, 8, 9],
+    parser.add_argument("--round", type=int, choices=range(1, max(LATER_ROUNDS) + 1),
                         help="only the documents of this round (default: all)")
     parser.add_argument("--rest", action="store_true",
                         help="instead, a document `rest` a source: the text that no document takes")
@@ -612,9 +616,8 @@ def main():
                 paragraphs = list(paragraphs)
                 # A document, then what follows it in each later round that reads on.
                 takes = [(doc, paragraphs, CAPS[source])]
-                for suffix, caps in (("_more", MORE), ("_r5", FIFTH), ("_r6", SIXTH),
-                                     ("_r7", SEVENTH), ("_r8", EIGHTH),
-                                     ("_r9", NINTH)):
+                later = [(f"_r{number}", caps) for number, (_, caps) in LATER_ROUNDS.items()]
+                for suffix, caps in [("_more", MORE), ("_r5", FIFTH)] + later:
                     if source in caps:
                         takes.append((doc + suffix, beyond(*takes[-1][1:]), caps[source]))
                 if args.rest:
