@@ -308,6 +308,8 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                    {}};
 
         const std::string_view out = filter_.Filter(line_.get(), mark);
+        const bool joins =
+            decision && (decision->action == Action::Join || decision->action == Action::Keep);
         const bool leaves = decision && decision->action == Action::Leave;
         if (leaves)
             filter_.StartFile();
@@ -342,7 +344,7 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
             formFeedOwed = Part::None;  // the next piece holds its line
         }
         if (open) {
-            open->result += out.substr(0, out.find('\n'));
+            open->result += out.substr(0, lineEnd);
             result.rows.push_back(std::move(*open));
             open.reset();
         }
@@ -353,23 +355,19 @@ void HyphenLineConverter::Convert(const Piece& piece, const std::string& name,
                 nextPart == Part::After && piece.chain != nullptr && filter_.JoinPending();
             taking = result.tookChain && !takenAway();
         }
-        if (decision) {
-            const Action action = decision->action;
-            const bool joins = action == Action::Join || action == Action::Keep;
-            if (joins && nextPart != Part::None && decider_.MovesIndentedWords())
-                if (DropLeadingBlanks(next_.get(), nextSize))
-                    formFeedOwed = nextPart;
-            if (reported && joins) {
-                row.result = std::string(LineWords::LastWord(out));
-                open = std::move(row);
-            } else if (reported) {
-                row.result = row.left;
-                result.rows.push_back(std::move(row));
-            }
+        if (joins && nextPart != Part::None && decider_.MovesIndentedWords())
+            if (DropLeadingBlanks(next_.get(), nextSize))
+                formFeedOwed = nextPart;
+        if (reported && joins) {
+            row.result = std::string(LineWords::LastWord(out));
+            open = std::move(row);
+        } else if (reported) {
+            row.result = row.left;
+            result.rows.push_back(std::move(row));
         }
 
         if (blankPart == Part::Piece) {
-            if (decision->action == Action::Join || decision->action == Action::Keep)
+            if (joins)
                 deferred = blank;
             else
                 filterBlanks(blank, write);
