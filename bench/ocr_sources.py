@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-6]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-10]
                          [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -38,13 +38,13 @@ of it held out; the Reuters articles and, in six sources, the text after the fou
 (NAME_r5, FIFTH) fifth; more pod pages and man-pages of section 3 (ROUND6) and the text after
 the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pages and
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
-(NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth and
-(ROUND9, NAME_r9, NINTH) ninth, all held out whole. --round N takes the documents of one round
+(NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
+(ROUND9, NAME_r9, NINTH) ninth and (ROUND10, NAME_r10, TENTH) tenth, all held out whole. --round N takes the documents of one round
 alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the ninth round, and of the fifth those whose
+every document of the fourth and of the sixth to the tenth round, and of the fifth those whose
 CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
@@ -175,6 +175,16 @@ ROUND9 = {
             "man2/mlock", "man2/mbind", "man3/errno"],
 }
 NINTH = SEVENTH
+# The tenth round's, all held out: pod pages of Perl's history and ports, more man-pages, and
+# the text after the ninth round's (a document "NAME_r10", capped at TENTH).
+ROUND10 = {
+    "perl": ["perlhist", "perlmodlib", "perlapio", "perlwin32", "perlsolaris", "perlaix",
+             "perlvms", "perlos390", "perlgpl", "perlartistic"],
+    "man": ["man3/shm_open", "man2/timer_create", "man2/ioctl_userfaultfd", "man2/ioctl_console",
+            "man7/spufs", "man3/sscanf", "man2/msgop", "man2/clock_getres", "man2/semctl",
+            "man2/utimensat", "man3/resolver", "man7/charsets"],
+}
+TENTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -188,7 +198,8 @@ MIN_WORDS = 8
 
 # The rounds held out whole after the fifth: their documents, and the cap of the text that each
 # takes after the round before it.
-LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH)}
+LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
+                10: (ROUND10, TENTH)}
 
 
 def round_of(source, doc):
