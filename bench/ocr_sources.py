@@ -39,8 +39,8 @@ of it held out; the Reuters articles and, in six sources, the text after the fou
 the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pages and
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
-(ROUND9, NAME_r9, NINTH) ninth and (ROUND10, NAME_r10, TENTH) tenth, all held out whole. --round N takes the documents of one round
-alone.
+(ROUND9, NAME_r9, NINTH) ninth and (ROUND10, NAME_r10, TENTH) tenth, all held out whole.
+--round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
