@@ -1,6 +1,7 @@
 #include "decide/DecidingRun.h"
 
 #include "decide/CountsFile.h"
+#include "decide/HyphenPatterns.h"
 #include "decide/SpellDictionary.h"
 #include "pipeline/FollowingInputs.h"
 #include "pipeline/PageChain.h"
@@ -59,6 +60,12 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
     vocabulary_.Finish();
     if (corpus_)
         decider_.UseCorpus(*corpus_);
+    // The first dictionary names the text's language; the others add spellings of words.
+    const std::vector<std::string> languages = SpellDictionary::Languages(settings.dictionary);
+    if (!languages.empty())
+        patterns_ = HyphenPatterns::Of(languages.front());
+    if (patterns_)
+        decider_.UsePatterns(*patterns_);
 }
 
 DecidingRun::~DecidingRun() = default;

@@ -15,6 +15,7 @@
 
 class ChunkPump;
 class FollowingInputs;
+class HyphenPatterns;
 class Pipeline;
 class SpellDictionary;
 class TextReader;
@@ -32,10 +33,10 @@ public:
     static bool Wanted(const DecideSettings& settings, const HyphenForms& forms);
 
     // Reads the words of `inputs` (host paths) when the vocabulary mode is on, with the
-    // settings' counts file, and opens the dictionary; lines that end in one of `forms` are
-    // hyphenated. Throws CountsFileError for a counts file that cannot be read or was counted
-    // with other hyphen forms, std::runtime_error when a named dictionary cannot be had and
-    // std::system_error on a read error.
+    // settings' counts file, and opens the dictionary and its language's hyphenation patterns;
+    // lines that end in one of `forms` are hyphenated. Throws CountsFileError for a counts file
+    // that cannot be read or was counted with other hyphen forms, std::runtime_error when a named
+    // dictionary cannot be had and std::system_error on a read error.
     DecidingRun(const DecideSettings& settings, const ConversionOptions& options,
                 const ExceptionWordSet& words, const std::vector<std::string>& inputs,
                 const HyphenForms& forms, Pipeline& pipeline);
@@ -62,6 +63,7 @@ private:
     Vocabulary vocabulary_;
     std::shared_ptr<const WordCounts> corpus_;  // the counts file's, when there is one
     std::unique_ptr<SpellDictionary> dictionary_;
+    std::unique_ptr<HyphenPatterns> patterns_;  // of the first dictionary's language, if installed
     HyphenDecider decider_;
     std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;

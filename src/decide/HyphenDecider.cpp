@@ -7,6 +7,7 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineWords.h"
+#include "decide/HyphenPatterns.h"
 #include "decide/HyphenSite.h"
 #include "decide/SpellDictionary.h"
 #include "decide/SplitEvidence.h"
@@ -31,6 +32,8 @@ constexpr std::size_t kLeastTermBytes = 3;
 // word ending, after a left half of at least as many letters as an ending: "tea-" / "room".
 constexpr std::uint32_t kLeastLastHalves = 2;
 constexpr std::size_t kLeastHalfBytes = 3;
+// Longer than any word of a language, so that a run of letters is asked of its patterns once.
+constexpr std::size_t kLongestPatternWord = 64;
 
 // First halves that English writes with a hyphen before a whole word.
 constexpr std::array<std::string_view, 8> kPrefixes = {"self", "non",   "ex",     "all",
@@ -341,13 +344,35 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     if (decision.rule.empty() && dictionary_ != nullptr)
         decision = ByDictionary(site);
     if (decision.rule.empty())
-        return ByRules(site);
+        decision = ByRules(site);
     // The counts ignore letter case and the dictionary takes "MultiArch" for "multiarch": a
     // change of case weighs only where neither knows the joined word ("SourceForge" is one).
-    if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site) &&
-        decision.rule != kCamel)
-        return Decided(Action::Keep, "capital", false);
-    return decision;
+    else if (decision.action == Action::Join && ChangesCase(site) && !KnowsJoined(site) &&
+             decision.rule != kCamel)
+        decision = Decided(Action::Keep, "capital", false);
+    return ByPatterns(site, decision);
+}
+
+HyphenDecision HyphenDecider::ByPatterns(const HyphenSite& site,
+                                         const HyphenDecision& decision) const {
+    if (patterns_ == nullptr || decision.rule == "list" ||
+        (decision.sure && decision.rule != "default") || decision.action == Action::Leave)
+        return decision;
+    // The patterns are asked of letters alone, and not of the letters a typesetter leaves at
+    // the ends of a word: some leave two after the break, others three.
+    const std::string_view left = LeftPiece(site.end.stem);
+    const std::string_view right = RightPiece(site.rightToken);
+    const auto isLetter = [](char c) { return IsLower(c) || IsUpper(c); };
+    if (left.size() < 2 || right.size() < kLeastHalfBytes ||
+        left.size() + right.size() > kLongestPatternWord ||
+        !std::all_of(left.begin(), left.end(), isLetter) ||
+        !std::all_of(right.begin(), right.end(), isLetter))
+        return decision;
+    if (patterns_->AllowsBreak(WordCounts::Folded(std::string(left) + std::string(right)),
+                               left.size()))
+        return decision;
+    // "gum-" / "arabic", "knight-" / "errantism": no typesetter breaks there.
+    return Decided(Action::Keep, "pattern", decision.action == Action::Keep);
 }
 
 std::uint32_t HyphenDecider::Count(const std::string& form) const {

@@ -7,6 +7,7 @@
 #include "decide/HyphenDecision.h"
 
 class ExceptionWordSet;
+class HyphenPatterns;
 class SpellDictionary;
 class WordCounts;
 struct HyphenSite;
@@ -22,7 +23,8 @@ struct HyphenSite;
 // then rules of English spelling. A corpus's counts (UseCorpus) come after the word list. A
 // compound is decided on the two pieces that meet at the break, its own hyphens staying. Evidence
 // that leaves the choice open and most rules are not counted as sure; a change of letter case at
-// the hyphen keeps it where neither the folder nor the dictionary knows the joined word. Where the
+// the hyphen keeps it where neither the folder nor the dictionary knows the joined word; a break
+// that the hyphenation patterns do not allow keeps the hyphen but by sure evidence. Where the
 // folder hardly ever writes a word with a hyphen of its own, weak evidence keeps no hyphen.
 class HyphenDecider {
 public:
@@ -38,6 +40,9 @@ public:
     // file decided alone with its folder's counts is decided as in its folder. Otherwise they
     // are asked where the file and the folder leave a split word open, before the dictionary.
     void UseCorpus(const WordCounts& corpus);
+    // Adds the hyphenation patterns of the text's language: a typesetter breaks a word only
+    // where they allow, so a hyphen elsewhere is the word's own (see ByPatterns).
+    void UsePatterns(const HyphenPatterns& patterns) { patterns_ = &patterns; }
 
     HyphenDecision Decide(const HyphenSite& site, const WordCounts& fileWords) const;
 
@@ -75,6 +80,10 @@ private:
     // Whether the dictionary knows the pieces that meet at the break joined.
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
     HyphenDecision ByRules(const HyphenSite& site) const;
+    // `decision` as the patterns leave it: where they allow no break between the pieces that
+    // meet at the line end, an open join or the default rule's keeps, and an open keep is sure;
+    // the word list's keeps and decisions by sure evidence stay.
+    HyphenDecision ByPatterns(const HyphenSite& site, const HyphenDecision& decision) const;
     // A piece of three letters or more that the dictionary knows or the folder (or the corpus)
     // writes alone.
     bool IsWordOfItsOwn(std::string_view piece) const;
@@ -85,6 +94,7 @@ private:
     const WordCounts* folder_ = nullptr;
     const WordCounts* corpus_ = nullptr;
     const SpellDictionary* dictionary_ = nullptr;
+    const HyphenPatterns* patterns_ = nullptr;
     // The folder (and the corpus) write words with a hyphen of their own hardly ever.
     bool writesNoHyphens_ = false;
 };

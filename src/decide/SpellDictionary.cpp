@@ -42,6 +42,24 @@ std::string WithoutBlanksAround(const std::string& text) {
                : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The names of a list separated by commas, blanks around them left out. "none" among others
+// adds none, as an empty name between two commas does; nothing when it names none at all.
+std::vector<std::string> ListedNames(const std::string& names) {
+    std::vector<std::string> listed;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        if (std::string name = WithoutBlanksAround(names.substr(from, comma - from)); !name.empty())
+            listed.push_back(std::move(name));
+        from = comma + 1;
+    }
+    return listed;
+}
+
+bool IsPath(const std::string& name) {
+    return EndsWith(name, ".dic") || name.find('/') != std::string::npos;
+}
+
 // A word is known when any of several dictionaries knows it: "en_US,en_GB" knows "canceled"
 // and "cancelled", which each knows only one of.
 class AnyOfDictionaries final : public SpellDictionary {
@@ -66,7 +84,7 @@ std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
         dicPath = SystemDictionary(kDefaultName);
         if (dicPath.empty())
             return nullptr;
-    } else if (EndsWith(name, ".dic") || name.find('/') != std::string::npos) {
+    } else if (IsPath(name)) {
         dicPath = name;
     } else {
         dicPath = SystemDictionary(name);
@@ -89,28 +107,30 @@ std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
 }  // namespace
 
 std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& names) {
-    std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
-    bool named = false;
-    std::size_t from = 0;
-    while (from <= names.size()) {
-        const std::size_t comma = std::min(names.find(',', from), names.size());
-        const std::string name = WithoutBlanksAround(names.substr(from, comma - from));
-        // "none" among others adds none, as an empty name between two commas does.
-        if (!name.empty()) {
-            named = true;
-            if (std::unique_ptr<SpellDictionary> dictionary = OpenOne(name))
-                dictionaries.push_back(std::move(dictionary));
-        }
-        from = comma + 1;
-    }
+    const std::vector<std::string> listed = ListedNames(names);
     // Commas and blanks alone name nothing, as an empty name does: the default.
-    if (!named)
+    if (listed.empty())
         return OpenOne({});
+    std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
+    for (const std::string& name : listed)
+        if (std::unique_ptr<SpellDictionary> dictionary = OpenOne(name))
+            dictionaries.push_back(std::move(dictionary));
     if (dictionaries.empty())
         return nullptr;
     if (dictionaries.size() == 1)
         return std::move(dictionaries.front());
     return std::make_unique<AnyOfDictionaries>(std::move(dictionaries));
+}
+
+std::vector<std::string> SpellDictionary::Languages(const std::string& names) {
+    std::vector<std::string> listed = ListedNames(names);
+    if (listed.empty())
+        listed.emplace_back(kDefaultName);
+    std::vector<std::string> languages;
+    for (const std::string& name : listed)
+        if (!EqualsNoCase(name, "none") && !IsPath(name))
+            languages.push_back(name);
+    return languages;
 }
 
 bool SpellDictionary::HunspellBuilt() {

@@ -112,6 +112,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"letter", "1文字だけの切れ端"},
     {"name", "人名や地名"},
     {"default", "決め手なし"},
+    {"pattern", "分綴ﾊﾟﾀｰﾝ"},
     {"reviewed", "見直した判定"},
 };
 inline constexpr const char* kSure = "あり";

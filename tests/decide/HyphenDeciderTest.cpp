@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
+#include "decide/HyphenPatterns.h"
 #include "decide/HyphenSite.h"
 #include "decide/SpellDictionary.h"
 #include "decide/WordCounts.h"
@@ -467,6 +468,52 @@ TEST(HyphenDecider, TextWithoutHyphenatedWordsJoinsOnWeakEvidence) {
         const HyphenDecider decider(list, folder, &dictionary);
         const HyphenDecision decision =
             decider.Decide(HyphenSite::Of(c.line, c.next), WordCounts());
+        EXPECT_EQ(HyphenDecision::ActionName(decision.action),
+                  HyphenDecision::ActionName(c.action));
+        EXPECT_EQ(decision.rule, c.rule);
+        EXPECT_EQ(decision.sure, c.sure);
+    }
+}
+
+// A break that the hyphenation patterns do not allow is no typesetter's: open evidence and the
+// default rule give way to the hyphen, sure evidence and the word list do not (compounds:
+// "gum-" / "arabic", "knight-" / "errantism").
+TEST(HyphenDecider, BreaksThePatternsDoNotAllowKeep) {
+    HyphenPatterns patterns;
+    patterns.Add("UTF-8\nn1t\n");
+    ExceptionWordSet list;
+    list.Add("socio-");
+    const WordCounts folder;
+    const ListedWords dictionary({"bake", "meats"});
+    const struct {
+        const char* name;
+        const char* line;
+        const char* next;
+        std::vector<std::string> fileWords;
+        Action action;
+        const char* rule;
+        bool sure;
+    } cases[] = {
+        {"no evidence", "a gum-", "arabic", {}, Action::Keep, "pattern", false},
+        {"a break the patterns allow", "a con-", "tent", {}, Action::Join, "default", true},
+        {"two known halves", "the bake-", "meats", {}, Action::Keep, "pattern", true},
+        {"a sure count",
+         "a gum-",
+         "arabic",
+         {"gumarabic", "gumarabic"},
+         Action::Join,
+         "document",
+         true},
+        {"the word list", "a socio-", "economic", {}, Action::Keep, "list", true},
+        {"two letters after the break", "a break-", "up", {}, Action::Join, "default", true},
+        {"a piece of one letter", "Food-a-", "holics", {}, Action::Keep, "letter", true},
+    };
+    HyphenDecider decider(list, folder, &dictionary);
+    decider.UsePatterns(patterns);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HyphenDecision decision =
+            decider.Decide(HyphenSite::Of(c.line, c.next), Counts(c.fileWords));
         EXPECT_EQ(HyphenDecision::ActionName(decision.action),
                   HyphenDecision::ActionName(c.action));
         EXPECT_EQ(decision.rule, c.rule);

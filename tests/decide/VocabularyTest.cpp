@@ -5,7 +5,9 @@
 #include <atomic>
 #include <map>
 #include <random>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "conversion/LineEndHyphen.h"
 #include "conversion/LineWords.h"
@@ -354,6 +356,24 @@ TEST(SpellDictionary, ListsKnowWhatAnyOfThemKnows) {
     EXPECT_EQ(SpellDictionary::Open("none, none"), nullptr);
     EXPECT_EQ(SpellDictionary::Open(" , ") == nullptr, SpellDictionary::Open("") == nullptr);
     EXPECT_THROW(SpellDictionary::Open(us + ",xx_NOWHERE"), std::runtime_error);
+}
+
+// The first of them names the language of the text, whose hyphenation patterns a run reads.
+TEST(SpellDictionary, LanguagesAreTheNamesThatAreNoPaths) {
+    const struct {
+        const char* names;
+        std::vector<std::string> languages;
+    } cases[] = {
+        {"", {"en_US"}},
+        {" , ", {"en_US"}},
+        {"none", {}},
+        {"en_GB, en_US", {"en_GB", "en_US"}},
+        {"/usr/share/hunspell/en_US.dic,en_GB", {"en_GB"}},
+        {"my.dic", {}},
+        {"none,en_GB", {"en_GB"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpellDictionary::Languages(c.names), c.languages) << c.names;
 }
 
 // Where the system has hunspell's en_US (Debian's hunspell-en-us), the default finds it.
