@@ -355,9 +355,21 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
 
 HyphenDecision HyphenDecider::ByPatterns(const HyphenSite& site,
                                          const HyphenDecision& decision) const {
-    if (patterns_ == nullptr || decision.rule == "list" ||
-        (decision.sure && decision.rule != "default") || decision.action == Action::Leave)
+    const bool byDictionary =
+        decision.rule == "dictionary" && decision.action == Action::Join && decision.sure;
+    if (patterns_ == nullptr || decision.rule == "list" || decision.action == Action::Leave ||
+        (decision.sure && decision.rule != "default" && !byDictionary) ||
+        PatternsAllowTheBreak(site))
         return decision;
+    // "pres-" / "ently": typesetters' patterns differ a little, and a word the dictionary knows
+    // joined may be broken where these do not allow it.
+    if (byDictionary)
+        return Decided(Action::Join, "dictionary", false);
+    // "gum-" / "arabic", "knight-" / "errantism": no typesetter breaks there.
+    return Decided(Action::Keep, "pattern", decision.action == Action::Keep);
+}
+
+bool HyphenDecider::PatternsAllowTheBreak(const HyphenSite& site) const {
     // The patterns are asked of letters alone, and not of the letters a typesetter leaves at
     // the ends of a word: some leave two after the break, others three.
     const std::string_view left = LeftPiece(site.end.stem);
@@ -367,12 +379,9 @@ HyphenDecision HyphenDecider::ByPatterns(const HyphenSite& site,
         left.size() + right.size() > kLongestPatternWord ||
         !std::all_of(left.begin(), left.end(), isLetter) ||
         !std::all_of(right.begin(), right.end(), isLetter))
-        return decision;
-    if (patterns_->AllowsBreak(WordCounts::Folded(std::string(left) + std::string(right)),
-                               left.size()))
-        return decision;
-    // "gum-" / "arabic", "knight-" / "errantism": no typesetter breaks there.
-    return Decided(Action::Keep, "pattern", decision.action == Action::Keep);
+        return true;
+    return patterns_->AllowsBreak(WordCounts::Folded(std::string(left) + std::string(right)),
+                                  left.size());
 }
 
 std::uint32_t HyphenDecider::Count(const std::string& form) const {

@@ -81,9 +81,12 @@ private:
     bool DictionaryKnowsJoined(const HyphenSite& site) const;
     HyphenDecision ByRules(const HyphenSite& site) const;
     // `decision` as the patterns leave it: where they allow no break between the pieces that
-    // meet at the line end, an open join or the default rule's keeps, and an open keep is sure;
-    // the word list's keeps and decisions by sure evidence stay.
+    // meet at the line end, an open join or the default rule's keeps, an open keep is sure and
+    // the dictionary's join is open; the word list's keeps and the counts' sure decisions stay.
     HyphenDecision ByPatterns(const HyphenSite& site, const HyphenDecision& decision) const;
+    // Whether the patterns allow the break, or are not asked: of pieces that are not letters
+    // alone, or too short to tell.
+    bool PatternsAllowTheBreak(const HyphenSite& site) const;
     // A piece of three letters or more that the dictionary knows or the folder (or the corpus)
     // writes alone.
     bool IsWordOfItsOwn(std::string_view piece) const;

@@ -476,15 +476,15 @@ TEST(HyphenDecider, TextWithoutHyphenatedWordsJoinsOnWeakEvidence) {
 }
 
 // A break that the hyphenation patterns do not allow is no typesetter's: open evidence and the
-// default rule give way to the hyphen, sure evidence and the word list do not (compounds:
-// "gum-" / "arabic", "knight-" / "errantism").
+// default rule give way to the hyphen, the dictionary's joined word is left open, the counts'
+// sure evidence and the word list stay (compounds: "gum-" / "arabic", "knight-" / "errantism").
 TEST(HyphenDecider, BreaksThePatternsDoNotAllowKeep) {
     HyphenPatterns patterns;
     patterns.Add("UTF-8\nn1t\n");
     ExceptionWordSet list;
     list.Add("socio-");
     const WordCounts folder;
-    const ListedWords dictionary({"bake", "meats"});
+    const ListedWords dictionary({"bake", "meats", "lamppost"});
     const struct {
         const char* name;
         const char* line;
@@ -497,6 +497,7 @@ TEST(HyphenDecider, BreaksThePatternsDoNotAllowKeep) {
         {"no evidence", "a gum-", "arabic", {}, Action::Keep, "pattern", false},
         {"a break the patterns allow", "a con-", "tent", {}, Action::Join, "default", true},
         {"two known halves", "the bake-", "meats", {}, Action::Keep, "pattern", true},
+        {"the dictionary's joined word", "a lamp-", "post", {}, Action::Join, "dictionary", false},
         {"a sure count",
          "a gum-",
          "arabic",
