@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-10]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-11]
                          [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -39,13 +39,14 @@ of it held out; the Reuters articles and, in six sources, the text after the fou
 the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pages and
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
-(ROUND9, NAME_r9, NINTH) ninth and (ROUND10, NAME_r10, TENTH) tenth, all held out whole.
+(ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth and (ROUND11, NAME_r11,
+ELEVENTH) eleventh, all held out whole.
 --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the tenth round, and of the fifth those whose
-CRC-32 is even.
+every document of the fourth and of the sixth to the eleventh round, and of the fifth those
+whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
 document of any round takes, such as the rest of a book whose excerpts are documents.
@@ -185,6 +186,16 @@ ROUND10 = {
             "man2/utimensat", "man3/resolver", "man7/charsets"],
 }
 TENTH = SEVENTH
+# The eleventh round's, all held out: more pod pages and man-pages, and the text after the
+# tenth round's (a document "NAME_r11", capped at ELEVENTH).
+ROUND11 = {
+    "perl": ["perlfunc", "perldiag", "perlos2", "perlintern", "perlandroid", "perlsynology",
+             "perltru64", "perlbs2000", "perlqnx", "perlirix"],
+    "man": ["man2/shmop", "man3/gethostbyname", "man2/membarrier", "man3/dbopen", "man3/ftw",
+            "man2/send", "man2/sched_setaffinity", "man2/fallocate", "man2/pivot_root",
+            "man2/chown", "man2/access", "man7/address_families"],
+}
+ELEVENTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -199,7 +210,7 @@ MIN_WORDS = 8
 # The rounds held out whole after the fifth: their documents, and the cap of the text that each
 # takes after the round before it.
 LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
-                10: (ROUND10, TENTH)}
+                10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH)}
 
 
 def round_of(source, doc):
