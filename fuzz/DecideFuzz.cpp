@@ -2,9 +2,9 @@
 // an exception word, a few words of the folder and a repeat count; the rest, repeated,
 // is the file, so that it spans several chunks of the smallest size. With the line filter's own
 // decisions the bytes must be the default conversion's (ascii alone) and the line-by-line
-// conversion's (with the forms); with the folder's words and the forms, small chunks must give
-// the bytes and the report rows of one chunk, also with every decision of the report turned
-// the other way and pinned.
+// conversion's (with the forms); with the folder's words, the forms and hyphenation patterns,
+// small chunks must give the bytes and the report rows of one chunk, also with every decision of
+// the report turned the other way and pinned.
 
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include "decide/DecidingConverter.h"
 #include "decide/DecisionReportWriter.h"
 #include "decide/HyphenDecider.h"
+#include "decide/HyphenPatterns.h"
 #include "decide/PinnedDecisions.h"
 #include "decide/WordCounts.h"
 #include "pipeline/FollowingInputs.h"
@@ -117,8 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     Check(decided == byLines, "the filter's decisions with forms give the line conversion's bytes");
 
-    // The folder's words and the forms: chunk boundaries change nothing.
-    const HyphenDecider byWords(words, folder, nullptr);
+    // The folder's words, the forms and patterns that allow a break before some letters and
+    // not before others: chunk boundaries change nothing.
+    HyphenPatterns patterns;
+    patterns.Add("UTF-8\n1b\n1d\n1g\n1m\n1n\n1p\n1t\n");
+    HyphenDecider byWords(words, folder, nullptr);
+    byWords.UsePatterns(patterns);
     KeptRows wholeTable;
     KeptRows chunkedTable;
     DecidingConverter whole(options, byWords, &wholeTable, forms);
