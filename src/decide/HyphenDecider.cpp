@@ -32,7 +32,8 @@ constexpr std::size_t kLeastTermBytes = 3;
 // word ending, after a left half of at least as many letters as an ending: "tea-" / "room".
 constexpr std::uint32_t kLeastLastHalves = 2;
 constexpr std::size_t kLeastHalfBytes = 3;
-// Longer than any word of a language, so that a run of letters is asked of its patterns once.
+// Two pieces longer than this together are a run of letters rather than a word, which no
+// patterns are asked about.
 constexpr std::size_t kLongestPatternWord = 64;
 
 // First halves that English writes with a hyphen before a whole word.
