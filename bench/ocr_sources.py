@@ -2,7 +2,7 @@
 """The prose of the real-OCR benchmark: documents that nobody in this project wrote, taken from
 Debian packages, each cut into paragraphs of words.
 
-    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-11]
+    bench/ocr_sources.py OUT [--part tune|held|all] [--sources perl,info,...] [--round 1-12]
                          [--files LIST | --rest]
 
 writes OUT/SOURCE/DOC.txt, one paragraph a line, and OUT/index.tsv (source, kind, doc, part,
@@ -39,13 +39,13 @@ of it held out; the Reuters articles and, in six sources, the text after the fou
 the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pages and
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
-(ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth and (ROUND11, NAME_r11,
-ELEVENTH) eleventh, all held out whole.
+(ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth, (ROUND11, NAME_r11, ELEVENTH)
+eleventh and (ROUND12, NAME_r12, TWELFTH) twelfth, all held out whole.
 --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the eleventh round, and of the fifth those
+every document of the fourth and of the sixth to the twelfth round, and of the fifth those
 whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
@@ -196,6 +196,16 @@ ROUND11 = {
             "man2/chown", "man2/access", "man7/address_families"],
 }
 ELEVENTH = SEVENTH
+# The twelfth round's, all held out: the last pod pages of ports and tools, more man-pages, and
+# the text after the eleventh round's (a document "NAME_r12", capped at TWELFTH).
+ROUND12 = {
+    "perl": ["perlamiga", "perlhaiku", "perlfreebsd", "perlhurd", "perllinux", "perlopenbsd",
+             "perlplan9", "perlriscos", "perlvos", "perldoc"],
+    "man": ["man2/semop", "man2/shmctl", "man2/shmget", "man2/msgctl", "man2/semget",
+            "man2/eventfd", "man2/setns", "man2/readv", "man3/tailq", "man3/dl_iterate_phdr",
+            "man3/fopencookie", "man5/utmp"],
+}
+TWELFTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -210,7 +220,7 @@ MIN_WORDS = 8
 # The rounds held out whole after the fifth: their documents, and the cap of the text that each
 # takes after the round before it.
 LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
-                10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH)}
+                10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH), 12: (ROUND12, TWELFTH)}
 
 
 def round_of(source, doc):
