@@ -375,11 +375,10 @@ bool HyphenDecider::PatternsAllowTheBreak(const HyphenSite& site) const {
     // the ends of a word: some leave two after the break, others three.
     const std::string_view left = LeftPiece(site.end.stem);
     const std::string_view right = RightPiece(site.rightToken);
-    const auto isLetter = [](char c) { return IsLower(c) || IsUpper(c); };
     if (left.size() < 2 || right.size() < kLeastHalfBytes ||
         left.size() + right.size() > kLongestPatternWord ||
-        !std::all_of(left.begin(), left.end(), isLetter) ||
-        !std::all_of(right.begin(), right.end(), isLetter))
+        !std::all_of(left.begin(), left.end(), LineWords::IsLetter) ||
+        !std::all_of(right.begin(), right.end(), LineWords::IsLetter))
         return true;
     return patterns_->AllowsBreak(WordCounts::Folded(std::string(left) + std::string(right)),
                                   left.size());
