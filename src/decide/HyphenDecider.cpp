@@ -108,6 +108,26 @@ bool InCode(const HyphenSite& site) {
            site.rightWord.find_first_of(kMarks) != std::string_view::npos;
 }
 
+// "https://source-" / "ware.org/", "drh@cs.prince-" / "ton.edu": a break in the name of a
+// host, after "://" or "@" and before a dot of the name.
+bool InHostName(const HyphenSite& site) {
+    const std::string_view word = site.end.word;
+    const std::size_t stemEnd =
+        static_cast<std::size_t>(site.end.stem.data() - word.data()) + site.end.stem.size();
+    const std::string_view before = word.substr(0, stemEnd);
+    const std::size_t scheme = before.rfind("://");
+    const std::size_t at = before.rfind('@');
+    std::size_t start = std::string_view::npos;
+    if (scheme != std::string_view::npos)
+        start = scheme + 3;
+    if (at != std::string_view::npos && (start == std::string_view::npos || at + 1 > start))
+        start = at + 1;
+    if (start == std::string_view::npos || before.find('/', start) != std::string_view::npos)
+        return false;
+    const std::string_view after = site.rightWord.substr(0, site.rightWord.find('/'));
+    return after.find('.', site.rightToken.size()) != std::string_view::npos;
+}
+
 // "Linux-" / "Mag/col75.html", "Term::ANSI-" / "Color", "${^PRE-" / "MATCH}": in an address
 // or in code, a capital after a word that starts with one starts the next word of one
 // identifier, whose parts run together.
@@ -301,10 +321,14 @@ HyphenDecision HyphenDecider::Decide(const HyphenSite& site, const WordCounts& f
         return AfterDigit(site.end.word) ? Decided(Action::Keep, "digit", true)
                                          : Decided(Action::Leave, "lone", true);
     const HyphenDecision decision = ByVocabulary(site, fileWords, listed);
-    // Weak evidence of a compound gives way where the text writes none with a hyphen.
-    if (writesNoHyphens_ && decision.action == Action::Keep && !decision.sure &&
-        decision.rule != "list")
+    const bool weakKeep =
+        decision.action == Action::Keep && !decision.sure && decision.rule != "list";
+    // Weak evidence of a compound gives way where the text writes none with a hyphen, and in
+    // the name of a host, which seldom holds one; a break that no typesetter makes still keeps.
+    if (weakKeep && writesNoHyphens_)
         return Decided(Action::Join, "style", false);
+    if (weakKeep && decision.rule != "pattern" && InHostName(site))
+        return Decided(Action::Join, "host", false);
     return decision;
 }
 

@@ -25,7 +25,8 @@ struct HyphenSite;
 // that leaves the choice open and most rules are not counted as sure; a change of letter case at
 // the hyphen keeps it where neither the folder nor the dictionary knows the joined word; a break
 // that the hyphenation patterns do not allow keeps the hyphen but by sure evidence. Where the
-// folder hardly ever writes a word with a hyphen of its own, weak evidence keeps no hyphen.
+// folder hardly ever writes a word with a hyphen of its own, or in the name of a host, weak
+// evidence keeps no hyphen.
 class HyphenDecider {
 public:
     // The line filter's own decisions, for a report of what a default run does.

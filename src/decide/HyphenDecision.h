@@ -19,11 +19,12 @@ struct HyphenDecision {
     bool sure = false;
 
     // Every rule that a report names, those of a review ("reviewed") among them.
-    static constexpr std::array<std::string_view, 32> kRules = {
-        "list",       "filter", "dash",   "lone",     "end",     "digit",   "constant", "function",
-        "document",   "folder", "both",   "singular", "plural",  "last",    "corpus",   "letter",
-        "dictionary", "camel",  "half",   "closed",   "suffix",  "short",   "name",     "capital",
-        "compound",   "pair",   "prefix", "term",     "default", "pattern", "style",    "reviewed"};
+    static constexpr std::array<std::string_view, 33> kRules = {
+        "list",     "filter",   "dash",       "lone",    "end",      "digit",  "constant",
+        "function", "document", "folder",     "both",    "singular", "plural", "last",
+        "corpus",   "letter",   "dictionary", "camel",   "half",     "closed", "suffix",
+        "short",    "name",     "host",       "capital", "compound", "pair",   "prefix",
+        "term",     "default",  "pattern",    "style",   "reviewed"};
 
     static std::string_view ActionName(Action action);
     // The action of a name that ActionName gives; nothing for any other text.

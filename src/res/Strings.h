@@ -111,6 +111,7 @@ inline constexpr ReportWord kReportRules[] = {
     {"short", "短い音節"},
     {"letter", "1文字だけの切れ端"},
     {"name", "人名や地名"},
+    {"host", "ﾎｽﾄ名"},
     {"default", "決め手なし"},
     {"pattern", "分綴ﾊﾟﾀｰﾝ"},
     {"reviewed", "見直した判定"},

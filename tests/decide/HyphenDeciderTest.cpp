@@ -298,6 +298,21 @@ const DecideCase kCases[] = {
     // A path's two letters are no syllable (compounds: "ftp.isi.edu/in-" / "notes").
     {"TwoLettersOfAPathAreNoSyllable", "(ftp://ftp.isi.edu/in-", "notes/rfc2822.txt).", {},
      {}, {}, {"in", "notes"}, Action::Keep, "dictionary", false},
+    // A host's name seldom holds a hyphen: weak evidence of a compound gives way in one (split
+    // words: "https://source-" / "ware.org", "drh@cs.prince-" / "ton.edu"), not in the path
+    // after it, nor in a mark of texinfo without a dot.
+    {"KnownHalvesInAHostNameJoin", "(https://source-", "ware.org/bugzilla/)", {},
+     {}, {}, {"source", "ware"}, Action::Join, "host", false},
+    {"FirstHalfInAnAddressJoins", "<drh@cs.prince-", "ton.edu>.", {},
+     {}, {"prince-", "prince-"}, {"ton"}, Action::Join, "host", false},
+    {"FolderTermInAHostNameJoins", "<https://www.perl-", "monks.org>.", {},
+     {}, {"perl", "perl", "perl", "perl"}, {"monks"}, Action::Join, "host", false},
+    {"KnownHalvesInAnAddressPathKeep", "<https://lists.gnu.org/bug-", "gnulib/2007.html>", {},
+     {}, {}, {"bug", "gnulib"}, Action::Keep, "dictionary", false},
+    {"KnownHalvesAfterAMarkWithoutADotKeep", "@over-", "view", {},
+     {}, {}, {"over", "view"}, Action::Keep, "dictionary", false},
+    {"SureCountInAHostNameDecides", "<https://www.chili-", "pepper.com>", {},
+     {}, {"chili-pepper", "chili-pepper"}, {}, Action::Keep, "folder", true},
     // Rules, when no evidence decides.
     {"UnknownWordJoinsByDefault", "frobni-", "cation", {},
      {}, {}, {}, Action::Join, "default", true},
@@ -496,6 +511,7 @@ TEST(HyphenDecider, BreaksThePatternsDoNotAllowKeep) {
     } cases[] = {
         {"no evidence", "a gum-", "arabic", {}, Action::Keep, "pattern", false},
         {"a break the patterns allow", "a con-", "tent", {}, Action::Join, "default", true},
+        {"a host's name", "<https://www.gum-", "arabic.org>", {}, Action::Keep, "pattern", false},
         {"two known halves", "the bake-", "meats", {}, Action::Keep, "pattern", true},
         {"the dictionary's joined word", "a lamp-", "post", {}, Action::Join, "dictionary", false},
         {"a sure count",
