@@ -15,8 +15,8 @@
 # (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at most 8),
 # ERRORS (wrong decisions to list for each way, 0), VOCABULARY (a counts file of
 # `morvane --count-words`: one way more, vocabulary-counts, the pages decided with it),
-# DICTIONARY (the --dictionary of one way more, vocabulary-dictionary, as en_US,en_GB with
-# hunspell-en-gb installed).
+# DICTIONARY (the --dictionary of one way more, vocabulary-dictionary, as en_US for one
+# spelling alone; the default is en_US,en_GB, those installed).
 # Needs groff, ghostscript, tesseract-ocr-eng, hunspell-en-us and hunspell, perl-doc, dict-devil,
 # dict-gcide, dict-foldoc, fortunes, manpages and manpages-dev (apt-get install); Jane Austen's
 # novels, "Moby-Dick", the anarchists' quotations and the Reuters articles come from the .debs of

@@ -53,7 +53,7 @@ void PrintHelp(std::ostream& out, const ProgramPaths& paths) {
                "  --dictionary=NAME|PATH|none\n"
                "                 hunspell dictionary: a name such as en_US, a .dic file, or\n"
                "                 none; several, comma-separated, know what any of them knows\n"
-               "                 (en_US,en_GB: both spellings; default: en_US where installed).\n"
+               "                 (default: en_US,en_GB, both spellings, those installed).\n"
                "                 A break that the first one's hyphenation patterns (such as\n"
                "                 hyph_en_US.dic of hyphen-en-us) do not allow keeps its hyphen\n"
                "  --report=FILE  write a tab-separated table of every line-end hyphen and its\n"

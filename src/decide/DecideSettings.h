@@ -13,12 +13,13 @@ class WordCounts;
 // alone does.
 //
 //   [Decide]
-//   Mode=vocabulary          decide each hyphen by the folder's own words (absent: the filter's
-//   rule) Dictionary=en_US         a hunspell dictionary name, a .dic path, or none (absent: en_US
-//   if installed) Report=/path/report.tsv  where a run writes its decision report (absent: no
-//   report) Hyphens=ascii,soft,not   the forms that count as a line-end hyphen (absent: ascii)
-//   AcrossFiles=1            join a hyphen on a file's last line with the next file's first word
-//   Vocabulary=/path/c.tsv   a counts file of morvane --count-words, weighed after the folder
+//   Mode=vocabulary         each hyphen by the folder's own words (absent: the filter's rule)
+//   Dictionary=en_US        a hunspell name, a .dic path, or none (absent: en_US,en_GB, those
+//                           installed)
+//   Report=/path/r.tsv      where a run writes its decision report (absent: no report)
+//   Hyphens=ascii,soft,not  the forms that count as a line-end hyphen (absent: ascii)
+//   AcrossFiles=1           join a hyphen on a file's last line with the next file's first word
+//   Vocabulary=/path/c.tsv  a counts file of morvane --count-words, weighed after the folder
 struct DecideSettings {
     enum class Mode { Rule, Vocabulary };
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr const char* kDefaultName = "en_US";
+// English of both spellings, those installed: text of either is better decided by the words of
+// both. The first names the language.
+constexpr const char* kDefaultNames[] = {"en_US", "en_GB"};
 constexpr const char* kSystemFolders[] = {"/usr/share/hunspell/", "/usr/share/myspell/"};
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -76,32 +78,41 @@ private:
     std::vector<std::unique_ptr<SpellDictionary>> dictionaries_;
 };
 
-std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
-    if (EqualsNoCase(name, "none"))
-        return nullptr;
-    std::string dicPath;
-    if (name.empty()) {
-        dicPath = SystemDictionary(kDefaultName);
-        if (dicPath.empty())
-            return nullptr;
-    } else if (IsPath(name)) {
-        dicPath = name;
-    } else {
-        dicPath = SystemDictionary(name);
-        if (dicPath.empty())
-            throw std::runtime_error(
-                translation::Format("no hunspell dictionary named '%1' is installed", {name}));
-    }
+// The dictionary of a .dic file, `name` being what named it.
+std::unique_ptr<SpellDictionary> OpenFile([[maybe_unused]] const std::string& name,
+                                          [[maybe_unused]] const std::string& dicPath) {
 #if MORVANE_HUNSPELL
     const std::string stem =
         EndsWith(dicPath, ".dic") ? dicPath.substr(0, dicPath.size() - 4) : dicPath;
     return std::make_unique<HunspellDictionary>(stem + ".aff", stem + ".dic");
 #else
-    if (name.empty())
-        return nullptr;
     throw std::runtime_error(name + ": " +
                              translation::Tr("this build of morvane has no spelling dictionaries"));
 #endif
+}
+
+std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
+    if (EqualsNoCase(name, "none"))
+        return nullptr;
+    if (IsPath(name))
+        return OpenFile(name, name);
+    const std::string dicPath = SystemDictionary(name);
+    if (dicPath.empty())
+        throw std::runtime_error(
+            translation::Format("no hunspell dictionary named '%1' is installed", {name}));
+    return OpenFile(name, dicPath);
+}
+
+// The default asks for nothing that is missing: none of them installed, or a build without
+// hunspell, is no dictionary.
+std::vector<std::unique_ptr<SpellDictionary>> OpenDefault() {
+    std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
+    if (!SpellDictionary::HunspellBuilt())
+        return dictionaries;
+    for (const char* name : kDefaultNames)
+        if (const std::string dicPath = SystemDictionary(name); !dicPath.empty())
+            dictionaries.push_back(OpenFile(name, dicPath));
+    return dictionaries;
 }
 
 }  // namespace
@@ -109,9 +120,9 @@ std::unique_ptr<SpellDictionary> OpenOne(const std::string& name) {
 std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& names) {
     const std::vector<std::string> listed = ListedNames(names);
     // Commas and blanks alone name nothing, as an empty name does: the default.
-    if (listed.empty())
-        return OpenOne({});
     std::vector<std::unique_ptr<SpellDictionary>> dictionaries;
+    if (listed.empty())
+        dictionaries = OpenDefault();
     for (const std::string& name : listed)
         if (std::unique_ptr<SpellDictionary> dictionary = OpenOne(name))
             dictionaries.push_back(std::move(dictionary));
@@ -125,7 +136,7 @@ std::unique_ptr<SpellDictionary> SpellDictionary::Open(const std::string& names)
 std::vector<std::string> SpellDictionary::Languages(const std::string& names) {
     std::vector<std::string> listed = ListedNames(names);
     if (listed.empty())
-        listed.emplace_back(kDefaultName);
+        listed.emplace_back(kDefaultNames[0]);
     std::vector<std::string> languages;
     for (const std::string& name : listed)
         if (!EqualsNoCase(name, "none") && !IsPath(name))

@@ -13,7 +13,7 @@ public:
 
     // The dictionary a run uses: "none" for none, a path ending in ".dic" (its ".aff" beside
     // it), or a name such as "en_US" looked up among the system's hunspell dictionaries; an
-    // empty name is en_US where it is installed, else none. Several, separated by commas
+    // empty name is en_US and en_GB, those of them installed. Several, separated by commas
     // ("en_US,en_GB"), know every word that one of them knows. Null for none. Throws
     // std::runtime_error saying why when a named dictionary cannot be had.
     static std::unique_ptr<SpellDictionary> Open(const std::string& names);

@@ -60,7 +60,7 @@ inline constexpr Number kPreviewPages{kSettings, "PreviewPages", 0};
 inline constexpr Text kDecideMode{kDecide, "Mode", ""};
 inline constexpr const char* kDecideByVocabulary = "vocabulary";
 inline constexpr const char* kDecideByRule = "rule";
-// A hunspell dictionary name, a .dic path, or "none"; empty: en_US where installed.
+// A hunspell dictionary name, a .dic path, or "none"; empty: en_US,en_GB, those installed.
 inline constexpr Text kDecideDictionary{kDecide, "Dictionary", ""};
 // Host path of the decision report; empty: none.
 inline constexpr Text kDecideReport{kDecide, "Report", ""};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -385,6 +386,18 @@ TEST(SpellDictionary, DefaultIsTheInstalledEnglish) {
     EXPECT_TRUE(dictionary->Knows("Cooperative"));
     EXPECT_FALSE(dictionary->Knows("hyphenatoin"));
     EXPECT_TRUE(SpellDictionary::Open("/usr/share/hunspell/en_US.dic")->Knows("word"));
+}
+
+// With Debian's hunspell-en-gb beside it, the default knows the words of both spellings.
+TEST(SpellDictionary, DefaultKnowsBothSpellingsWhereBothAreInstalled) {
+    for (const char* name : {"en_US", "en_GB"})
+        if (!std::filesystem::is_regular_file(std::string("/usr/share/hunspell/") + name + ".dic"))
+            GTEST_SKIP() << "no " << name << " hunspell dictionary here";
+    const std::unique_ptr<SpellDictionary> dictionary = SpellDictionary::Open("");
+    ASSERT_NE(dictionary, nullptr);
+    for (const char* word : {"color", "colour", "canceled", "cancelled"})
+        EXPECT_TRUE(dictionary->Knows(word)) << word;
+    EXPECT_FALSE(SpellDictionary::Open("en_US")->Knows("colour"));
 }
 
 }  // namespace
