@@ -40,12 +40,13 @@ the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pag
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
 (ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth, (ROUND11, NAME_r11, ELEVENTH)
-eleventh and (ROUND12, NAME_r12, TWELFTH) twelfth, all held out whole.
+eleventh, (ROUND12, NAME_r12, TWELFTH) twelfth and (ROUND13, NAME_r13, THIRTEENTH)
+thirteenth, all held out whole.
 --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the twelfth round, and of the fifth those
+every document of the fourth and of the sixth to the thirteenth round, and of the fifth those
 whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
@@ -206,6 +207,17 @@ ROUND12 = {
             "man3/fopencookie", "man5/utmp"],
 }
 TWELFTH = SEVENTH
+# The thirteenth round's, all held out: pod pages of Perl's releases and ports, more man-pages,
+# and the text after the twelfth round's (a document "NAME_r13", capped at THIRTEENTH).
+ROUND13 = {
+    "perl": ["perl5200delta", "perl5220delta", "perl5240delta", "perl5260delta",
+             "perl5280delta", "perl5300delta", "perl5320delta", "perl5340delta", "perlmacosx",
+             "perlos400"],
+    "man": ["man2/openat2", "man3/pthread_setschedparam", "man2/ioctl_fat", "man3/matherr",
+            "man2/statfs", "man2/sigaltstack", "man2/syslog", "man2/epoll_ctl",
+            "man2/ioprio_set", "man2/vfork", "man2/mremap", "man7/time_namespaces"],
+}
+THIRTEENTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -220,7 +232,8 @@ MIN_WORDS = 8
 # The rounds held out whole after the fifth: their documents, and the cap of the text that each
 # takes after the round before it.
 LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
-                10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH), 12: (ROUND12, TWELFTH)}
+                10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH), 12: (ROUND12, TWELFTH),
+                13: (ROUND13, THIRTEENTH)}
 
 
 def round_of(source, doc):
