@@ -115,14 +115,14 @@ bool InHostName(const HyphenSite& site) {
     const std::size_t stemEnd =
         static_cast<std::size_t>(site.end.stem.data() - word.data()) + site.end.stem.size();
     const std::string_view before = word.substr(0, stemEnd);
+    constexpr std::size_t kNone = std::string_view::npos;
     const std::size_t scheme = before.rfind("://");
     const std::size_t at = before.rfind('@');
-    std::size_t start = std::string_view::npos;
-    if (scheme != std::string_view::npos)
-        start = scheme + 3;
-    if (at != std::string_view::npos && (start == std::string_view::npos || at + 1 > start))
-        start = at + 1;
-    if (start == std::string_view::npos || before.find('/', start) != std::string_view::npos)
+    if (scheme == kNone && at == kNone)
+        return false;
+    // The name starts after the later of the two.
+    const std::size_t start = std::max(scheme == kNone ? 0 : scheme + 3, at == kNone ? 0 : at + 1);
+    if (before.find('/', start) != kNone)
         return false;
     const std::string_view after = site.rightWord.substr(0, site.rightWord.find('/'));
     return after.find('.', site.rightToken.size()) != std::string_view::npos;
