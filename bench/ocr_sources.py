@@ -40,13 +40,13 @@ the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pag
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
 (ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth, (ROUND11, NAME_r11, ELEVENTH)
-eleventh, (ROUND12, NAME_r12, TWELFTH) twelfth and (ROUND13, NAME_r13, THIRTEENTH)
-thirteenth, all held out whole.
+eleventh, (ROUND12, NAME_r12, TWELFTH) twelfth, (ROUND13, NAME_r13, THIRTEENTH) thirteenth
+and (ROUND14, NAME_r14, FOURTEENTH) fourteenth, all held out whole.
 --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the thirteenth round, and of the fifth those
+every document of the fourth and of the sixth to the fourteenth round, and of the fifth those
 whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
@@ -218,6 +218,17 @@ ROUND13 = {
             "man2/ioprio_set", "man2/vfork", "man2/mremap", "man7/time_namespaces"],
 }
 THIRTEENTH = SEVENTH
+# The fourteenth round's, all held out: the pod pages of older releases, more man-pages, and the
+# text after the thirteenth round's (a document "NAME_r14", capped at FOURTEENTH).
+ROUND14 = {
+    "perl": ["perl5180delta", "perl5160delta", "perl5140delta", "perl5120delta",
+             "perl5100delta", "perl5360delta", "perl58delta", "perl56delta", "perl5005delta",
+             "perl5004delta"],
+    "man": ["man3/pthread_getattr_np", "man5/dir_colors", "man7/system_data_types",
+            "man3/mallinfo", "man2/syscall", "man3/inet_net_pton", "man2/set_mempolicy",
+            "man2/write", "man2/ioctl_getfsmap", "man3/ctime", "man2/init_module", "man2/link"],
+}
+FOURTEENTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -233,7 +244,7 @@ MIN_WORDS = 8
 # takes after the round before it.
 LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
                 10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH), 12: (ROUND12, TWELFTH),
-                13: (ROUND13, THIRTEENTH)}
+                13: (ROUND13, THIRTEENTH), 14: (ROUND14, FOURTEENTH)}
 
 
 def round_of(source, doc):
