@@ -1,5 +1,6 @@
 #include "decide/DecidingRun.h"
 
+#include "decide/CommonWords.h"
 #include "decide/CountsFile.h"
 #include "decide/HyphenPatterns.h"
 #include "decide/SpellDictionary.h"
@@ -66,6 +67,9 @@ DecidingRun::DecidingRun(const DecideSettings& settings, const ConversionOptions
         patterns_ = HyphenPatterns::Of(languages.front());
     if (patterns_)
         decider_.UsePatterns(*patterns_);
+    commonWords_ = CommonWords::Of(languages);
+    if (commonWords_)
+        decider_.UseCommonWords(*commonWords_);
 }
 
 DecidingRun::~DecidingRun() = default;

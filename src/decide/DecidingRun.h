@@ -14,6 +14,7 @@
 #include "decide/Vocabulary.h"
 
 class ChunkPump;
+class CommonWords;
 class FollowingInputs;
 class HyphenPatterns;
 class Pipeline;
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<const WordCounts> corpus_;  // the counts file's, when there is one
     std::unique_ptr<SpellDictionary> dictionary_;
     std::unique_ptr<HyphenPatterns> patterns_;  // of the first dictionary's language, if installed
+    std::unique_ptr<CommonWords> commonWords_;  // of the dictionaries' languages, if installed
     HyphenDecider decider_;
     std::shared_ptr<DecisionReportWriter> report_;
     DecidingConverter converter_;

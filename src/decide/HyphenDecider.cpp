@@ -5,6 +5,7 @@
 
 #include "conversion/ExceptionWordSet.h"
 #include "conversion/LineWords.h"
+#include "decide/CommonWords.h"
 #include "decide/EnglishWords.h"
 #include "decide/HyphenPatterns.h"
 #include "decide/HyphenSite.h"
@@ -175,9 +176,11 @@ HyphenDecision HyphenDecider::ByVocabulary(const HyphenSite& site, const WordCou
     if (decision.rule.empty() && shapes::LeavesOneLetter(site))
         decision = Decided(Action::Keep, "letter", true);
     // A joined word the dictionary knows is evidence, left open by the folder's compounds of
-    // the same first or last half; the rest of what it knows is weaker than those compounds.
+    // the same first or last half and where it is a rare compound; the rest of what it knows is
+    // weaker than those compounds.
     if (decision.rule.empty() && DictionaryKnowsJoined(site))
-        decision = Decided(Action::Join, "dictionary", !HalvesOfFolderCompounds(site));
+        decision = Decided(Action::Join, "dictionary",
+                           !HalvesOfFolderCompounds(site) && !JoinsARareCompound(site));
     if (decision.rule.empty() && shapes::RunsTogether(site))
         decision = Decided(Action::Join, kCamel, false);
     if (decision.rule.empty())
@@ -321,6 +324,16 @@ bool HyphenDecider::HalvesOfFolderCompounds(const HyphenSite& site) const {
     return IsPlainHalf(left) &&
            (folder_->Count(std::string(left) + "-") > 0 ||
             (IsLongerThanAnEnding(right) && folder_->Count("-" + std::string(right)) > 0));
+}
+
+bool HyphenDecider::JoinsARareCompound(const HyphenSite& site) const {
+    if (common_ == nullptr)
+        return false;
+    const std::string left(shapes::LeftPiece(site));
+    const std::string right(shapes::RightPiece(site));
+    return left.size() >= kLeastHalfBytes && right.size() >= kLeastHalfBytes &&
+           !common_->Knows(WordCounts::Folded(left + right)) && dictionary_->Knows(left) &&
+           dictionary_->Knows(right);
 }
 
 HyphenDecision HyphenDecider::ByLastHalf(const HyphenSite& site) const {

@@ -7,6 +7,7 @@
 #include "decide/HyphenDecision.h"
 
 class ExceptionWordSet;
+class CommonWords;
 class HyphenPatterns;
 class SpellDictionary;
 class WordCounts;
@@ -44,6 +45,9 @@ public:
     // Adds the hyphenation patterns of the text's language: a typesetter breaks a word only
     // where they allow, so a hyphen elsewhere is the word's own (see ByPatterns).
     void UsePatterns(const HyphenPatterns& patterns) { patterns_ = &patterns; }
+    // Adds the words of everyday English: a joined word of two words that the dictionary knows
+    // and these lack is a rare compound, whose join by the dictionary is left open.
+    void UseCommonWords(const CommonWords& words) { common_ = &words; }
 
     HyphenDecision Decide(const HyphenSite& site, const WordCounts& fileWords) const;
 
@@ -72,6 +76,9 @@ private:
     // Whether the folder writes a plain left half of three letters or more as a compound's
     // first half ("pre-" of "pre-built"), or the right piece as a last half ("-post").
     bool HalvesOfFolderCompounds(const HyphenSite& site) const;
+    // Whether the pieces at the break are two words of three letters or more whose joined word
+    // no list of everyday words holds ("good-" / "hearted", "sword-" / "fish").
+    bool JoinsARareCompound(const HyphenSite& site) const;
     // The corpus's counts where the file's and the folder's decide nothing; no rule otherwise.
     HyphenDecision ByCorpus(const HyphenSite& site) const;
     // The count of a form in the folder, else in the corpus.
@@ -99,6 +106,7 @@ private:
     const WordCounts* corpus_ = nullptr;
     const SpellDictionary* dictionary_ = nullptr;
     const HyphenPatterns* patterns_ = nullptr;
+    const CommonWords* common_ = nullptr;
     // The folder (and the corpus) write words with a hyphen of their own hardly ever.
     bool writesNoHyphens_ = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion/ExceptionWordSet.h"
+#include "decide/CommonWords.h"
 #include "decide/HyphenPatterns.h"
 #include "decide/HyphenSite.h"
 #include "decide/SpellDictionary.h"
@@ -435,6 +436,45 @@ TEST(HyphenDecider, WithoutDictionaryTheRulesDecide) {
     const HyphenDecision decision =
         decider.Decide(HyphenSite::Of("cooper-", "ative"), WordCounts());
     EXPECT_EQ(decision.rule, "default");
+}
+
+// A joined word of two words that the dictionary knows and no list of everyday words holds is
+// a rare compound, which writers hyphenate: its join is left open (compounds: "good-" /
+// "hearted", "sword-" / "fish"). An everyday word, a piece of two letters and a piece that is
+// no word stay sure; so does every join without the lists.
+TEST(HyphenDecider, TheDictionarysRareCompoundsAreLeftOpen) {
+    const ExceptionWordSet list;
+    const WordCounts folder;
+    const ListedWords dictionary(
+        {"sword", "fish", "swordfish", "net", "work", "network", "re", "use", "reuse", "frame"});
+    CommonWords common;
+    common.Add("network\nreuse\n");
+    const struct {
+        const char* line;
+        const char* next;
+        bool sure;
+    } cases[] = {
+        {"a sword-", "fish", false},
+        {"the net-", "work", true},
+        {"to re-", "use", true},
+        {"a swordf-", "ish", true},
+    };
+    HyphenDecider decider(list, folder, &dictionary);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HyphenDecision without = decider.Decide(HyphenSite::Of(c.line, c.next), WordCounts());
+        EXPECT_EQ(without.rule, "dictionary");
+        EXPECT_TRUE(without.sure);
+    }
+    decider.UseCommonWords(common);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HyphenDecision decision =
+            decider.Decide(HyphenSite::Of(c.line, c.next), WordCounts());
+        EXPECT_EQ(HyphenDecision::ActionName(decision.action), "join");
+        EXPECT_EQ(decision.rule, "dictionary");
+        EXPECT_EQ(decision.sure, c.sure);
+    }
 }
 
 TEST(HyphenDecider, ALeftPieceTheCorpusWritesAloneIsAWord) {
