@@ -11,7 +11,7 @@
 # WORK_DIR (default /tmp/morvane-ocr-PART) keeps the typeset and read pages between runs: only
 # what changed is made again. Environment: MORVANE (the program; default the bench build's, else
 # the ci build's), SOURCES (a comma-separated list of bench/ocr_sources.py's sources; default
-# all), ROUND (the documents of one round of sources alone: 1 to 14; default all), WIDTHS
+# all), ROUND (the documents of one round of sources alone: 1 to 15; default all), WIDTHS
 # (line lengths in inches, 3,4.25,5.5), DPIS (300,150), JOBS (processes at once, at most 8),
 # ERRORS (wrong decisions to list for each way, 0), VOCABULARY (a counts file of
 # `morvane --count-words`: one way more, vocabulary-counts, the pages decided with it),

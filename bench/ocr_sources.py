@@ -40,13 +40,14 @@ the fifth round's (NAME_r6, SIXTH) sixth, all of it held out; still more pod pag
 man-pages (ROUND7) and the text after the sixth round's, or after the fourth's in moby
 (NAME_r7, SEVENTH), seventh; the same again after that (ROUND8, NAME_r8, EIGHTH) eighth,
 (ROUND9, NAME_r9, NINTH) ninth, (ROUND10, NAME_r10, TENTH) tenth, (ROUND11, NAME_r11, ELEVENTH)
-eleventh, (ROUND12, NAME_r12, TWELFTH) twelfth, (ROUND13, NAME_r13, THIRTEENTH) thirteenth
-and (ROUND14, NAME_r14, FOURTEENTH) fourteenth, all held out whole.
+eleventh, (ROUND12, NAME_r12, TWELFTH) twelfth, (ROUND13, NAME_r13, THIRTEENTH) thirteenth,
+(ROUND14, NAME_r14, FOURTEENTH) fourteenth and (ROUND15, NAME_r15, FIFTEENTH) fifteenth, all
+held out whole.
 --round N takes the documents of one round alone.
 
 Each document is capped at a number of words (CAPS) so that the corpus is typeset and read in
 minutes. A document is held out when the CRC-32 of "SOURCE/DOC" is divisible by 4 (fixed once),
-every document of the fourth and of the sixth to the fourteenth round, and of the fifth those
+every document of the fourth and of the sixth to the fifteenth round, and of the fifth those
 whose CRC-32 is even.
 
 --rest writes instead, for each source, one document "rest" of part "rest": the text that no
@@ -229,6 +230,17 @@ ROUND14 = {
             "man2/write", "man2/ioctl_getfsmap", "man3/ctime", "man2/init_module", "man2/link"],
 }
 FOURTEENTH = SEVENTH
+# The fifteenth round's, all held out: the pod pages of point releases, more man-pages, and the
+# text after the fourteenth round's (a document "NAME_r15", capped at FIFTEENTH).
+ROUND15 = {
+    "perl": ["perl5101delta", "perl5121delta", "perl5141delta", "perl5161delta",
+             "perl5181delta", "perl5201delta", "perl5221delta", "perl5241delta",
+             "perl5261delta", "perl5281delta"],
+    "man": ["man2/kexec_load", "man3/pow", "man2/close", "man3/newlocale", "man2/listxattr",
+            "man3/strerror", "man3/fenv", "man3/getspnam", "man3/rcmd", "man2/accept",
+            "man3/nl_langinfo", "man3/fmemopen"],
+}
+FIFTEENTH = SEVENTH
 MORE = {"austen": 2000, "moby": 400, "devil": 400, "gcide": 400, "quotes": 400, "fortune": 300,
         "foldoc": 400, "info": 600}
 CAPS = {"perl": 2200, "info": 3000, "austen": 7000, "devil": 3500, "gcide": 3500, "quotes": 1500,
@@ -244,7 +256,7 @@ MIN_WORDS = 8
 # takes after the round before it.
 LATER_ROUNDS = {6: (ROUND6, SIXTH), 7: (ROUND7, SEVENTH), 8: (ROUND8, EIGHTH), 9: (ROUND9, NINTH),
                 10: (ROUND10, TENTH), 11: (ROUND11, ELEVENTH), 12: (ROUND12, TWELFTH),
-                13: (ROUND13, THIRTEENTH), 14: (ROUND14, FOURTEENTH)}
+                13: (ROUND13, THIRTEENTH), 14: (ROUND14, FOURTEENTH), 15: (ROUND15, FIFTEENTH)}
 
 
 def round_of(source, doc):
