@@ -6,8 +6,8 @@
 
 #include "decide/HyphenDecision.h"
 
-class ExceptionWordSet;
 class CommonWords;
+class ExceptionWordSet;
 class HyphenPatterns;
 class SpellDictionary;
 class WordCounts;
