@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "decide/TextLines.h"
 #include "decide/WordCounts.h"
 #include "platform/IoError.h"
 #include "platform/Translation.h"
@@ -22,11 +23,7 @@ const char* ListOf(const std::string& language) {
 
 void CommonWords::Add(std::string_view fileText) {
     while (!fileText.empty()) {
-        const std::size_t end = std::min(fileText.find('\n'), fileText.size());
-        std::string_view line = fileText.substr(0, end);
-        fileText.remove_prefix(std::min(end + 1, fileText.size()));
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
+        const std::string_view line = TakeLine(fileText);
         if (!line.empty())
             words_.insert(WordCounts::Folded(line));
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "decide/TextLines.h"
 #include "platform/IoError.h"
 #include "platform/Translation.h"
 #include "platform/WholeFile.h"
@@ -28,11 +29,7 @@ void HyphenPatterns::Add(std::string_view fileText) {
     sets_.emplace_back();
     bool charset = true;
     while (!fileText.empty()) {
-        const std::size_t end = std::min(fileText.find('\n'), fileText.size());
-        std::string_view line = fileText.substr(0, end);
-        fileText.remove_prefix(std::min(end + 1, fileText.size()));
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
+        const std::string_view line = TakeLine(fileText);
         if (std::exchange(charset, false) || line.empty() || line.front() == '%')
             continue;
         if (line == "NEXTLEVEL") {
