@@ -1,13 +1,9 @@
 #include "decide/CommonWords.h"
 
-#include <algorithm>
-#include <system_error>
+#include <optional>
 
-#include "decide/TextLines.h"
+#include "decide/InstalledText.h"
 #include "decide/WordCounts.h"
-#include "platform/IoError.h"
-#include "platform/Translation.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
@@ -40,16 +36,12 @@ std::unique_ptr<CommonWords> CommonWords::Of(const std::vector<std::string>& lan
         const char* list = ListOf(language);
         if (list == nullptr)
             continue;
-        const std::string path = folder + list;
-        std::string text;
-        const std::error_code error = ReadWholeFile(path, text);
-        if (error == std::errc::no_such_file_or_directory)
+        const std::optional<std::string> text = ReadInstalledText(folder + list);
+        if (!text)
             continue;
-        if (error)
-            ThrowIoError(error, translation::Mark("opening %1"), path);
         if (!words)
             words = std::make_unique<CommonWords>();
-        words->Add(text);
+        words->Add(*text);
     }
     return words;
 }

@@ -1,13 +1,10 @@
 #include "decide/HyphenPatterns.h"
 
 #include <algorithm>
-#include <system_error>
+#include <optional>
 #include <utility>
 
-#include "decide/TextLines.h"
-#include "platform/IoError.h"
-#include "platform/Translation.h"
-#include "platform/WholeFile.h"
+#include "decide/InstalledText.h"
 
 namespace {
 
@@ -66,15 +63,11 @@ void HyphenPatterns::Add(std::string_view fileText) {
 
 std::unique_ptr<HyphenPatterns> HyphenPatterns::Of(const std::string& language,
                                                    const std::string& folder) {
-    const std::string path = folder + "hyph_" + language + ".dic";
-    std::string text;
-    const std::error_code error = ReadWholeFile(path, text);
-    if (error == std::errc::no_such_file_or_directory)
+    const std::optional<std::string> text = ReadInstalledText(folder + "hyph_" + language + ".dic");
+    if (!text)
         return nullptr;
-    if (error)
-        ThrowIoError(error, translation::Mark("opening %1"), path);
     auto patterns = std::make_unique<HyphenPatterns>();
-    patterns->Add(text);
+    patterns->Add(*text);
     return patterns->sets_.empty() ? nullptr : std::move(patterns);
 }
 
